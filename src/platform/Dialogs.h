@@ -1,0 +1,81 @@
+// Every modal question of the program goes through one Dialogs service, so
+// that tests can script the answers. The button sets, icons and answer
+// numbers are the classic message-box ones the callers compare against.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace platform {
+
+enum MsgBoxStyle : int {
+  vbOKOnly = 0,
+  vbOKCancel = 1,
+  vbAbortRetryIgnore = 2,
+  vbYesNoCancel = 3,
+  vbYesNo = 4,
+  vbRetryCancel = 5,
+  vbCritical = 16,
+  vbQuestion = 32,
+  vbExclamation = 48,
+  vbInformation = 64,
+  vbDefaultButton1 = 0,
+  vbDefaultButton2 = 256,
+  vbDefaultButton3 = 512,
+  vbMsgBoxHelpButton = 16384,
+};
+
+enum MsgBoxResult : int {
+  vbOK = 1,
+  vbCancel = 2,
+  vbAbort = 3,
+  vbRetry = 4,
+  vbIgnore = 5,
+  vbYes = 6,
+  vbNo = 7,
+};
+
+// Thrown by a test's Dialogs when the code under test ends the program, so
+// that nothing after the end runs (the real service never returns).
+struct ProgramEnded {
+  int exitCode;
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // A modal message box. `style` is a button set plus an icon plus a default
+  // button (MsgBoxStyle). An empty title means the program's name.
+  // Returns the answer (MsgBoxResult).
+  virtual int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {}) = 0;
+
+  // A modal input box; returns the typed text, or "" when cancelled.
+  virtual QString InputBox(const QString& prompt, const QString& title = {},
+                           const QString& defaultText = {}) = 0;
+
+  // A folder picker opened on `startFolder`; returns the chosen folder
+  // ending in "/", or "" when cancelled.
+  virtual QString BrowseForFolder(const QString& title, const QString& startFolder) = 0;
+
+  // File pickers; `filter` is in Qt's "Text (*.txt)" form. "" when cancelled.
+  virtual QString OpenFileName(const QString& title, const QString& startFolder,
+                               const QString& filter) = 0;
+  virtual QString SaveFileName(const QString& title, const QString& startFolder,
+                               const QString& filter) = 0;
+
+  // Ends the program at once. Never returns.
+  [[noreturn]] virtual void EndProgram(int exitCode = 0) = 0;
+};
+
+// The service in use; the Qt one unless a test has put its own in place.
+Dialogs& dialogs();
+// Puts `d` in place (nullptr restores the Qt one). The caller keeps ownership.
+void setDialogs(Dialogs* d);
+
+// The program's name, the default title of message boxes.
+QString AppTitle();
+void setAppTitle(const QString& title);
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// The main of every test program: a QApplication on Qt's offscreen platform
+// with one 1024x768 screen, then GoogleTest.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The offscreen platform reads its screens from a small JSON file.
+QByteArray offscreenPlatform() {
+  const QString path = QDir::tempPath() + "/velmora-offscreen-1024x768.json";
+  QFile f(path);
+  if (!f.exists() && f.open(QIODevice::WriteOnly)) {
+    f.write(R"({"screens":[{"name":"screen","x":0,"y":0,"width":1024,"height":768,)"
+            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+  }
+  return "offscreen:configfile=" + path.toUtf8();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  qputenv("QT_QPA_PLATFORM", offscreenPlatform());
+  qputenv("QT_QPA_FONTDIR", "/usr/share/fonts");
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
