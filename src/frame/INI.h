@@ -1,0 +1,22 @@
+// INI access: the only way any program touches an INI file. Each call reads
+// or rewrites the named file on its own, so a value written by one program
+// is seen by the next read of another (the refresh status file).
+#pragma once
+#include <QString>
+
+namespace modINIMod {
+
+// The value, or `defaultValue` when the file, section or key is missing; a
+// key present with an empty value gives "". Values come back cut to 2047
+// characters. Section and key names match whatever their letter case.
+QString ReadINI(const QString& section, const QString& key, const QString& defaultValue, const QString& file);
+
+// Writes the value in place (other lines stay as they are), creating the
+// file, section and key as needed. CR and LF in the value become spaces, so
+// no value can add a key or a section. A missing folder: nothing is written.
+void WriteINI(const QString& section, const QString& key, const QString& value, const QString& file);
+
+// Removes the section, its heading line and all its keys.
+void DeleteINISection(const QString& section, const QString& file);
+
+}  // namespace modINIMod
