@@ -1,0 +1,76 @@
+// The flanger the decks put on their engine's system channel: a short delay
+// swept by a low-frequency oscillator and mixed with the input, after the
+// DirectX 8 flanger whose parameters the player passes.
+#pragma once
+#include <atomic>
+#include <vector>
+
+#include "platform/sound/fx/Smoothed.h"
+
+namespace sound::fx {
+
+// The flanger's parameters as the player passes them. Out-of-range values
+// and NaN are clamped by Clamped() (NaN takes the range's lower end).
+struct FlangerParameters {
+  float WetDryMix = 0.0f;  // 0..100, % of the output that is the delayed signal
+  float Depth = 0.0f;      // 0..100, % of Delay that the oscillator sweeps either way
+  float Feedback = 0.0f;   // -99..99, % of the delayed signal fed back
+  float Frequency = 10.0f; // 0..10 Hz, the oscillator
+  int Waveform = 0;        // 0 triangle, 1 sine
+  float Delay = 2.0f;      // 0..4 ms, the centre of the sweep
+  int Phase = 4;           // 0..4: right oscillator -180, -90, 0, 90, 180 degrees from the left
+
+  FlangerParameters Clamped() const;
+  bool operator==(const FlangerParameters&) const = default;
+};
+
+// Processes interleaved stereo float blocks at 44100 Hz in place.
+//
+// The delay of each channel is Delay * (1 + Depth/100 * lfo), lfo in -1..1,
+// read between samples with linear interpolation, never less than one sample
+// (so the feedback always has a sample to feed back). At Frequency 0 the
+// oscillator stands still where it is.
+//
+// Threads: SetParameters and Clear may be called from any thread (the GUI);
+// Process runs on the sound card's callback and never allocates, locks or
+// logs. The delay lines are allocated at construction for the longest sweep.
+// The parameters travel through relaxed atomics, one per value: each value is
+// read whole, and a block that sees part of a new call lasts one block, hidden
+// by the glides. Nothing else is published through them.
+//
+// Smoothness: every parameter glides to its new value over a few milliseconds;
+// a new waveform cross-fades between the two shapes, a new phase turns the
+// right oscillator gradually. At WetDryMix 0 the output is the input.
+class Flanger {
+ public:
+  static constexpr int kSampleRate = 44100;
+  static constexpr float kMaxDelayMs = 4.0f;
+
+  Flanger();
+
+  void SetParameters(const FlangerParameters& parameters);
+  // The parameters in force once the glides end (clamped).
+  FlangerParameters Parameters() const;
+  // Empties the delay lines at the start of the next Process (a fresh effect).
+  void Clear();
+
+  // `interleaved` holds `frames` stereo frames (L, R, L, R, ...).
+  void Process(float* interleaved, int frames);
+
+ private:
+  void LoadTargets();
+  float ReadDelayed(const std::vector<float>& line, float delaySamples) const;
+
+  std::atomic<float> wetDryMix_{0.0f}, depth_{0.0f}, feedback_{0.0f}, frequency_{10.0f}, delayMs_{2.0f};
+  std::atomic<int> waveform_{0}, phase_{4};
+  std::atomic<bool> clearRequested_{false};
+
+  // Callback-side state.
+  std::vector<float> left_, right_;  // delay lines, a power of two long
+  int mask_ = 0;
+  int write_ = 0;
+  double lfoPhase_ = 0.0;  // the left oscillator's position, in cycles 0..1
+  Smoothed wet_, depthS_, feedbackS_, frequencyS_, delayS_, shape_, phaseOffset_;
+};
+
+}  // namespace sound::fx
