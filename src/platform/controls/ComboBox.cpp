@@ -1,0 +1,85 @@
+#include "platform/controls/ComboBox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "platform/controls/ControlErrors.h"
+
+namespace controls {
+
+ComboBox::ComboBox(QWidget* parent, int style) : Control<QComboBox>(parent) {
+  setEditable(style == vbComboDropdown);
+  setInsertPolicy(QComboBox::NoInsert);
+  // `activated` comes only from the DJ's choice, never from code.
+  connect(this, &QComboBox::activated, this, [this] {
+    if (Click) Click();
+  });
+  if (QLineEdit* edit = lineEdit()) {
+    connect(edit, &QLineEdit::textEdited, this, [this] {
+      if (Change) Change();
+    });
+  }
+}
+
+void ComboBox::AddItem(const QString& item, int index) {
+  if (index < -1 || index > count()) RaiseInvalidArrayIndex();
+  const int selected = currentIndex();
+  const QString typed = currentText();
+  if (index == -1) {
+    addItem(item);
+  } else {
+    insertItem(index, item);
+  }
+  // Adding to an empty box must not select the new item.
+  if (selected == -1 && currentIndex() != -1) {
+    setCurrentIndex(-1);
+    if (isEditable()) setEditText(typed);
+  }
+}
+
+void ComboBox::RemoveItem(int index) {
+  if (index < 0 || index >= count()) RaiseInvalidArrayIndex();
+  removeItem(index);
+}
+
+QString ComboBox::List(int index) const {
+  if (index == -1) return isEditable() ? currentText() : QString();
+  if (index < 0 || index >= count()) RaiseInvalidArrayIndex();
+  return itemText(index);
+}
+
+void ComboBox::Clear() {
+  clear();
+  if (isEditable()) clearEditText();
+}
+
+void ComboBox::setListIndex(int index) {
+  if (index < -1 || index >= count()) RaiseInvalidPropertyValue();
+  setCurrentIndex(index);
+  if (index >= 0 && Click) Click();
+}
+
+void ComboBox::setText(const QString& text) {
+  if (isEditable()) {
+    setEditText(text);
+    return;
+  }
+  const int found = findText(text, Qt::MatchFixedString);
+  if (found < 0)
+    throw platform::VbError(kErrTextReadOnly, QStringLiteral("'Text' property is read-only"));
+  setCurrentIndex(found);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+  const Outcome outcome = dispatchKeyPress(*event);
+  if (outcome.typed > 0 && lineEdit()) lineEdit()->insert(QString(QChar(outcome.typed)));
+  if (outcome.swallowed) return event->accept();
+  QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::keyReleaseEvent(QKeyEvent* event) {
+  if (dispatchKeyRelease(*event)) return event->accept();
+  QComboBox::keyReleaseEvent(event);
+}
+
+}  // namespace controls

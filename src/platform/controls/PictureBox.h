@@ -1,0 +1,84 @@
+// A picture box: shows a picture of an image list on its back colour, takes
+// the mouse (MouseEvents.h) and drops (Control.h), and keeps a drawing of its
+// own over the picture, the persistent drawing that displays such as the
+// progress bars paint with Cls, FillRect, DrawLine and Print.
+//
+// Coordinates of the mouse events and the drawing are in the box's scale:
+// twips from its top-left corner, unless Scale() set a scale of its own
+// (a jog wheel sets its origin at the centre with y pointing up).
+#pragma once
+#include <QImage>
+#include <QWidget>
+
+#include "platform/controls/Control.h"
+#include "platform/controls/MouseEvents.h"
+#include "platform/controls/VbColor.h"
+#include "platform/pictures/Picture.h"
+
+namespace controls {
+
+class PictureBox : public Control<QWidget>, public MouseEvents {
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+
+  const pictures::Picture& Picture() const { return picture_; }
+  void setPicture(const pictures::Picture& picture);
+
+  long BackColor() const { return backColor_; }
+  void setBackColor(long color);
+  long ForeColor() const { return foreColor_; }
+  void setForeColor(long color) { foreColor_ = color; }
+
+  // With AutoSize the box takes the size of its picture.
+  bool AutoSize() const { return autoSize_; }
+  void setAutoSize(bool on);
+
+  // The scale: the inner area runs from (ScaleLeft, ScaleTop) over
+  // ScaleWidth by ScaleHeight units (negative runs right-to-left or
+  // bottom-to-top). Without a scale of its own it is the box's twips.
+  void Scale(double left, double top, double width, double height);
+  void ScaleTwips();  // back to twips
+  double ScaleLeft() const;
+  double ScaleTop() const;
+  double ScaleWidth() const;
+  double ScaleHeight() const;
+
+  // The persistent drawing, in the box's scale.
+  void Cls();  // clears the drawing; CurrentX, CurrentY go to the scale's origin
+  void FillRect(double x1, double y1, double x2, double y2, long color);
+  void DrawLine(double x1, double y1, double x2, double y2, long color);
+  void Print(const QString& text);  // at (CurrentX, CurrentY) in ForeColor and the box's font
+  double TextWidth(const QString& text) const;
+  double TextHeight(const QString& text) const;
+  double CurrentX = 0;
+  double CurrentY = 0;
+  void Refresh() { update(); }
+
+  // What the box shows now, for tests and screenshots.
+  QImage Snapshot() const;
+
+ protected:
+  QPointF toScale(QPointF pixels) const override;
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override { mouse(event); }
+  void mouseMoveEvent(QMouseEvent* event) override { mouse(event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { mouse(event); }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { mouse(event); }
+
+ private:
+  void mouse(QMouseEvent* event);
+  QImage& surface();
+  QPointF toPixels(double x, double y) const;
+  double xUnitsPerPixel() const;
+  double yUnitsPerPixel() const;
+
+  pictures::Picture picture_;
+  long backColor_ = SystemColor(15);
+  long foreColor_ = SystemColor(18);
+  bool autoSize_ = false;
+  bool ownScale_ = false;
+  double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
+  QImage drawing_;  // transparent, the box's size in pixels
+};
+
+}  // namespace controls

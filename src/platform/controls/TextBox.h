@@ -1,0 +1,41 @@
+// A one-line text box. Change runs whenever the text changes, typed or set
+// by code; the key events are those of KeyEvents.h. MaxLength 0 means no
+// limit; a Locked box shows and selects its text but cannot be edited.
+#pragma once
+#include <QLineEdit>
+
+#include "platform/controls/Control.h"
+#include "platform/controls/KeyEvents.h"
+#include "platform/controls/MouseEvents.h"
+
+namespace controls {
+
+class TextBox : public Control<QLineEdit>, public KeyEvents {
+ public:
+  explicit TextBox(QWidget* parent = nullptr);
+
+  QString Text() const { return text(); }
+  void setText(const QString& text) { QLineEdit::setText(text); }
+  int MaxLength() const { return maxLength_; }
+  void setMaxLength(int length);
+  bool Locked() const { return isReadOnly(); }
+  void setLocked(bool locked) { setReadOnly(locked); }
+  // The selection, as the key-press rules read it.
+  int SelStart() const;
+  int SelLength() const;
+
+  ClickHandler Change;
+  ClickHandler GotFocus;
+  ClickHandler LostFocus;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  int maxLength_ = 0;
+};
+
+}  // namespace controls

@@ -1,0 +1,157 @@
+#include "platform/pictures/PictureArt.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QtMath>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/controls/VbFont.h"
+#include "platform/pictures/Symbols.h"
+
+namespace pictures {
+namespace {
+
+using namespace palette;
+
+// The largest bold font, at most `maxPixels` high, in which `text` fits
+// `width`; text that fits at no size keeps the smallest.
+QFont fittedFont(const QString& text, double width, double maxPixels) {
+  QFont font = controls::VbFont(QStringLiteral("Tahoma"), 8, true);
+  for (double px = maxPixels; px >= 6; px -= 0.5) {
+    font.setPixelSize(static_cast<int>(px));
+    if (QFontMetricsF(font).horizontalAdvance(text) <= width) break;
+  }
+  return font;
+}
+
+void face(QPainter& p, const QRectF& r, bool pressed) {
+  QLinearGradient fill(r.topLeft(), r.bottomLeft());
+  fill.setColorAt(0, pressed ? kPressedTop : kFaceTop);
+  fill.setColorAt(1, pressed ? kPressedBottom : kFaceBottom);
+  const double radius = std::min(r.width(), r.height()) * 0.12;
+  p.setPen(QPen(pressed ? kAccent.darker(160) : kEdge, 1));
+  p.setBrush(fill);
+  p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  // The bevel: light along the top edge when raised, along the bottom when sunk.
+  p.setPen(QPen(QColor(255, 255, 255, pressed ? 18 : 45), 1));
+  const double y = pressed ? r.bottom() - 1.5 : r.top() + 1.5;
+  p.drawLine(QPointF(r.left() + radius, y), QPointF(r.right() - radius, y));
+}
+
+void button(QPainter& p, const PictureRow& row, const QRectF& r) {
+  face(p, r, row.Pressed);
+  const QColor ink = row.Pressed ? kAccent : kInk;
+  const bool hasCaption = !row.Caption.isEmpty();
+  const bool hasSymbol = row.Glyph != Symbol::None;
+  const double pad = std::max(2.0, r.height() * 0.12);
+  const QRectF inner = r.adjusted(pad, pad, -pad, -pad).translated(row.Pressed ? 1 : 0, row.Pressed ? 1 : 0);
+  double captionHeight = 0;
+  if (hasCaption) {
+    const QFont font = fittedFont(row.Caption, inner.width(), hasSymbol ? inner.height() * 0.38 : inner.height() * 0.6);
+    captionHeight = QFontMetricsF(font).height();
+    p.setFont(font);
+    p.setPen(ink);
+    const QRectF line = hasSymbol ? QRectF(inner.left(), inner.bottom() - captionHeight, inner.width(), captionHeight) : inner;
+    p.drawText(line, Qt::AlignCenter, row.Caption);
+  }
+  if (hasSymbol) {
+    const double side = std::min(inner.width(), inner.height() - captionHeight) * (hasCaption ? 0.85 : 0.7);
+    const QPointF centre(inner.center().x(), inner.top() + (inner.height() - captionHeight) / 2);
+    DrawSymbol(p, row.Glyph, QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side), ink);
+  }
+}
+
+// Segments a-g of each digit, the classic order: top, top right, bottom
+// right, bottom, bottom left, top left, middle.
+constexpr std::array<std::uint8_t, 10> kSegments = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
+                                                    0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+
+void ledDigit(QPainter& p, const PictureRow& row, const QRectF& r) {
+  p.fillRect(r, Qt::black);
+  const std::uint8_t lit = row.Value >= 0 && row.Value <= 9 ? kSegments[row.Value] : 0;
+  const double t = std::max(1.5, r.width() * 0.16);  // segment thickness
+  const double x0 = r.left() + r.width() * 0.15, x1 = r.right() - r.width() * 0.15;
+  const double y0 = r.top() + r.height() * 0.08, y1 = r.bottom() - r.height() * 0.08;
+  const double ym = (y0 + y1) / 2;
+  const std::array<QRectF, 7> segment = {
+      QRectF(x0 + t / 2, y0, x1 - x0 - t, t),             // a
+      QRectF(x1 - t, y0 + t / 2, t, ym - y0 - t / 2),     // b
+      QRectF(x1 - t, ym + t / 2, t, y1 - ym - t / 2),     // c
+      QRectF(x0 + t / 2, y1 - t, x1 - x0 - t, t),         // d
+      QRectF(x0, ym + t / 2, t, y1 - ym - t / 2),         // e
+      QRectF(x0, y0 + t / 2, t, ym - y0 - t / 2),         // f
+      QRectF(x0 + t / 2, ym - t / 2, x1 - x0 - t, t),     // g
+  };
+  p.setPen(Qt::NoPen);
+  for (int s = 0; s < 7; ++s) {
+    p.setBrush(lit & (1 << s) ? kLedLit : kLedUnlit);
+    p.drawRoundedRect(segment[s].adjusted(0.4, 0.4, -0.4, -0.4), t / 3, t / 3);
+  }
+}
+
+void ledColon(QPainter& p, const QRectF& r) {
+  p.fillRect(r, Qt::black);
+  const double d = std::max(2.0, r.width() * 0.36);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kLedLit);
+  p.drawEllipse(QRectF(r.center().x() - d / 2, r.top() + r.height() * 0.3 - d / 2, d, d));
+  p.drawEllipse(QRectF(r.center().x() - d / 2, r.top() + r.height() * 0.7 - d / 2, d, d));
+}
+
+void lamp(QPainter& p, const PictureRow& row, const QRectF& r) {
+  const double d = std::min(r.width(), r.height()) * 0.8;
+  const QRectF bulb(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+  QRadialGradient glow(bulb.center() - QPointF(d * 0.15, d * 0.15), d * 0.6);
+  glow.setColorAt(0, row.Pressed ? kAccent.lighter(150) : QColor(0x3a, 0x40, 0x46));
+  glow.setColorAt(1, row.Pressed ? kAccent.darker(130) : QColor(0x16, 0x19, 0x1c));
+  p.setPen(QPen(kEdge, 1));
+  p.setBrush(glow);
+  p.drawEllipse(bulb);
+}
+
+// A knob turned over 270 degrees: position 0 points down-left, the last
+// position down-right.
+void knob(QPainter& p, const PictureRow& row, const QRectF& r) {
+  const double d = std::min(r.width(), r.height()) * 0.9;
+  const QRectF body(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+  QRadialGradient fill(body.center() - QPointF(d * 0.2, d * 0.25), d * 0.75);
+  fill.setColorAt(0, kFaceTop.lighter(130));
+  fill.setColorAt(1, kFaceBottom.darker(130));
+  p.setPen(QPen(kEdge, 1));
+  p.setBrush(fill);
+  p.drawEllipse(body);
+  const int steps = std::max(2, row.Steps);
+  const double fraction = std::clamp(row.Value, 0, steps - 1) / double(steps - 1);
+  const double angle = qDegreesToRadians(225.0 - 270.0 * fraction);  // from +x, counter-clockwise
+  const QPointF c = body.center();
+  const QPointF tip(c.x() + std::cos(angle) * d * 0.42, c.y() - std::sin(angle) * d * 0.42);
+  const QPointF from(c.x() + std::cos(angle) * d * 0.12, c.y() - std::sin(angle) * d * 0.12);
+  p.setPen(QPen(row.Pressed ? kAccent : kInk, std::max(1.5, d * 0.08), Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(from, tip);
+}
+
+}  // namespace
+
+QImage DrawPicture(const PictureRow& row) {
+  const QSize size = row.Size.isValid() && !row.Size.isEmpty() ? row.Size : QSize(1, 1);
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const QRectF r(QPointF(0, 0), QSizeF(size));
+  switch (row.Glyph) {
+    case Symbol::LedDigit: ledDigit(p, row, r); break;
+    case Symbol::LedColon: ledColon(p, r); break;
+    case Symbol::Lamp: lamp(p, row, r); break;
+    case Symbol::Knob: knob(p, row, r); break;
+    default: button(p, row, r); break;
+  }
+  return image;
+}
+
+}  // namespace pictures

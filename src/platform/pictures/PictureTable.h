@@ -1,0 +1,55 @@
+// The tables every picture of the program is drawn from. Each row says what
+// one numbered picture of an image list looks like: its size, a caption or a
+// symbol, and whether it shows the pressed (active) look. The areas register
+// the tables of the lists they use before the lists are shown:
+//   pictures::AddRows("imgButtons", {{214, {66, 38}, Symbol::Headphones}, ...});
+// No picture comes from a file.
+#pragma once
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace pictures {
+
+enum class Symbol {
+  None,       // a plain face, with the caption if any
+  Play, Pause, Cue, Stop,
+  ArrowUp, ArrowDown, ArrowLeft, ArrowRight,
+  Plus, Minus, Eject, Headphones, Power, Loop, Record,
+  LedDigit,   // a seven-segment digit: Value 0-9, -1 blank
+  LedColon,   // the colon between LED digits
+  Lamp,       // a round indicator lamp, lit when Pressed
+  Knob,       // a rotary knob: Value is the position, of Steps positions
+};
+
+struct PictureRow {
+  int Number = 0;            // position in the list, from 1
+  QSize Size;                // pixels
+  Symbol Glyph = Symbol::None;
+  QString Caption;           // text on the face, drawn below a symbol when both are given
+  bool Pressed = false;      // the pressed or active look
+  int Value = 0;             // LedDigit: the digit (-1 blank); Knob: the position
+  int Steps = 0;             // Knob: how many positions the knob has
+};
+
+// Adds rows to the table `list` (creating it); a row replaces the row of the
+// same number. Pictures already drawn from replaced rows are drawn again.
+void AddRows(const QString& list, const std::vector<PictureRow>& rows);
+
+// The row `number` of `list`, nullptr when there is none.
+const PictureRow* FindRow(const QString& list, int number);
+
+// How many pictures `list` holds: its highest number (the lists are
+// numbered without gaps; a gap draws as an empty face of the list's size).
+int RowCount(const QString& list);
+
+// The names of the registered tables.
+QStringList Tables();
+
+// The picture `number` of `list` as drawn from its row (drawn once, then
+// cached); a null pixmap when the list holds no such number.
+QPixmap DrawnPicture(const QString& list, int number);
+
+}  // namespace pictures
