@@ -1,0 +1,212 @@
+#include "platform/listview/ListView.h"
+
+#include "platform/VbError.h"
+#include "platform/controls/Drag.h"
+#include "platform/listview/ListViewWidget.h"
+
+namespace controls {
+namespace {
+
+[[noreturn]] void outOfBounds() {
+  throw platform::VbError(kErrIndexOutOfBounds, QStringLiteral("Index out of bounds"));
+}
+
+}  // namespace
+
+// --- rows -------------------------------------------------------------------
+
+ListItem ListView::Items::operator()(int i) const { return ListItem(owner_, owner_.checkedRow(i - 1)); }
+
+ListItem ListView::Items::Add(const QString& text) {
+  owner_.rows_.Append(text);
+  if (owner_.view_) owner_.view_->RowsAppended();
+  return ListItem(owner_, owner_.rows_.Count() - 1);
+}
+
+ListItem ListView::Items::Add(int index, const QString& text) {
+  if (index < 1 || index > Count() + 1) outOfBounds();
+  const int row = index - 1;
+  if (row == Count()) return Add(text);
+  owner_.rows_.Insert(row, text);
+  if (owner_.current_ >= row) ++owner_.current_;
+  if (owner_.view_) owner_.view_->RowInserted(row);
+  return ListItem(owner_, row);
+}
+
+void ListView::Items::Remove(int i) {
+  const int row = owner_.checkedRow(i - 1);
+  if (owner_.rows_.Selected(row)) --owner_.selectedCount_;
+  owner_.rows_.Remove(row);
+  if (owner_.current_ == row) owner_.current_ = -1;
+  else if (owner_.current_ > row) --owner_.current_;
+  if (owner_.view_) owner_.view_->RowRemoved(row);
+}
+
+void ListView::Items::Clear() {
+  owner_.rows_.Clear();
+  owner_.current_ = -1;
+  owner_.selectedCount_ = 0;
+  if (owner_.view_) owner_.view_->RowsReplaced();
+}
+
+int ListView::checkedRow(int row) const {
+  if (row < 0 || row >= rows_.Count()) outOfBounds();
+  return row;
+}
+
+void ListView::rowChanged(int row) {
+  if (view_) view_->RowChanged(row);
+}
+
+void ListView::columnsChanged() {
+  if (view_) view_->ColumnsChanged();
+}
+
+// --- selection --------------------------------------------------------------
+
+std::optional<ListItem> ListView::SelectedItem() {
+  if (selectedCount_ == 0) return std::nullopt;
+  if (current_ >= 0 && rows_.Selected(current_)) return ListItem(*this, current_);
+  for (int row = 0; row < rows_.Count(); ++row)
+    if (rows_.Selected(row)) return ListItem(*this, row);
+  return std::nullopt;
+}
+
+void ListView::setSelectedItem(std::optional<ListItem> item) {
+  if (!item) {
+    clearSelection();
+  } else {
+    const int row = checkedRow(item->Index() - 1);
+    if (!multiSelect_) clearSelection();
+    selectRow(row, true);
+    current_ = row;
+  }
+  if (view_) view_->SelectionChanged();
+}
+
+void ListView::selectRow(int row, bool on) {
+  if (rows_.Selected(row) == on) return;
+  rows_.SetSelected(row, on);
+  selectedCount_ += on ? 1 : -1;
+}
+
+void ListView::clearSelection() {
+  for (int row = 0; row < rows_.Count() && selectedCount_ > 0; ++row) selectRow(row, false);
+}
+
+void ListView::setMultiSelect(bool on) {
+  multiSelect_ = on;
+  if (view_) view_->SelectionChanged();
+}
+
+// --- sorting ----------------------------------------------------------------
+
+void ListView::setSorted(bool on) {
+  sorted_ = on;
+  if (on) sortNow();
+}
+
+void ListView::setSortKey(int column) {
+  sortKey_ = column;
+  if (sorted_) sortNow();
+}
+
+void ListView::setSortOrder(int order) {
+  sortOrder_ = order == lvwDescending ? lvwDescending : lvwAscending;
+  if (sorted_) sortNow();
+}
+
+void ListView::sortNow() {
+  if (rows_.Count() < 2 || sortKey_ < 0) return;
+  const std::vector<int> order = rows_.SortOrder(sortKey_, sortOrder_ == lvwDescending);
+  if (current_ >= 0) {
+    for (int k = 0; k < static_cast<int>(order.size()); ++k)
+      if (order[static_cast<size_t>(k)] == current_) {
+        current_ = k;
+        break;
+      }
+  }
+  rows_.Permute(order);
+  if (view_) view_->RowsReplaced();
+}
+
+// --- the control ------------------------------------------------------------
+
+ListView::ListView() = default;
+
+ListView::~ListView() { delete view_.data(); }
+
+void ListView::setName(const QString& name) {
+  name_ = name;
+  if (view_) view_->setObjectName(name);
+}
+
+void ListView::setForeColor(long color) {
+  foreColor_ = color;
+  if (view_) view_->ColorsChanged();
+}
+
+void ListView::setBackColor(long color) {
+  backColor_ = color;
+  if (view_) view_->ColorsChanged();
+}
+
+void ListView::setVisible(bool on) {
+  visible_ = on;
+  if (view_) view_->setVisible(on);
+}
+
+void ListView::SetFocus() {
+  if (!view_) return;
+  view_->Sync();
+  view_->setFocus(Qt::OtherFocusReason);
+}
+
+void ListView::Refresh() {
+  if (!view_) return;
+  view_->Sync();
+  view_->viewport()->update();
+}
+
+bool ListView::AutoSizeColumn(int index) {
+  if (index < 0 || index >= ColumnHeaders.Count()) return false;
+  if (view_) {
+    view_->Sync();
+    view_->resizeColumnToContents(index);
+    double twips = PixelsToTwips(view_->columnWidth(index));
+    if (index == ColumnHeaders.Count() - 1) {
+      int others = 0;
+      for (int k = 0; k < index; ++k)
+        if (!view_->isColumnHidden(k)) others += view_->columnWidth(k);
+      twips = std::max(twips, PixelsToTwips(view_->viewport()->width() - others));
+    }
+    ColumnHeaders(index + 1).setWidth(twips);
+  }
+  return true;
+}
+
+bool ListView::Drag() {
+  if (!view_) return false;
+  QList<int> rows;
+  for (int row = 0; row < rows_.Count() && rows.size() < selectedCount_; ++row)
+    if (rows_.Selected(row)) rows.append(row + 1);
+  view_->dragStarted_ = true;
+  return StartDrag(view_, QVariant::fromValue(rows));
+}
+
+ListViewWidget* ListView::View(QWidget* parent) {
+  if (!view_) {
+    view_ = new ListViewWidget(*this, parent);
+    view_->setIndex(index_);
+    if (!visible_) view_->hide();
+    else if (parent) view_->show();
+  }
+  return view_;
+}
+
+ListView* ListView::FromWidget(QWidget* widget) {
+  auto* view = qobject_cast<ListViewWidget*>(widget);
+  return view ? &view->List() : nullptr;
+}
+
+}  // namespace controls

@@ -1,0 +1,206 @@
+#include <QStringList>
+#include <functional>
+
+#include "platform/VbError.h"
+#include "platform/listview/ListView.h"
+#include "support/VelmoraTest.h"
+
+namespace {
+
+using controls::ListView;
+
+class ListRowsTest : public testing_support::VelmoraTest {
+ protected:
+  // A song list's columns, and rows made of `titles` numbered from 1.
+  void fill(const QStringList& titles) {
+    for (const char* header : {"Num", "BPM", "Title", "Artist", "Time", "Genre", "Filename"})
+      lvw.ColumnHeaders.Add(header, 1000);
+    for (const QString& title : titles) {
+      auto item = lvw.ListItems.Add(QString::number(lvw.ListItems.Count() + 1));
+      item.setSubItems(2, title);
+      item.setSubItems(6, "/music/" + title + ".mp3");
+    }
+  }
+  QStringList column(int cell) {
+    QStringList texts;
+    for (int i = 1; i <= lvw.ListItems.Count(); ++i)
+      texts << (cell == 0 ? lvw.ListItems(i).Text() : lvw.ListItems(i).SubItems(cell));
+    return texts;
+  }
+  static int errorOf(const std::function<void()>& statement) {
+    try {
+      statement();
+    } catch (const platform::VbError& e) {
+      return e.Number;
+    }
+    return 0;
+  }
+
+  ListView lvw;
+};
+
+TEST_F(ListRowsTest, RowsAreNumberedFromOneThroughAddInsertRemoveAndClear) {
+  fill({"a", "b", "c"});
+  EXPECT_EQ(lvw.ListItems.Count(), 3);
+  EXPECT_EQ(lvw.ListItems(1).SubItems(2), "a");
+  EXPECT_EQ(lvw.ListItems(3).Index(), 3);
+
+  lvw.ListItems.Remove(2);
+  EXPECT_EQ(column(2), QStringList({"a", "c"}));
+
+  auto top = lvw.ListItems.Add(1, "top");
+  EXPECT_EQ(top.Index(), 1);
+  EXPECT_EQ(column(0), QStringList({"top", "1", "3"}));
+  lvw.ListItems.Add(lvw.ListItems.Count() + 1, "end");
+  EXPECT_EQ(lvw.ListItems(4).Text(), "end");
+
+  lvw.ListItems.Clear();
+  EXPECT_EQ(lvw.ListItems.Count(), 0);
+}
+
+TEST_F(ListRowsTest, BadIndicesRaiseIndexOutOfBoundsAndChangeNothing) {
+  fill({"a", "b"});
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"row 0", [&] { lvw.ListItems(0); }},
+      {"row past the end", [&] { lvw.ListItems(3); }},
+      {"remove row 0", [&] { lvw.ListItems.Remove(0); }},
+      {"remove past the end", [&] { lvw.ListItems.Remove(3); }},
+      {"insert at 0", [&] { lvw.ListItems.Add(0, "x"); }},
+      {"insert beyond the end", [&] { lvw.ListItems.Add(4, "x"); }},
+      {"header 0", [&] { lvw.ColumnHeaders(0); }},
+      {"header past the end", [&] { lvw.ColumnHeaders(8); }},
+  };
+  for (const auto& [name, statement] : cases) {
+    EXPECT_EQ(errorOf(statement), controls::kErrIndexOutOfBounds) << name;
+    EXPECT_EQ(column(2), QStringList({"a", "b"})) << name;
+  }
+  try {
+    lvw.ListItems(9);
+  } catch (const platform::VbError& e) {
+    EXPECT_EQ(e.Description, "Index out of bounds");
+  }
+}
+
+TEST_F(ListRowsTest, AHandleToARowThatIsGoneRaisesInsteadOfReadingAnother) {
+  fill({"a", "b"});
+  auto last = lvw.ListItems(2);
+  lvw.ListItems.Remove(2);
+  EXPECT_EQ(errorOf([&] { last.Text(); }), controls::kErrIndexOutOfBounds);
+  EXPECT_EQ(errorOf([&] { last.setSubItems(1, "x"); }), controls::kErrIndexOutOfBounds);
+}
+
+TEST_F(ListRowsTest, SubItemsWithinTheColumnsReadEmptyAndBeyondThemRaise) {
+  fill({"a"});
+  auto item = lvw.ListItems(1);
+  EXPECT_EQ(item.SubItems(5), "");
+  EXPECT_EQ(errorOf([&] { item.SubItems(7); }), controls::kErrInvalidPropertyValue);
+  EXPECT_EQ(errorOf([&] { item.SubItems(0); }), controls::kErrInvalidPropertyValue);
+  // A loader may hold more cells than the list shows columns.
+  item.setSubItems(8, "extra");
+  EXPECT_EQ(item.SubItems(8), "extra");
+  EXPECT_EQ(item.SubItems(7), "");
+  EXPECT_EQ(item.ListSubItemsCount(), 8);
+}
+
+TEST_F(ListRowsTest, ColoursAndTagsBelongToEachCell) {
+  fill({"a", "b"});
+  lvw.setForeColor(controls::SystemColor(0));
+  auto item = lvw.ListItems(1);
+  EXPECT_EQ(item.ForeColor(), controls::SystemColor(0));
+  item.setForeColor(controls::vbRed);
+  item.ListSubItems(3).setForeColor(controls::vbGreen);
+  item.ListSubItems(3).setTag("stash");
+  EXPECT_EQ(item.ForeColor(), controls::vbRed);
+  EXPECT_EQ(item.ListSubItems(3).ForeColor(), controls::vbGreen);
+  EXPECT_EQ(item.ListSubItems(2).ForeColor(), controls::SystemColor(0));
+  EXPECT_EQ(item.ListSubItems(3).Tag(), "stash");
+  EXPECT_EQ(item.ListSubItems(2).Tag(), "");
+  EXPECT_EQ(lvw.ListItems(2).ForeColor(), controls::SystemColor(0));
+}
+
+TEST_F(ListRowsTest, FindsAColumnByItsExactHeaderText) {
+  fill({});
+  EXPECT_EQ(lvw.ColumnHeaders.Find("Filename"), 7);
+  EXPECT_EQ(lvw.ColumnHeaders.Find("Num"), 1);
+  EXPECT_EQ(lvw.ColumnHeaders.Find("filename"), 0);
+  EXPECT_EQ(lvw.ColumnHeaders.Find("Plays"), 0);
+  EXPECT_EQ(lvw.ColumnHeaders(3).Text(), "Title");
+  EXPECT_EQ(lvw.ColumnHeaders(3).Index(), 3);
+}
+
+struct SortCase {
+  const char* name;
+  QStringList cells;  // the sort column's texts, in row order
+  int order;
+  QStringList expected;
+};
+
+class ListSortTest : public ListRowsTest, public testing::WithParamInterface<SortCase> {};
+
+TEST_P(ListSortTest, SortsByOneColumnsTextWithoutRegardToCaseKeepingTiesInOrder) {
+  const SortCase& c = GetParam();
+  fill(c.cells);
+  for (int i = 1; i <= lvw.ListItems.Count(); ++i)
+    lvw.ListItems(i).setSubItems(1, QString::number(i));  // tells tied rows apart
+  lvw.setSortKey(2);
+  lvw.setSortOrder(c.order);
+  lvw.setSorted(true);
+  lvw.setSorted(false);
+  QStringList got;
+  for (int i = 1; i <= lvw.ListItems.Count(); ++i)
+    got << lvw.ListItems(i).SubItems(2) + "#" + lvw.ListItems(i).SubItems(1);
+  EXPECT_EQ(got, c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListSortTest,
+    testing::Values(
+        SortCase{"letter case ignored", {"banana", "Apple", "cherry"}, controls::lvwAscending,
+                 {"Apple#2", "banana#1", "cherry#3"}},
+        SortCase{"descending", {"banana", "Apple", "cherry"}, controls::lvwDescending,
+                 {"cherry#3", "banana#1", "Apple#2"}},
+        SortCase{"ties stay in order", {"b", "A", "a", "B", "a"}, controls::lvwAscending,
+                 {"A#2", "a#3", "a#5", "b#1", "B#4"}},
+        SortCase{"ties stay in order descending", {"b", "A", "a", "B", "a"}, controls::lvwDescending,
+                 {"b#1", "B#4", "A#2", "a#3", "a#5"}},
+        SortCase{"numbers as text", {"10", "9", "100", ""}, controls::lvwAscending,
+                 {"#4", "10#1", "100#3", "9#2"}},
+        SortCase{"keys of the special sort", {"&8", "000120", "", "000099"}, controls::lvwAscending,
+                 {"#3", "&8#1", "000099#4", "000120#2"}}),
+    [](const testing::TestParamInfo<SortCase>& info) { return std::to_string(info.index); });
+
+TEST_F(ListRowsTest, SortsTheNumberColumnAndKeepsTheSelectedRow) {
+  fill({"x", "y", "z"});
+  lvw.ListItems(1).setText("10");
+  lvw.ListItems(2).setText("9");
+  lvw.ListItems(3).setText("1");
+  lvw.setSelectedItem(lvw.ListItems(2));
+  lvw.setSortKey(0);
+  lvw.setSortOrder(controls::lvwAscending);
+  lvw.setSorted(true);
+  EXPECT_EQ(column(0), QStringList({"1", "10", "9"}));
+  ASSERT_TRUE(lvw.SelectedItem());
+  EXPECT_EQ(lvw.SelectedItem()->SubItems(2), "y");
+  EXPECT_EQ(lvw.SelectedItem()->Index(), 3);
+}
+
+TEST_F(ListRowsTest, SingleSelectionMovesAndMultiSelectionAdds) {
+  fill({"a", "b", "c"});
+  EXPECT_FALSE(lvw.SelectedItem());
+  lvw.ListItems(1).setSelected(true);
+  lvw.ListItems(3).setSelected(true);
+  EXPECT_FALSE(lvw.ListItems(1).Selected());
+  EXPECT_EQ(lvw.SelectedItem()->Index(), 3);
+
+  lvw.setMultiSelect(true);
+  lvw.ListItems(1).setSelected(true);
+  EXPECT_TRUE(lvw.ListItems(1).Selected());
+  EXPECT_TRUE(lvw.ListItems(3).Selected());
+
+  lvw.ListItems.Remove(1);
+  EXPECT_EQ(lvw.SelectedItem()->SubItems(2), "c");
+  lvw.ListItems.Remove(2);
+  EXPECT_FALSE(lvw.SelectedItem());
+}
+
+}  // namespace
