@@ -1,0 +1,65 @@
+// A song image decoded once into 44100 Hz stereo 16-bit PCM in memory, which
+// every stream of that image reads.
+//
+// A worker thread decodes the image from start to end as fast as it can and
+// publishes how far it has got: it writes the frames, then stores the frame
+// count with release; a reader that loads the count with acquire may read
+// every frame below it. Frames live in fixed chunks that never move, so the
+// sound card's callback reads them without a lock while the worker appends.
+#pragma once
+#include <QByteArray>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+
+namespace sound {
+
+class Decoder;
+
+class DecodedSong {
+ public:
+  static constexpr int kChunkShift = 16;  // 65536 frames (1.5 s) a chunk
+  static constexpr int64_t kChunkFrames = int64_t(1) << kChunkShift;
+  static constexpr int kMaxChunks = 8192;  // over three hours of sound
+
+  // The decoding of bytes [offset, offset + length) of `image`: the one
+  // already running for that image when there is one, else a new one. Null
+  // with `error` set when the bytes are no sound.
+  static std::shared_ptr<DecodedSong> Of(const QByteArray& image, int64_t offset, int64_t length,
+                                         int* error);
+  ~DecodedSong();
+  DecodedSong(const DecodedSong&) = delete;
+  DecodedSong& operator=(const DecodedSong&) = delete;
+
+  // Frames decoded so far (acquire; frames below it may be read).
+  int64_t Available() const { return available_.load(std::memory_order_acquire); }
+  // True once Available() is the whole song.
+  bool Complete() const { return complete_.load(std::memory_order_acquire); }
+  // The whole song's length: exact once complete, else the file's estimate.
+  int64_t LengthFrames() const;
+
+  // Frame `i` (below Available()): its left and right samples.
+  const int16_t* Frame(int64_t i) const {
+    return chunks_[i >> kChunkShift].load(std::memory_order_relaxed) + (i & (kChunkFrames - 1)) * 2;
+  }
+  // The frames from `i` to the end of its chunk are contiguous.
+  static int64_t ContiguousFrom(int64_t i) { return kChunkFrames - (i & (kChunkFrames - 1)); }
+
+ private:
+  struct Key;
+  DecodedSong(const QByteArray& image, std::unique_ptr<Decoder> decoder);
+  void Run();
+  void Append(const int16_t* pcm, int64_t frames);
+
+  QByteArray image_;  // keeps the bytes the decoder reads alive
+  std::unique_ptr<Decoder> decoder_;
+  int64_t estimatedFrames_ = 0;
+  std::unique_ptr<std::atomic<int16_t*>[]> chunks_;
+  std::atomic<int64_t> available_{0};
+  std::atomic<bool> complete_{false};
+  std::atomic<bool> stop_{false};
+  std::thread worker_;
+};
+
+}  // namespace sound

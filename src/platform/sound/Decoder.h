@@ -1,0 +1,45 @@
+// FFmpeg's decoding of one song image into 44100 Hz stereo 16-bit PCM.
+#pragma once
+#include <QByteArray>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace sound {
+
+class Decoder {
+ public:
+  // Opens `image` (bytes [offset, offset + length)), which must stay alive and
+  // unchanged while the decoder lives, and decodes until the first sound comes
+  // out, so that bytes that are no sound (empty, garbage, a header without a
+  // single decodable frame) fail here. nullptr and `error` (FSOUND_ERRORS)
+  // when they do.
+  static std::unique_ptr<Decoder> Open(const QByteArray& image, int64_t offset, int64_t length,
+                                       int* error);
+  ~Decoder();
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+
+  // Replaces `pcm` with the next decoded frames (interleaved L, R); false when
+  // the song has ended (or cannot be read further), with `pcm` holding the
+  // last frames, maybe none.
+  bool DecodeNext(std::vector<int16_t>& pcm);
+
+  // The length in frames the file claims, 0 when it claims none.
+  int64_t EstimatedFrames() const { return estimatedFrames_; }
+
+ private:
+  struct Av;
+  explicit Decoder(std::unique_ptr<Av> av);
+  bool Convert(const void* frame, std::vector<int16_t>& pcm);
+  bool Flush(std::vector<int16_t>& pcm);
+
+  std::unique_ptr<Av> av_;
+  int64_t estimatedFrames_ = 0;
+  std::vector<int16_t> first_;  // the sound decoded while opening, handed out first
+  bool firstPending_ = false;
+  bool draining_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace sound
