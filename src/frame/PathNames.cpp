@@ -1,0 +1,53 @@
+#include "frame/PathNames.h"
+
+#include <QDir>
+
+#include "frame/Trap.h"
+
+namespace {
+
+QString removeEach(QString text, QStringView characters) {
+  for (const QChar c : characters) text.remove(c);
+  return text;
+}
+
+}  // namespace
+
+namespace frame {
+
+QString UpOneDir(const QString& path) {
+  QString result;
+  Trap t{QStringLiteral("frmPlayer"), QStringLiteral("UpOneDir")};
+  t.step([&] {
+    const qsizetype slash = path.lastIndexOf(QChar('/'));
+    if (slash < 0) throw platform::VbError(platform::vbErrInvalidCall, QStringLiteral("Invalid procedure call or argument"));
+    result = path.left(slash);
+    if (result.isEmpty()) result = QStringLiteral("/");
+  });
+  return result;
+}
+
+QString ValidateForFilename(QString& text) {
+  text = removeEach(text, u"';:\",<>?/[]{}\\|+=)(*&^%$#@!~`");
+  return text;
+}
+
+bool Validate_Drive(const QString& drive) { return !drive.isEmpty() && QDir::setCurrent(drive); }
+
+}  // namespace frame
+
+namespace modAutoSizeListView {
+
+QString CleanFileName(QString& name) {
+  QString clean = removeEach(name, u"\\/:*?\"<>|");
+  clean.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+  qsizetype first = 0, last = clean.size();
+  while (first < last && clean[first] == QChar(' ')) ++first;
+  while (last > first && clean[last - 1] == QChar(' ')) --last;
+  clean = clean.mid(first, last - first);
+  if (!clean.isEmpty() && clean.count(QChar('.')) == clean.size()) clean.clear();
+  name = clean;
+  return name;
+}
+
+}  // namespace modAutoSizeListView
