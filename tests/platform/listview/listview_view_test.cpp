@@ -1,0 +1,197 @@
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "platform/Events.h"
+#include "platform/listview/ListView.h"
+#include "platform/listview/ListViewWidget.h"
+#include "support/VelmoraTest.h"
+
+namespace {
+
+using controls::ListView;
+
+class ListViewWidgetTest : public testing_support::VelmoraTest {
+ protected:
+  void SetUp() override {
+    VelmoraTest::SetUp();
+    window.resize(800, 400);
+    for (const char* header : {"Num", "BPM", "Title", "Artist", "Time", "Genre", "Filename"})
+      lvw.ColumnHeaders.Add(header, std::string(header) == "Filename" ? 0 : 1500);
+    view = lvw.View(&window);
+    view->setGeometry(0, 0, 800, 400);
+    window.show();
+  }
+  void addRows(int n) {
+    for (int i = 0; i < n; ++i) {
+      auto item = lvw.ListItems.Add(QString::number(lvw.ListItems.Count() + 1));
+      item.setSubItems(2, QString("Title %1").arg(i));
+      item.setSubItems(6, QString("/music/%1.mp3").arg(i));
+    }
+  }
+  QModelIndex at(int row, int column = 0) { return view->model()->index(row, column); }
+  void click(QWidget* target, QPoint pos, QEvent::Type type = QEvent::MouseButtonPress,
+             Qt::MouseButton button = Qt::LeftButton) {
+    QMouseEvent event(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  }
+  void clickRow(int row) {
+    const QPoint pos = view->visualRect(at(row, 2)).center();
+    click(view->viewport(), pos);
+    click(view->viewport(), pos, QEvent::MouseButtonRelease);
+  }
+
+  QWidget window;
+  ListView lvw;
+  controls::ListViewWidget* view = nullptr;
+};
+
+TEST_F(ListViewWidgetTest, ShowsRowsColumnsAndHidesZeroWidthColumns) {
+  addRows(3);
+  platform::DoEvents();
+  EXPECT_EQ(view->model()->rowCount(), 3);
+  EXPECT_EQ(view->model()->columnCount(), 7);
+  EXPECT_EQ(view->model()->data(at(1, 2)).toString(), "Title 1");
+  EXPECT_EQ(view->model()->headerData(2, Qt::Horizontal).toString(), "Title");
+  EXPECT_EQ(view->columnWidth(2), 100);  // 1500 twips
+  EXPECT_TRUE(view->isColumnHidden(6));
+  EXPECT_EQ(controls::ListView::FromWidget(view), &lvw);
+  EXPECT_EQ(controls::ListView::FromWidget(&window), nullptr);
+}
+
+TEST_F(ListViewWidgetTest, ABulkAddOfAHundredThousandRowsReachesTheViewInOneGo) {
+  int inserts = 0;
+  QObject::connect(view->model(), &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+  addRows(100000);
+  EXPECT_EQ(view->model()->rowCount(), 0);  // not yet told
+  platform::DoEvents();
+  EXPECT_EQ(inserts, 1);
+  EXPECT_EQ(view->model()->rowCount(), 100000);
+  EXPECT_EQ(view->model()->data(at(99999, 2)).toString(), "Title 99999");
+}
+
+TEST_F(ListViewWidgetTest, CellColoursReachTheForegroundRole) {
+  lvw.setForeColor(controls::SystemColor(0));
+  addRows(2);
+  lvw.ListItems(1).setForeColor(controls::vbRed);
+  lvw.ListItems(1).ListSubItems(2).setForeColor(controls::RGB(0, 255, 0));
+  platform::DoEvents();
+  EXPECT_EQ(view->model()->data(at(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+  EXPECT_EQ(view->model()->data(at(0, 2), Qt::ForegroundRole).value<QColor>(), QColor(0, 255, 0));
+  EXPECT_EQ(view->model()->data(at(0, 1), Qt::ForegroundRole).value<QColor>(),
+            controls::ToQColor(controls::SystemColor(0)));
+
+  // A colour set on a row the view already shows is repainted.
+  int changes = 0;
+  QObject::connect(view->model(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+  lvw.ListItems(2).setForeColor(controls::vbYellow);
+  platform::DoEvents();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(view->model()->data(at(1, 0), Qt::ForegroundRole).value<QColor>(), QColor(255, 255, 0));
+}
+
+TEST_F(ListViewWidgetTest, SelectionFromCodeReachesTheView) {
+  addRows(5);
+  lvw.setSelectedItem(lvw.ListItems(4));
+  lvw.Refresh();
+  EXPECT_TRUE(view->selectionModel()->isRowSelected(3, {}));
+  EXPECT_EQ(view->selectionModel()->selectedRows().size(), 1);
+  EXPECT_EQ(view->currentIndex().row(), 3);
+
+  lvw.ListItems(2).setSelected(true);
+  lvw.Refresh();
+  EXPECT_TRUE(view->selectionModel()->isRowSelected(1, {}));
+  EXPECT_FALSE(view->selectionModel()->isRowSelected(3, {}));
+
+  // Sorting keeps the selected row selected where it went.
+  lvw.setSortKey(2);
+  lvw.setSortOrder(controls::lvwDescending);
+  lvw.setSorted(true);
+  lvw.Refresh();
+  EXPECT_EQ(view->model()->rowCount(), 5);
+  EXPECT_TRUE(view->selectionModel()->isRowSelected(3, {}));
+  EXPECT_EQ(lvw.SelectedItem()->Index(), 4);
+}
+
+TEST_F(ListViewWidgetTest, AClickInTheViewSelectsTheRowAndRaisesTheEventsInOrder) {
+  addRows(5);
+  platform::DoEvents();
+  QStringList events;
+  lvw.MouseDown = [&](int button, int, float, float) { events << QString("down %1").arg(button); };
+  lvw.MouseUp = [&](int button, int, float, float) { events << QString("up %1").arg(button); };
+  lvw.ItemClick = [&](controls::ListItem item) { events << QString("item %1").arg(item.Index()); };
+  lvw.Click = [&] { events << "click"; };
+  clickRow(2);
+  EXPECT_EQ(events, QStringList({"down 1", "item 3", "up 1", "click"}));
+  ASSERT_TRUE(lvw.SelectedItem());
+  EXPECT_EQ(lvw.SelectedItem()->Index(), 3);
+  EXPECT_TRUE(lvw.ListItems(3).Selected());
+
+  clickRow(0);
+  EXPECT_EQ(lvw.SelectedItem()->Index(), 1);
+  EXPECT_FALSE(lvw.ListItems(3).Selected());
+}
+
+TEST_F(ListViewWidgetTest, AHeaderClickIsReportedAndSortsNothingByItself) {
+  addRows(3);
+  platform::DoEvents();
+  int clicked = 0;
+  lvw.ColumnClick = [&](controls::ColumnHeader& header) { clicked = header.Index(); };
+  QHeaderView* header = view->header();
+  const QPoint pos(header->sectionViewportPosition(2) + 5, header->height() / 2);
+  click(header->viewport(), pos);
+  click(header->viewport(), pos, QEvent::MouseButtonRelease);
+  EXPECT_EQ(clicked, 3);
+  EXPECT_EQ(lvw.ListItems(1).Text(), "1");
+}
+
+TEST_F(ListViewWidgetTest, EnsureVisibleScrollsJustFarEnoughToShowTheRow) {
+  addRows(1000);
+  platform::DoEvents();
+  EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+  lvw.ListItems(700).EnsureVisible();
+  const QRect shown = view->visualRect(at(699));
+  EXPECT_TRUE(view->viewport()->rect().contains(shown)) << shown.y();
+  EXPECT_GT(view->verticalScrollBar()->value(), 0);
+  EXPECT_FALSE(view->viewport()->rect().intersects(view->visualRect(at(0))));
+}
+
+TEST_F(ListViewWidgetTest, RemovingAndInsertingRowsKeepsTheViewInStep) {
+  addRows(4);
+  platform::DoEvents();
+  lvw.ListItems.Remove(1);
+  lvw.ListItems.Add(1, "new");
+  lvw.ListItems.Remove(4);
+  platform::DoEvents();
+  ASSERT_EQ(view->model()->rowCount(), 3);
+  EXPECT_EQ(view->model()->data(at(0)).toString(), "new");
+  EXPECT_EQ(view->model()->data(at(1)).toString(), "2");
+  lvw.ListItems.Clear();
+  platform::DoEvents();
+  EXPECT_EQ(view->model()->rowCount(), 0);
+}
+
+TEST_F(ListViewWidgetTest, KeysReachTheHandlersAndAZeroedCharacterNeverSearches) {
+  addRows(30);
+  lvw.setSelectedItem(lvw.ListItems(1));
+  lvw.Refresh();
+  int keyDown = 0;
+  lvw.KeyDown = [&](int& keyCode, int&) { keyDown = keyCode; };
+  lvw.KeyPress = [&](int& keyAscii) { keyAscii = 0; };
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+  QApplication::sendEvent(view, &press);
+  EXPECT_EQ(keyDown, '2');
+  EXPECT_EQ(lvw.SelectedItem()->Index(), 1);
+
+  // Without the handler the view's own type-ahead would move the selection.
+  lvw.KeyPress = nullptr;
+  QKeyEvent again(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
+  QApplication::sendEvent(view, &again);
+  EXPECT_EQ(lvw.SelectedItem()->Index(), 2);
+}
+
+}  // namespace
