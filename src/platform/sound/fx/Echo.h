@@ -9,7 +9,7 @@
 namespace sound::fx {
 
 // The echo's parameters as the player passes them. Out-of-range values and
-// NaN are clamped by Clamped() (NaN takes the range's lower end).
+// NaN are clamped by Clamped(); NaN takes the neutral value given here.
 struct EchoParameters {
   float WetDryMix = 0.0f;     // 0..100, % of the output that is echo
   float Feedback = 0.0f;      // 0..100, % of each echo fed back into the delay
@@ -35,6 +35,9 @@ struct EchoParameters {
 // over a few milliseconds; a new delay time cross-fades from the old read
 // position to the new one, so a change mid-play makes no click.
 //
+// Feedback above 99% acts as 99%: the echoes then fade very slowly, but the
+// loop can never gather sound without end.
+//
 // With PanDelay 1 each echo is fed back into the other channel's delay, so
 // the echoes bounce between the channels and their spacing alternates between
 // the left and the right delay. At WetDryMix 0 the output is the input.
@@ -55,21 +58,17 @@ class Echo {
   void Process(float* interleaved, int frames);
 
  private:
-  struct Targets {
-    float wet, feedback, pan;
-    int leftDelay, rightDelay;  // samples
-  };
-  Targets LoadTargets() const;
-  void StartDelayFades(const Targets& t);
+  void LoadTargets();
+  float ReadDelayed(const std::vector<float>& line, const DelayFade& fade) const;
 
   std::atomic<float> wetDryMix_{0.0f}, feedback_{0.0f}, leftDelayMs_{1000.0f}, rightDelayMs_{1000.0f};
   std::atomic<int> panDelay_{0};
   std::atomic<bool> clearRequested_{false};
 
   // Callback-side state.
-  std::vector<float> left_, right_;  // delay lines, kMaxDelay + 1 samples each
+  std::vector<float> left_, right_;  // delay lines, one sample longer than the longest delay
   int write_ = 0;
-  Smoothed wet_, feedback_s_, pan_;
+  Smoothed wetS_, feedbackS_, panS_;
   DelayFade leftFade_, rightFade_;
 };
 

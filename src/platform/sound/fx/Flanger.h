@@ -10,7 +10,7 @@
 namespace sound::fx {
 
 // The flanger's parameters as the player passes them. Out-of-range values
-// and NaN are clamped by Clamped() (NaN takes the range's lower end).
+// and NaN are clamped by Clamped(); NaN takes the neutral value given here.
 struct FlangerParameters {
   float WetDryMix = 0.0f;  // 0..100, % of the output that is the delayed signal
   float Depth = 0.0f;      // 0..100, % of Delay that the oscillator sweeps either way
@@ -70,7 +70,7 @@ class Flanger {
   int mask_ = 0;
   int write_ = 0;
   double lfoPhase_ = 0.0;  // the left oscillator's position, in cycles 0..1
-  Smoothed wet_, depthS_, feedbackS_, frequencyS_, delayS_, shape_, phaseOffset_;
+  Smoothed wetS_, depthS_, feedbackS_, frequencyS_, delayS_, shapeS_, phaseOffsetS_;
 };
 
 }  // namespace sound::fx

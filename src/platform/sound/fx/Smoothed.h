@@ -6,9 +6,9 @@
 namespace sound::fx {
 
 // A one-pole glide: each Next() moves the value a fixed fraction of the way
-// to the target, and lands exactly on it once within 1e-6, so a value glided
-// back to 0 is exactly 0 again (an effect at wet 0 then passes the input
-// through bit for bit).
+// to the target, and lands exactly on it once within 1e-6 (or once the step
+// no longer changes the float), so a value glided back to 0 is exactly 0
+// again: an effect at wet 0 then passes the input through bit for bit.
 class Smoothed {
  public:
   // `timeConstantSamples`: the samples it takes to cover 63% of a step.
@@ -21,8 +21,9 @@ class Smoothed {
   float Target() const { return target_; }
 
   float Next() {
-    value_ += (target_ - value_) * step_;
-    if (std::fabs(target_ - value_) < 1e-6f) value_ = target_;
+    const float next = value_ + (target_ - value_) * step_;
+    // Near the target the step rounds away to nothing; land then as well.
+    value_ = next == value_ || std::fabs(target_ - next) < 1e-6f ? target_ : next;
     return value_;
   }
 

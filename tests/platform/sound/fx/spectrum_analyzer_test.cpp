@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "Signals.h"
+#include "platform/sound/fx/SpectrumAnalyzer.h"
+
+namespace {
+
+using namespace fx_test;
+using sound::fx::SpectrumAnalyzer;
+using Spectrum = std::array<float, SpectrumAnalyzer::kBins>;
+
+class SpectrumAnalyzerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { analyzer.SetActive(true); }
+
+  // Pushes in callback-sized blocks, as the engine does.
+  void Push(const std::vector<float>& buffer) {
+    const int frames = static_cast<int>(buffer.size() / 2);
+    for (int at = 0; at < frames; at += 441) analyzer.Push(buffer.data() + 2 * at, std::min(441, frames - at));
+  }
+
+  Spectrum Read() {
+    Spectrum s;
+    analyzer.GetSpectrum(s.data());
+    return s;
+  }
+
+  static int Loudest(const Spectrum& s) { return static_cast<int>(std::max_element(s.begin(), s.end()) - s.begin()); }
+
+  SpectrumAnalyzer analyzer;
+};
+
+// Value k is k * 44100 / 1024 Hz: 1 kHz is value 23 (990.5 Hz).
+TEST_F(SpectrumAnalyzerTest, AOneKilohertzSinePeaksAtItsValue) {
+  Push(Sine(1000, 1.0f, 4096));
+  const Spectrum s = Read();
+  EXPECT_EQ(Loudest(s), 23);
+  EXPECT_GT(s[23], 0.8f);
+  EXPECT_LT(s[100], 0.01f);
+}
+
+TEST_F(SpectrumAnalyzerTest, AFullScaleSineOnABinGivesOne) {
+  Push(Sine(32 * 44100.0 / 1024, 1.0f, 4096));
+  const Spectrum s = Read();
+  EXPECT_EQ(Loudest(s), 32);
+  EXPECT_NEAR(s[32], 1.0f, 0.01f);
+}
+
+TEST_F(SpectrumAnalyzerTest, ShowsTheLatestSamples) {
+  Push(Sine(1000, 1.0f, 4096));
+  Push(Sine(5000, 0.5f, 1024));
+  const Spectrum s = Read();
+  EXPECT_EQ(Loudest(s), 116);  // 5000 Hz
+  EXPECT_LT(s[23], 0.01f);
+}
+
+TEST_F(SpectrumAnalyzerTest, SilenceGivesZeros) {
+  Push(Sine(1000, 1.0f, 4096));
+  Push(std::vector<float>(2 * 1024, 0.0f));
+  const Spectrum s = Read();
+  EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](float v) { return v == 0.0f; }));
+}
+
+TEST_F(SpectrumAnalyzerTest, InactiveGivesZerosAndGathersNothing) {
+  SpectrumAnalyzer fresh;
+  Spectrum s;
+  fresh.GetSpectrum(s.data());
+  EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](float v) { return v == 0.0f; }));
+
+  Push(Sine(1000, 1.0f, 4096));
+  analyzer.SetActive(false);
+  s = Read();
+  EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](float v) { return v == 0.0f; }));
+  EXPECT_FALSE(analyzer.IsActive());
+}
+
+TEST_F(SpectrumAnalyzerTest, ValuesStayWithinZeroAndOne) {
+  // A full-scale square wave's fundamental is 4/pi above full scale.
+  std::vector<float> square = Sine(441, 1.0f, 4096);
+  for (float& v : square) v = v >= 0 ? 1.0f : -1.0f;
+  Push(square);
+  Spectrum s = Read();
+  EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](float v) { return v >= 0.0f && v <= 1.0f; }));
+  EXPECT_EQ(*std::max_element(s.begin(), s.end()), 1.0f);
+
+  Push(Noise(4096, 5));
+  s = Read();
+  EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](float v) { return v >= 0.0f && v <= 1.0f; }));
+}
+
+TEST_F(SpectrumAnalyzerTest, HearsTheMonoMixOfBothChannels) {
+  std::vector<float> leftOnly = Sine(32 * 44100.0 / 1024, 1.0f, 4096);
+  for (size_t i = 1; i < leftOnly.size(); i += 2) leftOnly[i] = 0.0f;
+  Push(leftOnly);
+  EXPECT_NEAR(Read()[32], 0.5f, 0.01f);
+}
+
+}  // namespace
