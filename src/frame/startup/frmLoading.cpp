@@ -1,0 +1,128 @@
+#include "frame/startup/frmLoading.h"
+
+#include <QCoreApplication>
+#include <QPalette>
+#include <QPointer>
+
+#include "frame/Trap.h"
+#include "platform/Dialogs.h"
+#include "platform/Events.h"
+#include "platform/pictures/PictureTable.h"
+
+namespace frame {
+namespace {
+
+QPointer<frmLoading> instance;
+
+// The window's two pictures: the start-up and the power-down splash.
+void RegisterPictures() {
+  pictures::AddRows(QStringLiteral("frmLoading.imgPics"),
+                    {{1, {432, 131}, pictures::Symbol::None, QStringLiteral("Velmora - QX")},
+                     {2, {432, 131}, pictures::Symbol::Power, QStringLiteral("Velmora - QX")}});
+}
+
+// The design sizes are pixels; the controls take twips.
+void Place(QWidget& control, int left, int top, int width, int height) {
+  auto twips = [](int pixels) { return controls::PixelsToTwips(pixels); };
+  if (auto* box = dynamic_cast<controls::PictureBox*>(&control))
+    box->Move(twips(left), twips(top), twips(width), twips(height));
+  else if (auto* label = dynamic_cast<controls::Label*>(&control))
+    label->Move(twips(left), twips(top), twips(width), twips(height));
+  else if (auto* button = dynamic_cast<controls::CommandButton*>(&control))
+    button->Move(twips(left), twips(top), twips(width), twips(height));
+}
+
+void Style(controls::Label& label, const QString& caption, int alignment) {
+  label.setCaption(caption);
+  label.setFont(QStringLiteral("Trebuchet MS"), 9, true);
+  label.setBackStyle(controls::vbTransparent);
+  label.setAlignment(alignment);
+}
+
+}  // namespace
+
+frmLoading& frmLoading::Instance() {
+  if (!instance) {
+    instance = new frmLoading;
+    instance->Form_Load();
+  }
+  return *instance;
+}
+
+bool frmLoading::Loaded() { return !instance.isNull(); }
+
+void frmLoading::Unload() {
+  if (!instance) return;
+  instance->close();
+  delete instance.data();
+}
+
+frmLoading::frmLoading()
+    : QWidget(nullptr, Qt::FramelessWindowHint),
+      Picture1(new controls::PictureBox(this)),
+      lblLoadStatus(new controls::Label(Picture1)),
+      lblVersion(new controls::Label(Picture1)),
+      lblProfile(new controls::Label(Picture1)),
+      cmdCancelShutdown(new controls::CommandButton(Picture1)),
+      picLoadProg_(Picture1) {
+  RegisterPictures();
+  setWindowTitle(QStringLiteral("Loading User Interface..."));
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+  setAutoFillBackground(true);
+  resize(431, 130);
+
+  Picture1->setBackColor(0xC0E0FF);
+  Place(*Picture1, 0, 0, 432, 131);
+  Style(*lblLoadStatus, QStringLiteral("Initializing..."), controls::vbLeftJustify);
+  Place(*lblLoadStatus, 20, 78, 349, 15);
+  Style(*lblVersion, QStringLiteral("v2.0"), controls::vbRightJustify);
+  lblVersion->setForeColor(0x000000);
+  Place(*lblVersion, 327, 78, 90, 13);
+  Style(*lblProfile, QStringLiteral("Profile Name"), controls::vbCenter);
+  Place(*lblProfile, 19, 105, 388, 17);
+  controls::PictureBox& bar = picLoadProg_.Load(0);
+  bar.setBackColor(0xFFFF80);
+  Place(bar, 19, 94, 398, 12);
+  cmdCancelShutdown->setCaption(QStringLiteral("Cancel Shutdown of PC"));
+  Place(*cmdCancelShutdown, 143, 63, 140, 18);
+  cmdCancelShutdown->hide();
+  cmdCancelShutdown->Click = [this] { cmdCancelShutdown_Click(); };
+}
+
+void frmLoading::ShowPicture(int number) { Picture1->setPicture(imgPics.ListImages(number).Picture); }
+
+void frmLoading::show() {
+  QWidget::showMaximized();
+  Form_Resize();
+}
+
+void frmLoading::Form_Load() {
+  Trap t{QStringLiteral("frmLoading"), QStringLiteral("Form_Load")};
+  t.step([&] {
+    const QStringList version = QCoreApplication::applicationVersion().split('.');
+    const int major = version.value(0).toInt();
+    const int minor = version.value(1).toInt();
+    lblVersion->setCaption(QStringLiteral("v%1.%2").arg(major).arg(minor));
+  });
+}
+
+// Keeps the picture centred; a window smaller than the picture cuts it
+// equally on both sides.
+void frmLoading::Form_Resize() {
+  Trap t{QStringLiteral("frmLoading"), QStringLiteral("Form_Resize")};
+  t.step([&] {
+    const double innerWidth = controls::PixelsToTwips(width());
+    const double innerHeight = controls::PixelsToTwips(height());
+    Picture1->Move((innerWidth - Picture1->Width()) / 2, (innerHeight - Picture1->Height()) / 2);
+  });
+}
+
+void frmLoading::cmdCancelShutdown_Click() {
+  cmdCancelShutdown->setEnabled(false);
+  platform::DoEvents();
+  platform::dialogs().EndProgram(0);
+}
+
+}  // namespace frame
