@@ -66,10 +66,23 @@ class ControlArray {
     auto found = controls_.find(index);
     return found != controls_.end() && found->second;
   }
-  int Count() const { return static_cast<int>(controls_.size()); }
+  // Controls that went with their container no longer count.
+  int Count() const {
+    int live = 0;
+    Each([&live](int, T&) { ++live; });
+    return live;
+  }
   // The lowest and highest index; -1 when the array is empty.
-  int LBound() const { return controls_.empty() ? -1 : controls_.begin()->first; }
-  int UBound() const { return controls_.empty() ? -1 : controls_.rbegin()->first; }
+  int LBound() const {
+    for (auto& [index, control] : controls_)
+      if (control) return index;
+    return -1;
+  }
+  int UBound() const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+      if (it->second) return it->first;
+    return -1;
+  }
 
   // Runs `wire` on every control, now and when one is loaded later.
   void Wire(std::function<void(int Index, T& control)> wire) {

@@ -20,6 +20,33 @@ QHash<QString, Table>& tables() {
 
 }  // namespace
 
+PictureRow Face(int number, QSize size, Symbol glyph, const QString& caption, bool pressed) {
+  PictureRow row;
+  row.Number = number;
+  row.Size = size;
+  row.Glyph = glyph;
+  row.Caption = caption;
+  row.Pressed = pressed;
+  return row;
+}
+
+PictureRow LedDigit(int number, QSize size, int digit) {
+  PictureRow row = Face(number, size, Symbol::LedDigit);
+  row.Value = digit;
+  return row;
+}
+
+PictureRow Lamp(int number, QSize size, bool lit) {
+  return Face(number, size, Symbol::Lamp, {}, lit);
+}
+
+PictureRow Knob(int number, QSize size, int position, int steps) {
+  PictureRow row = Face(number, size, Symbol::Knob);
+  row.Value = position;
+  row.Steps = steps;
+  return row;
+}
+
 void AddRows(const QString& list, const std::vector<PictureRow>& rows) {
   Table& table = tables()[list];
   for (const PictureRow& row : rows) {

@@ -2,7 +2,8 @@
 // one numbered picture of an image list looks like: its size, a caption or a
 // symbol, and whether it shows the pressed (active) look. The areas register
 // the tables of the lists they use before the lists are shown:
-//   pictures::AddRows("imgButtons", {{214, {66, 38}, Symbol::Headphones}, ...});
+//   pictures::AddRows("imgButtons", {Face(214, {66, 38}, Symbol::Headphones),
+//                                    Face(215, {66, 38}, Symbol::Headphones, {}, true)});
 // No picture comes from a file.
 #pragma once
 #include <QPixmap>
@@ -33,6 +34,13 @@ struct PictureRow {
   int Value = 0;             // LedDigit: the digit (-1 blank); Knob: the position
   int Steps = 0;             // Knob: how many positions the knob has
 };
+
+// The rows of each kind of picture.
+PictureRow Face(int number, QSize size, Symbol glyph, const QString& caption = {},
+                bool pressed = false);
+PictureRow LedDigit(int number, QSize size, int digit);  // digit -1: blank
+PictureRow Lamp(int number, QSize size, bool lit);
+PictureRow Knob(int number, QSize size, int position, int steps);
 
 // Adds rows to the table `list` (creating it); a row replaces the row of the
 // same number. Pictures already drawn from replaced rows are drawn again.

@@ -1,0 +1,95 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/TextBox.h"
+#include "support/VelmoraTest.h"
+
+namespace {
+
+using namespace controls;
+
+void type(QWidget& widget, Qt::Key key, const QString& text = {},
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+  QCoreApplication::sendEvent(&widget, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+  QCoreApplication::sendEvent(&widget, &up);
+}
+
+class TextBoxTest : public testing_support::VelmoraTest {};
+
+TEST_F(TextBoxTest, KeysArriveWithTheirClassicCodes) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int code;
+  } cases[] = {{Qt::Key_Return, {}, 13},          {Qt::Key_Enter, Qt::KeypadModifier, 13},
+               {Qt::Key_Delete, {}, 46},          {Qt::Key_Left, {}, 37},
+               {Qt::Key_Down, {}, 40},            {Qt::Key_F9, {}, 120},
+               {Qt::Key_F12, {}, 123},            {Qt::Key_8, Qt::KeypadModifier, 104},
+               {Qt::Key_2, Qt::KeypadModifier, 98}, {Qt::Key_2, {}, 50},
+               {Qt::Key_A, {}, 65},               {Qt::Key_Escape, {}, 27}};
+  TextBox box;
+  QList<int> downs, ups;
+  box.KeyDown = [&](int& code, int&) { downs << code; };
+  box.KeyUp = [&](int& code, int&) { ups << code; };
+  QList<int> expected;
+  for (const Case& c : cases) {
+    type(box, c.key, {}, c.modifiers);
+    expected << c.code;
+  }
+  EXPECT_EQ(downs, expected);
+  EXPECT_EQ(ups, expected);
+}
+
+TEST_F(TextBoxTest, KeyPressCanDropOrReplaceTheTypedCharacter) {
+  TextBox box;
+  box.KeyPress = [](int& ascii) {
+    if (ascii == '/') ascii = 0;          // dropped
+    else if (ascii == 'a') ascii = 'A';   // typed as another
+  };
+  type(box, Qt::Key_A, "a");
+  type(box, Qt::Key_Slash, "/");
+  type(box, Qt::Key_B, "b");
+  EXPECT_EQ(box.Text(), "Ab");
+}
+
+TEST_F(TextBoxTest, KeyDownSettingTheCodeToZeroSwallowsTheKey) {
+  TextBox box;
+  int shiftSeen = -1;
+  box.KeyDown = [&](int& code, int& shift) {
+    shiftSeen = shift;
+    if (code == 65) code = 0;
+  };
+  type(box, Qt::Key_A, "A", Qt::ShiftModifier);
+  EXPECT_EQ(box.Text(), "");
+  EXPECT_EQ(shiftSeen, 1);
+}
+
+TEST_F(TextBoxTest, ChangeRunsForTypedAndSetTextAndMaxLengthHolds) {
+  TextBox box;
+  int changes = 0;
+  box.Change = [&] { ++changes; };
+  box.setText("ab");
+  type(box, Qt::Key_C, "c");
+  EXPECT_EQ(changes, 2);
+  box.setMaxLength(3);
+  type(box, Qt::Key_D, "d");
+  EXPECT_EQ(box.Text(), "abc");
+  EXPECT_EQ(box.SelStart(), 3);
+  box.setLocked(true);
+  box.setText("");
+  type(box, Qt::Key_E, "e");
+  EXPECT_EQ(box.Text(), "");
+}
+
+TEST_F(TextBoxTest, AComboBoxGivesKeyDownToo) {
+  ComboBox combo;
+  int seen = 0;
+  combo.KeyDown = [&](int& code, int&) { seen = code; };
+  type(combo, Qt::Key_Return);
+  EXPECT_EQ(seen, 13);
+}
+
+}  // namespace
