@@ -51,7 +51,10 @@ inline void Interpolate(const DecodedSong& song, double pos, int64_t end, float&
 bool Channel::MixInto(float* out, int frames) {
   Stream& s = *stream;
   const int64_t seek = s.seekRequest.exchange(-1, std::memory_order_acq_rel);
-  if (seek >= 0) s.position = double(seek);
+  if (seek >= 0) {
+    s.position = double(seek);
+    sounding = false;  // a jump in the song: nothing to glide from
+  }
   const DecodedSong& song = *s.song;
   // Complete before Available: once complete, the count read after is final.
   const bool complete = song.Complete();

@@ -85,6 +85,10 @@ Decoder::~Decoder() = default;
 
 std::unique_ptr<Decoder> Decoder::Open(const QByteArray& image, int64_t offset, int64_t length,
                                        int* error) {
+  // A song that is no song is answered with a handle of 0; FFmpeg's own
+  // remarks about it on stderr would only be noise.
+  static const bool quiet = (av_log_set_level(AV_LOG_FATAL), true);
+  Q_UNUSED(quiet);
   *error = FSOUND_ERR_FILE_FORMAT;
   if (offset < 0 || offset > image.size()) return nullptr;
   if (length <= 0 || length > image.size() - offset) length = image.size() - offset;
