@@ -1,0 +1,103 @@
+// The window onto one MP3 file: its ID3v1 tag (the last 128 bytes, with the
+// ID3v1.1 track byte), its first MPEG audio frame header and the play time
+// estimated from them. Create one object per file and task, set FilePath,
+// call ReadMP3Info, then read properties; each tag property set rewrites the
+// tag in the file at once. Nothing here raises an error or reports one:
+// failures show in the results.
+#pragma once
+#include <QString>
+
+namespace songs {
+
+class clsMP3 {
+ public:
+  // -1 when FilePath names no existing file (nothing changes then), else 0.
+  // A file that cannot be read leaves every tag property empty.
+  int ReadMP3Info();
+  // "-2" when no frame was accepted, else "".
+  QString ReadHeader();
+
+  // Tag fields, trimmed of spaces; empty text while TagPresent is false.
+  QString Title() const { return tagText(title_); }
+  QString Artist() const { return tagText(artist_); }
+  QString Album() const { return tagText(album_); }
+  QString Year() const { return tagText(year_); }
+  QString Track() const { return tagText(track_); }
+  // The comment keeps its NUL characters: a written comment comes back padded with them.
+  QString Comment() const { return tagText(comment_); }
+  QString Genre() const { return tagText(genre_); }
+  bool TagPresent() const { return tagPresent_; }
+
+  // Each stores its field (cut or padded to the field's width) and writes the
+  // tag into the file; true when the file was written.
+  bool SetTitle(const QString& sTitle);
+  bool SetArtist(const QString& sArtist);
+  bool SetAlbum(const QString& sAlbum);
+  // Empty text is "1969"; a non-number or a number above 9999 changes nothing.
+  bool SetYear(const QString& sYear);
+  // Empty text is "0"; a non-number changes nothing; above 99 is "99".
+  bool SetTrack(const QString& sTrack);
+  bool SetComment(const QString& sComment);
+  bool SetGenre(const QString& sGenre);
+
+  // The path and its two parts: FileName after the last "/", Path up to and including it.
+  void SetFilePath(const QString& sFilePath);
+  const QString& FilePath() const { return filePath_; }
+  const QString& FileName() const { return fileName_; }
+  const QString& Path() const { return path_; }
+  QString FileAttributes() const;
+  void SetFileAttributes(const QString& sAttributes);
+
+  // The last decoded frame header, as held (not trimmed).
+  const QString& MPEGVersion() const { return mpegVersion_; }
+  const QString& Layer() const { return layer_; }
+  const QString& samplerate() const { return samplerate_; }
+  const QString& ChannelMode() const { return channelMode_; }
+  const QString& ModeExtension() const { return modeExtension_; }
+  const QString& BitRate() const { return bitRate_; }
+  const QString& Emphasis() const { return emphasis_; }
+  bool CRCPresent() const { return crcPresent_; }
+  bool Copyright() const { return copyright_; }
+  bool Original() const { return original_; }
+  qint16 PrivateBit() const { return privateBit_; }
+  QString Padding() const { return QString::number(padding_); }
+  QString ValidHeader() const { return validHeader_ ? QStringLiteral("True") : QStringLiteral("False"); }
+  qint16 FrameLength() const { return frameLength_; }
+  qint32 TotalFrames() const { return totalFrames_; }
+  // Seconds from the bit rate and the file size plus 0.05, cut to hundredths;
+  // -1 while the last decoded header was invalid. Stores what it returns.
+  float PlayTime();
+
+ private:
+  QString tagText(const QString& field) const;
+  bool FileExists() const;
+  void ReadID3Tag();
+  // -1 when the file does not exist, 0 when the write failed, 1 when written.
+  int WriteID3Tag();
+  qint64 FindFrameHeader();
+  void DecodeFrameHeader(unsigned char b2, unsigned char b3, unsigned char b4);
+  QString GetBitRate(unsigned char b3) const;
+
+  QString filePath_, fileName_, path_;
+  QString title_ = QString(30, QChar(0)), artist_ = QString(30, QChar(0)), album_ = QString(30, QChar(0));
+  QString year_ = QString(4, QChar(0)), track_ = QString(2, QChar(0)), comment_ = QString(29, QChar(0));
+  QString genre_;
+  bool tagPresent_ = false;
+
+  QString mpegVersion_ = QString(3, QChar(0)), layer_ = QString(1, QChar(0));
+  QString bitRate_ = QString(3, QChar(0)), samplerate_ = QString(5, QChar(0));
+  QString channelMode_ = QString(12, QChar(0)), modeExtension_ = QString(2, QChar(0));
+  QString emphasis_ = QString(8, QChar(0));
+  bool crcPresent_ = false, copyright_ = false, original_ = false, validHeader_ = false;
+  qint16 padding_ = 0, privateBit_ = 0, frameLength_ = 0;
+  qint32 totalFrames_ = 0;
+  float playTime_ = 0;
+};
+
+// Splits a path at its last "/" into the folder (with the "/") and the name.
+void SplitFilePath(const QString& filePath, QString& path, QString& fileName);
+
+// `text` cut to `width` characters or padded on the right with spaces.
+QString FixedWidth(const QString& text, int width);
+
+}  // namespace songs
