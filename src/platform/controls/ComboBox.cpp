@@ -15,6 +15,7 @@ ComboBox::ComboBox(QWidget* parent, int style) : Control<QComboBox>(parent) {
     if (Click) Click();
   });
   if (QLineEdit* edit = lineEdit()) {
+    edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this] {
       if (Change) Change();
     });
@@ -70,11 +71,25 @@ void ComboBox::setText(const QString& text) {
   setCurrentIndex(found);
 }
 
-void ComboBox::keyPressEvent(QKeyEvent* event) {
+// Runs the key handlers; true when they took the key.
+bool ComboBox::handleKeyPress(QKeyEvent* event) {
   const Outcome outcome = dispatchKeyPress(*event);
   if (outcome.typed > 0 && lineEdit()) lineEdit()->insert(QString(QChar(outcome.typed)));
-  if (outcome.swallowed) return event->accept();
+  return outcome.swallowed;
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+  if (handleKeyPress(event)) return event->accept();
   QComboBox::keyPressEvent(event);
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lineEdit()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress) return handleKeyPress(key);
+    if (event->type() == QEvent::KeyRelease) return dispatchKeyRelease(*key);
+  }
+  return QComboBox::eventFilter(watched, event);
 }
 
 void ComboBox::keyReleaseEvent(QKeyEvent* event) {

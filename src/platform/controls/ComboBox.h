@@ -47,6 +47,11 @@ class ComboBox : public Control<QComboBox>, public KeyEvents {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  // The edit field of a drop-down combo takes the keys before the box does.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool handleKeyPress(QKeyEvent* event);
 };
 
 }  // namespace controls

@@ -94,6 +94,7 @@ class Control : public Widget {
     over(event->position(), vbOver);
   }
   void dragLeaveEvent(QDragLeaveEvent*) override {
+    if (!dragging_.Control) return;  // the drag was refused on entry
     over(QPointF(), vbLeave);
     dragging_ = {};
   }

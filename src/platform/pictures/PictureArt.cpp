@@ -18,13 +18,23 @@ namespace {
 using namespace palette;
 
 // The largest bold font, at most `maxPixels` high, in which `text` fits
-// `width`; text that fits at no size keeps the smallest.
-QFont fittedFont(const QString& text, double width, double maxPixels) {
+// `box` on one line or, failing that, wrapped at its spaces; `flags` gets
+// the wrap flag when wrapping is needed. Text that fits at no size is cut
+// short with an ellipsis at the smallest.
+QFont fittedFont(QString& text, const QRectF& box, double maxPixels, int& flags) {
   QFont font = controls::VbFont(QStringLiteral("Tahoma"), 8, true);
   for (double px = maxPixels; px >= 6; px -= 0.5) {
     font.setPixelSize(static_cast<int>(px));
-    if (QFontMetricsF(font).horizontalAdvance(text) <= width) break;
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(text) <= box.width()) return font;
+    const QRectF wrapped = metrics.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+    if (text.contains(QLatin1Char(' ')) && wrapped.width() <= box.width() &&
+        wrapped.height() <= box.height()) {
+      flags |= Qt::TextWordWrap;
+      return font;
+    }
   }
+  text = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
   return font;
 }
 
@@ -51,12 +61,20 @@ void button(QPainter& p, const PictureRow& row, const QRectF& r) {
   const QRectF inner = r.adjusted(pad, pad, -pad, -pad).translated(row.Pressed ? 1 : 0, row.Pressed ? 1 : 0);
   double captionHeight = 0;
   if (hasCaption) {
-    const QFont font = fittedFont(row.Caption, inner.width(), hasSymbol ? inner.height() * 0.38 : inner.height() * 0.6);
-    captionHeight = QFontMetricsF(font).height();
-    p.setFont(font);
+    QString caption = row.Caption;
+    int flags = Qt::AlignCenter;
+    if (hasSymbol) {
+      const QFont font = fittedFont(caption, inner, inner.height() * 0.38, flags);
+      captionHeight = QFontMetricsF(font).height();
+      flags = Qt::AlignCenter;  // under a symbol there is room for one line only
+      caption = QFontMetricsF(font).elidedText(caption, Qt::ElideRight, inner.width());
+      p.setFont(font);
+    } else {
+      p.setFont(fittedFont(caption, inner, inner.height() * 0.6, flags));
+    }
     p.setPen(ink);
     const QRectF line = hasSymbol ? QRectF(inner.left(), inner.bottom() - captionHeight, inner.width(), captionHeight) : inner;
-    p.drawText(line, Qt::AlignCenter, row.Caption);
+    p.drawText(line, flags, caption);
   }
   if (hasSymbol) {
     const double side = std::min(inner.width(), inner.height() - captionHeight) * (hasCaption ? 0.85 : 0.7);

@@ -84,12 +84,24 @@ TEST_F(TextBoxTest, ChangeRunsForTypedAndSetTextAndMaxLengthHolds) {
   EXPECT_EQ(box.Text(), "");
 }
 
-TEST_F(TextBoxTest, AComboBoxGivesKeyDownToo) {
-  ComboBox combo;
+TEST_F(TextBoxTest, ComboBoxesGiveTheKeyEventsToo) {
+  ComboBox list;
   int seen = 0;
-  combo.KeyDown = [&](int& code, int&) { seen = code; };
-  type(combo, Qt::Key_Return);
+  list.KeyDown = [&](int& code, int&) { seen = code; };
+  type(list, Qt::Key_Return);
   EXPECT_EQ(seen, 13);
+
+  // A drop-down combo's keys reach its edit field first.
+  ComboBox combo(nullptr, vbComboDropdown);
+  QList<int> downs;
+  combo.KeyDown = [&](int& code, int&) { downs << code; };
+  combo.KeyPress = [](int& ascii) {
+    if (ascii == 'x') ascii = 0;
+  };
+  type(*combo.lineEdit(), Qt::Key_X, "x");
+  type(*combo.lineEdit(), Qt::Key_Y, "y");
+  EXPECT_EQ(downs, QList<int>({88, 89}));
+  EXPECT_EQ(combo.Text(), "y");
 }
 
 }  // namespace
