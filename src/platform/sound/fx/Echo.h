@@ -21,7 +21,9 @@ struct EchoParameters {
   bool operator==(const EchoParameters&) const = default;
 };
 
-// Processes interleaved stereo float blocks at 44100 Hz in place.
+// Processes interleaved stereo float blocks at 44100 Hz in place. Each
+// channel's output is (1 - wet) * input + wet * its delay line, delays
+// rounded to whole samples (1000 ms is 44100 samples).
 //
 // Threads: SetParameters and Clear may be called from any thread (the GUI);
 // Process runs on the sound card's callback and never allocates, locks or
