@@ -1,0 +1,178 @@
+#include <QProcess>
+
+#include "FakePlayerWindow.h"
+#include "SongTest.h"
+#include "songs/OggCommentTool.h"
+#include "songs/TagEditor.h"
+#include "songs/clsMP3.h"
+#include "songs/cls_R_OGGInfo.h"
+
+namespace songs_test {
+namespace {
+
+using songs::TagEditor;
+
+class TagEditorTest : public SongTest {
+ protected:
+  QString Box(int i) { return window.text[i]->Text(); }
+  void Type(int i, const QString& text) { window.text[i]->setText(text); }
+  static songs::clsMP3 ReadMp3(const QString& path) {
+    songs::clsMP3 mp3;
+    mp3.SetFilePath(path);
+    mp3.ReadMP3Info();
+    return mp3;
+  }
+  static QString VorbisComments(const QString& path) {
+    QProcess list;
+    list.start("vorbiscomment", {"-l", "-R", path});
+    list.waitForFinished();
+    return QString::fromUtf8(list.readAllStandardOutput());
+  }
+
+  FakePlayerWindow window;
+  TagEditor editor{window, window};
+};
+
+TEST_F(TagEditorTest, LoadsAnMP3) {
+  const QString song = Copy("v11.mp3", "Mixed.MP3");
+  editor.LoadNewMP3Info(song);
+  EXPECT_EQ(Box(0), "Night Ride");
+  EXPECT_EQ(Box(1), "The Drivers");
+  EXPECT_EQ(Box(2), "2004");
+  EXPECT_EQ(Box(3), "Late Roads");
+  EXPECT_EQ(Box(6), "7");
+  EXPECT_EQ(Box(7), song);
+  EXPECT_EQ(window.genre->Text(), "House");
+  EXPECT_EQ(editor.sMP3InfoFilename(), song);
+  EXPECT_TRUE(window.text[0]->isEnabled());
+  EXPECT_TRUE(window.genre->isEnabled());
+  EXPECT_FALSE(window.text[4]->isEnabled());
+}
+
+TEST_F(TagEditorTest, AnUntaggedSongTakesItsTitleFromTheFileName) {
+  editor.LoadNewMP3Info(Copy("notag.mp3", "Night Ride.mp3"));
+  EXPECT_EQ(Box(0), "Night Ride");
+  EXPECT_EQ(Box(1) + Box(2) + Box(3) + Box(4) + Box(6), "");
+  EXPECT_EQ(window.genre->Text(), "Other");
+}
+
+TEST_F(TagEditorTest, GenresAreFoundInAnyCase) {
+  const QString song = Copy("vendor29.ogg");
+  ASSERT_TRUE(songs::RunOggCommentTool(song, {{"GENRE", "tRaNcE"}}));
+  editor.LoadNewMP3Info(song);
+  EXPECT_EQ(window.genre->Text(), "Trance");
+  ASSERT_TRUE(songs::RunOggCommentTool(song, {{"GENRE", "Glitch Hop"}}));
+  editor.LoadNewMP3Info(song);
+  EXPECT_EQ(window.genre->Text(), "Other");
+}
+
+TEST_F(TagEditorTest, OtherFilesAreRefused) {
+  editor.LoadNewMP3Info(Copy("v11.mp3"));
+  editor.LoadNewMP3Info(Copy("song.wma"));
+  for (int i : {0, 1, 2, 3}) EXPECT_EQ(Box(i), "N/A");
+  EXPECT_EQ(Box(4), "Convert this file to MP3 or OGG!");
+  for (int i : {0, 1, 2, 3, 6}) EXPECT_FALSE(window.text[i]->isEnabled());
+  EXPECT_FALSE(window.genre->isEnabled());
+  // Saving now writes nothing, not even into the song loaded before.
+  const QByteArray before = ReadFile(TempFolder() + "v11.mp3");
+  editor.SaveNewMP3Info(TempFolder() + "v11.mp3");
+  EXPECT_EQ(ReadFile(TempFolder() + "v11.mp3"), before);
+}
+
+TEST_F(TagEditorTest, AMissingFileIsRefusedWithAMessage) {
+  editor.LoadNewMP3Info(TempFolder() + "gone.mp3");
+  EXPECT_EQ(Messages(), QStringList{"Filepath was incorrect for editing tag!"});
+  EXPECT_FALSE(window.text[0]->isEnabled());
+}
+
+TEST_F(TagEditorTest, SavesAnMP3AndUpdatesTheLists) {
+  const QString song = Copy("vlm.mp3");
+  window.AddRow(5, song);
+  window.deck1 = song;
+  editor.LoadNewMP3Info(song);
+  Type(0, "Fresh");
+  Type(1, "Someone");
+  Type(2, "");
+  Type(6, "150");
+  window.genre->setListIndex(31);  // Trance
+  editor.SaveNewMP3Info(song);
+
+  songs::clsMP3 mp3 = ReadMp3(song);
+  EXPECT_EQ(mp3.Title(), "Fresh");
+  EXPECT_EQ(mp3.Artist(), "Someone");
+  EXPECT_EQ(mp3.Year(), "1969");
+  EXPECT_EQ(mp3.Track(), "99");
+  EXPECT_EQ(mp3.Genre(), "Trance");
+  EXPECT_EQ(mp3.Comment().remove(QChar(0)), "VLM:12132026833202");  // the song ID tag stays
+  EXPECT_EQ(window.Cell(5, 1, 2), "Fresh");
+  EXPECT_EQ(window.Cell(5, 1, 5), "Trance");
+  EXPECT_EQ(window.labels[0]->Caption(), "Fresh    -    Someone    -    Trance");
+  EXPECT_TRUE(modVariables::sStartupEvents.contains("Saved new song info for: " + song));
+}
+
+TEST_F(TagEditorTest, SavesIntoTheLoadedSongOnly) {
+  const QString loaded = Copy("v11.mp3");
+  const QString selected = Copy("notag.mp3");
+  editor.LoadNewMP3Info(loaded);
+  Type(0, "Edited");
+  editor.SaveNewMP3Info(selected);  // another row selected since the load
+  EXPECT_EQ(ReadMp3(loaded).Title(), "Edited");
+  EXPECT_FALSE(ReadMp3(selected).TagPresent());
+}
+
+TEST_F(TagEditorTest, NothingIsSavedBeforeALoad) {
+  const QString song = Copy("v11.mp3");
+  const QByteArray before = ReadFile(song);
+  editor.SaveNewMP3Info(song);
+  EXPECT_EQ(ReadFile(song), before);
+}
+
+TEST_F(TagEditorTest, SavesAnOggThroughTheTool) {
+  const QString song = Copy("vendor32.ogg");
+  window.AddRow(0, song);
+  editor.LoadNewMP3Info(song);
+  EXPECT_EQ(Box(0), "Cold Water");
+  EXPECT_EQ(Box(2), "2003");
+  EXPECT_EQ(Box(6), "3");
+  EXPECT_EQ(Box(4), "VLM:12132026833202");
+  Type(0, "Say \"when\"");
+  editor.SaveNewMP3Info(song);
+  const QString listed = VorbisComments(song);
+  EXPECT_TRUE(listed.contains("TITLE=Say \"when\"\n")) << listed.toStdString();
+  EXPECT_TRUE(listed.contains("COMMENT=VLM:12132026833202\n"));
+  EXPECT_TRUE(listed.contains("ENCODER=hand\n"));
+  EXPECT_TRUE(listed.contains("TRACKNUMBER=3\n"));
+  EXPECT_EQ(window.Cell(0, 1, 2), "Say \"when\"");
+}
+
+TEST_F(TagEditorTest, AnOggSaveThatFailsChangesNoList) {
+  const QString song = Copy("vendor29.ogg");
+  window.AddRow(5, song);
+  editor.LoadNewMP3Info(song);
+  Type(0, "Changed");
+  songs::SetOggCommentTool(TempFolder() + "missing-tool");
+  editor.SaveNewMP3Info(song);
+  EXPECT_EQ(Messages(), QStringList{"A component used to save song information is missing!\r\nPlease re-install Velmora!"});
+  EXPECT_EQ(window.Cell(5, 1, 2), "old title");
+
+  const QString tool = WriteFile("fail.sh", "#!/bin/sh\nexit 2\n");
+  QFile::setPermissions(tool, QFile::permissions(tool) | QFileDevice::ExeOwner);
+  songs::SetOggCommentTool(tool);
+  editor.SaveNewMP3Info(song);
+  EXPECT_EQ(Messages().size(), 2);
+  EXPECT_EQ(window.Cell(5, 1, 2), "old title");
+  EXPECT_FALSE(modVariables::sStartupEvents.contains("Saved new song info"));
+}
+
+TEST_F(TagEditorTest, AnUnreadableOggKeepsItsComment) {
+  const QString song = Copy("vendor52.ogg");
+  ASSERT_TRUE(songs::RunOggCommentTool(song, {{"COMMENT", "VLM:42"}}));
+  editor.LoadNewMP3Info(song);
+  EXPECT_EQ(Box(0), "vendor52");
+  editor.SaveNewMP3Info(song);
+  EXPECT_TRUE(VorbisComments(song).contains("COMMENT=VLM:42\n"));
+  EXPECT_TRUE(VorbisComments(song).contains("TITLE=vendor52\n"));
+}
+
+}  // namespace
+}  // namespace songs_test
