@@ -10,7 +10,9 @@
 //   if (t.left()) return;            // aborted: the procedure ends here
 //
 // A step is one statement that can fail. Once the procedure has been left,
-// every later step is skipped.
+// every later step is skipped. A function's result is what it held when the
+// procedure was left. The test harness's ProgramEnded is not trapped: ending
+// the program ends it.
 #pragma once
 #include <QString>
 #include <exception>
@@ -18,6 +20,7 @@
 #include <utility>
 
 #include "frame/ErrorReporter.h"
+#include "platform/Dialogs.h"
 #include "platform/VbError.h"
 
 namespace frame {
@@ -56,13 +59,14 @@ class Trap {
   const QString& procedureName() const { return procedure_; }
 
  private:
-  // Asks the reporter; returns false to run the statement again. Rethrows
-  // when trapping is off.
+  // Asks the reporter; returns false to run the statement again. Called
+  // inside a catch block: when trapping is off the original exception goes
+  // on to the caller unchanged.
   bool handle(const platform::VbError& e) {
-    if (!modErrorHandling::bErrorTrapping) throw e;
+    if (!modErrorHandling::bErrorTrapping) throw;
     const int answer = modFunctions::ReportError(object_, procedure_, e);
-    if (answer == 4) return false;  // Retry
-    if (answer != 5) left_ = true;  // Abort (or anything but Ignore)
+    if (answer == platform::vbRetry) return false;
+    if (answer != platform::vbIgnore) left_ = true;  // Abort, or anything but Ignore
     return true;
   }
 

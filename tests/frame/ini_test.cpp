@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QString>
+#include <thread>
 #include <unistd.h>
 
 #include "support/VelmoraTest.h"
@@ -117,6 +118,21 @@ TEST_F(IniTest, ARewriteKeepsTheFileLineEnds) {
 TEST_F(IniTest, NoLockFileIsLeftBehind) {
   WriteINI("S", "K", "v", file());
   EXPECT_FALSE(QFile::exists(file() + ".lock"));
+}
+
+// The refresh status file is written by several programs at once: each
+// rewrite holds the file's lock, so no writer loses another's keys.
+TEST_F(IniTest, ConcurrentWritersKeepEachOthersKeys) {
+  constexpr int kKeys = 20;
+  auto writer = [this](const QString& section) {
+    for (int i = 0; i < kKeys; ++i) WriteINI(section, QString("K%1").arg(i), QString::number(i), file());
+  };
+  std::thread a(writer, "PLAYER"), b(writer, "SCANNER");
+  a.join();
+  b.join();
+  for (const char* section : {"PLAYER", "SCANNER"})
+    for (int i = 0; i < kKeys; ++i)
+      EXPECT_EQ(ReadINI(section, QString("K%1").arg(i), "lost", file()), QString::number(i)) << section << i;
 }
 
 }  // namespace

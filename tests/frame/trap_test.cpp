@@ -60,6 +60,8 @@ TEST_F(TrapTest, OtherExceptionsAreReportedToo) {
 TEST_F(TrapTest, WithTrappingOffTheErrorPassesToTheCaller) {
   modErrorHandling::bErrorTrapping = false;
   EXPECT_THROW(guarded(1), VbError);
+  frame::Trap t{"frmTest", "Std"};
+  EXPECT_THROW(t.step([] { throw std::runtime_error("bad"); }), std::runtime_error) << "passed on unchanged";
   EXPECT_EQ(modVariables::iErrorCount, 0);
 }
 
