@@ -95,7 +95,10 @@ QString oneLine(QString text) {
 }
 
 // Rewrites `path` through `change` under the file's lock. A file whose folder
-// does not exist, or that cannot be written, stays as it was.
+// does not exist, or that cannot be written, stays as it was. A lock still
+// held by another program after the wait (a stale one is taken over by
+// QLockFile) does not stop the write: losing this write for sure would be
+// worse than risking the other's.
 template <class Change>
 void rewrite(const QString& path, Change change) {
   const QFileInfo info(path);
