@@ -1,0 +1,80 @@
+// The one-time conversion of list files from the old quoted form to format
+// 2.0. A file is written back only when it loaded whole, and a copy of each
+// old file is kept in playlists/preconversion/ first. A file that already
+// holds format 2.0 (a conversion cut short before the version was stored)
+// is recognised and left as it is.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "frame/TextDecoding.h"
+#include "frame/Trap.h"
+#include "frame/modVariables.h"
+#include "lists/ListFileIO.h"
+#include "lists/Playlists.h"
+#include "platform/Events.h"
+
+namespace lists {
+namespace {
+
+QString PlaylistsFolder() { return modVariables::sBasePath + QStringLiteral("playlists/"); }
+
+// Old-form records begin with a quoted value; a format 2.0 line holds TABs
+// and no quote at its start.
+bool HoldsFormat2(const QString& path) {
+  const QString text = frame::DecodeText(ReadWholeFile(path));
+  const QStringView first = QStringView(text).left(text.indexOf(u'\n'));
+  return first.contains(u'\t') && !first.trimmed().startsWith(u'"');
+}
+
+// Copies playlists/<sFilename> to playlists/preconversion/<sFilename>; a copy
+// kept by an earlier try stays, since it holds the file as it first was.
+void KeepOldCopy(const QString& sFilename) {
+  const QString copy = PlaylistsFolder() + QStringLiteral("preconversion/") + sFilename;
+  if (QFileInfo::exists(copy)) return;
+  if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !QFile::copy(PlaylistsFolder() + sFilename, copy))
+    throw platform::VbError(platform::vbErrPathFileAccess, QStringLiteral("Cannot keep a copy of ") + sFilename);
+}
+
+}  // namespace
+
+bool Playlists::ConvertListFile(const QString& sFilename, controls::ListView& lvwList) {
+  const QString path = PlaylistsFolder() + sFilename;
+  if (!QFileInfo(path).isFile()) return true;
+  frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("ConvertPreviousSavedPlaylists")};
+  bool format2 = false, kept = false;
+  if (!t.step([&] { format2 = HoldsFormat2(path); })) return false;
+  if (format2) return true;
+  t.step([&] {
+    KeepOldCopy(sFilename);
+    kept = true;
+  });
+  if (!kept || LoadPlaylist(sFilename, lvwList) != LoadResult::Loaded) return false;
+  return SavePlaylist_v2(sFilename, lvwList);
+}
+
+bool Playlists::ConvertPreviousSavedPlaylists() {
+  frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("ConvertPreviousSavedPlaylists")};
+  bool everyFile = true;
+  const std::pair<QString, QString> kinds[] = {{QStringLiteral("saved/"), QStringLiteral(".spl")},
+                                               {QStringLiteral("favorites/"), QStringLiteral(".lst")}};
+  for (const auto& [folder, extension] : kinds) {
+    QStringList names;
+    bool listed = false;
+    t.step([&] {
+      FileBox_.setPath(PlaylistsFolder() + folder);
+      for (int i = 0; i < FileBox_.ListCount(); ++i) names.push_back(FileBox_.List(i));
+      listed = true;
+    });
+    if (t.left()) return false;
+    everyFile = everyFile && listed;
+    for (const QString& name : WithExtension(names, extension)) {
+      frm_.SetLoadStatus(QStringLiteral("Converting: ") + name);
+      platform::DoEvents();
+      if (!ConvertListFile(folder + name, frm_.lvwRequests())) everyFile = false;
+    }
+  }
+  return everyFile;
+}
+
+}  // namespace lists

@@ -1,0 +1,58 @@
+// The playlist file: one row of six fields per song (BPM, Title, Artist,
+// Time, Genre, Filename), without the row number. Two forms:
+// - format 2.0: the fields joined by TAB, each line ending in CR LF; the one
+//   form that is written;
+// - the old form: each field in double quotes, separated by commas, a double
+//   quote inside Title or Artist stored as the text CHR(34); read only, to
+//   take over lists of profiles stored before 2.0.
+// This file knows bytes and rows only; filling a list view is the loader's
+// work, so that the scanner program can share the format.
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <ostream>
+#include <vector>
+
+namespace lists {
+
+// The six stored fields of a PlaylistRow, in file order.
+struct StoredRow {
+  QString BPM, Title, Artist, Time, Genre, Filename;
+  bool operator==(const StoredRow&) const = default;
+};
+
+// For test failure messages.
+void PrintTo(const StoredRow& row, std::ostream* out);
+
+// What a reader found in a file's text.
+struct ReadRows {
+  std::vector<StoredRow> rows;
+  // Format 2.0: the file held no CR LF but LF line ends (written by another
+  // tool), and was cut at LF.
+  bool lfLineEnds = false;
+  // Old form: the file ended in the middle of a record; `rows` holds the
+  // rows before it.
+  bool recordCutShort = false;
+};
+
+// Reads format 2.0. The text is cut at every CR LF (a lone CR or LF is
+// ordinary text), or at every LF when it holds LF but no CR LF at all. A
+// piece of two characters or fewer is skipped; any other is cut at TAB into
+// the six fields, each trimmed of spaces; fields past the sixth are ignored
+// and missing ones are empty. In Title and Artist "CHR(34)" becomes '"'.
+ReadRows ReadPlaylistV2(QStringView text);
+
+// Reads the old quoted form, six values a record (see the .cpp for the rules).
+ReadRows ReadPlaylistOld(QStringView text);
+
+// One row as a format 2.0 line, CR LF included. TAB, CR and LF inside a
+// value become spaces.
+QString PlaylistLineV2(const StoredRow& row);
+// Appends that line to `text`.
+void AppendPlaylistLineV2(QString& text, const StoredRow& row);
+
+// A whole file in format 2.0, as UTF-8 bytes; no rows give zero bytes.
+QByteArray WritePlaylistV2(const std::vector<StoredRow>& rows);
+
+}  // namespace lists

@@ -1,0 +1,69 @@
+#include "lists/PlaylistFile.h"
+
+#include "lists/ListText.h"
+
+namespace lists {
+namespace {
+
+QString TrimSpaces(QStringView part) {
+  qsizetype first = 0, last = part.size();
+  while (first < last && part[first] == u' ') ++first;
+  while (last > first && part[last - 1] == u' ') --last;
+  return part.sliced(first, last - first).toString();
+}
+
+QString WithQuotes(QString value) { return value.replace(QLatin1String("CHR(34)"), QLatin1String("\"")); }
+
+StoredRow RowOfLine(QStringView line) {
+  StoredRow row;
+  QString* const fields[6] = {&row.BPM, &row.Title, &row.Artist, &row.Time, &row.Genre, &row.Filename};
+  int index = 0;
+  for (QStringView part : line.tokenize(u'\t')) {
+    if (index == 6) break;
+    *fields[index++] = TrimSpaces(part);
+  }
+  row.Title = WithQuotes(std::move(row.Title));
+  row.Artist = WithQuotes(std::move(row.Artist));
+  return row;
+}
+
+}  // namespace
+
+ReadRows ReadPlaylistV2(QStringView text) {
+  ReadRows result;
+  QStringView lineEnd = u"\r\n";
+  if (!text.contains(lineEnd) && text.contains(u'\n')) {
+    lineEnd = u"\n";
+    result.lfLineEnds = true;
+  }
+  for (QStringView line : text.tokenize(lineEnd)) {
+    if (line.size() <= 2) continue;
+    result.rows.push_back(RowOfLine(line));
+  }
+  return result;
+}
+
+void PrintTo(const StoredRow& row, std::ostream* out) {
+  *out << PlaylistLineV2(row).chopped(2).replace(u'\t', u'|').toStdString();
+}
+
+void AppendPlaylistLineV2(QString& text, const StoredRow& row) {
+  const QChar tab = u'\t';
+  text += LineSafe(row.BPM) + tab + LineSafe(row.Title) + tab + LineSafe(row.Artist) + tab +
+          LineSafe(row.Time) + tab + LineSafe(row.Genre) + tab + LineSafe(row.Filename) +
+          QLatin1String("\r\n");
+}
+
+QString PlaylistLineV2(const StoredRow& row) {
+  QString line;
+  AppendPlaylistLineV2(line, row);
+  return line;
+}
+
+QByteArray WritePlaylistV2(const std::vector<StoredRow>& rows) {
+  QString text;
+  for (const StoredRow& row : rows) AppendPlaylistLineV2(text, row);
+  return text.toUtf8();
+}
+
+}  // namespace lists

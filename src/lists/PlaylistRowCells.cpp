@@ -1,0 +1,57 @@
+#include "lists/PlaylistRowCells.h"
+
+#include "platform/VbError.h"
+
+namespace lists {
+
+controls::ListItem AppendPlaylistRow(controls::ListView& list, const StoredRow& row) {
+  controls::ListItem item = list.ListItems.Add(QString::number(list.ListItems.Count() + 1));
+  item.setSubItems(1, row.BPM);
+  item.setSubItems(2, row.Title);
+  item.setSubItems(3, row.Artist);
+  item.setSubItems(4, row.Time);
+  item.setSubItems(5, row.Genre);
+  item.setSubItems(6, row.Filename);
+  return item;
+}
+
+StoredRow StoredRowOf(const controls::ListItem& item) {
+  return {item.SubItems(1), item.SubItems(2), item.SubItems(3),
+          item.SubItems(4), item.SubItems(5), item.SubItems(6)};
+}
+
+void SetRowColor(controls::ListItem item, long color, int subItems) {
+  item.setForeColor(color);
+  for (int j = 1; j <= subItems; ++j) item.ListSubItems(j).setForeColor(color);
+}
+
+int FilenameSubItem(const controls::ListView& list) {
+  const int index = list.ColumnHeaders.Find(QStringLiteral("Filename"));
+  if (index == 0)
+    throw platform::VbError(controls::kErrInvalidPropertyValue,
+                            QStringLiteral("The list %1 has no Filename column").arg(list.Name()));
+  return index - 1;
+}
+
+int SubItemOfHeader(const controls::ListView& list, const QString& text) {
+  const int index = list.ColumnHeaders.Find(text);
+  return index > 1 ? index - 1 : 0;
+}
+
+QString ColorName(long color) {
+  switch (color) {
+    case controls::vbBlue: return QStringLiteral("vbBlue");
+    case controls::vbRed: return QStringLiteral("vbRed");
+    case controls::vbGreen: return QStringLiteral("vbGreen");
+    default: return QStringLiteral("vbWhite");
+  }
+}
+
+long ColorOfName(const QString& name) {
+  if (name == u"vbBlue") return controls::vbBlue;
+  if (name == u"vbRed") return controls::vbRed;
+  if (name == u"vbGreen") return controls::vbGreen;
+  return controls::vbWhite;
+}
+
+}  // namespace lists

@@ -1,0 +1,122 @@
+// The two list-file forms, read and written without any list view.
+#include <gtest/gtest.h>
+
+#include "lists/PlaylistFile.h"
+
+namespace lists {
+namespace {
+
+using Rows = std::vector<StoredRow>;
+
+struct V2Case {
+  const char* name;
+  QString text;
+  Rows rows;
+};
+
+class ReadV2 : public ::testing::TestWithParam<V2Case> {};
+
+TEST_P(ReadV2, GivesTheRowsOfTheTable) {
+  EXPECT_EQ(ReadPlaylistV2(GetParam().text).rows, GetParam().rows);
+}
+
+const StoredRow kSong{"120.0", "Song", "Band", "03:12.4", "Rock", "/m/a.mp3"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Format2, ReadV2,
+    ::testing::Values(
+        V2Case{"empty", "", {}},
+        V2Case{"final_crlf_gives_no_extra_row", "120.0\tSong\tBand\t03:12.4\tRock\t/m/a.mp3\r\n", {kSong}},
+        V2Case{"no_final_crlf", "120.0\tSong\tBand\t03:12.4\tRock\t/m/a.mp3", {kSong}},
+        V2Case{"blank_and_two_char_lines_skipped", "\r\nab\r\n120.0\tSong\tBand\t03:12.4\tRock\t/m/a.mp3\r\n\r\n",
+               {kSong}},
+        V2Case{"three_chars_without_tab_are_bpm", "abc\r\n", {{"abc", "", "", "", "", ""}}},
+        V2Case{"seventh_value_ignored", "120.0\tSong\tBand\t03:12.4\tRock\t/m/a.mp3\tx\ty\r\n", {kSong}},
+        V2Case{"spaces_trimmed", "  120.0 \t Song\tBand  \t03:12.4\tRock\t /m/a.mp3 \r\n", {kSong}},
+        V2Case{"only_spaces_trimmed", "\v1\tT\tA\tt\tg\tf\r\n", {{"\v1", "T", "A", "t", "g", "f"}}},
+        V2Case{"quote_kept", "1\tSay \"hi\"\tA\tt\tg\tf\r\n", {{"1", "Say \"hi\"", "A", "t", "g", "f"}}},
+        V2Case{"chr34_in_title_and_artist_only",
+               "CHR(34)\tCHR(34)x\ty CHR(34)\tCHR(34)\tchr(34)\tCHR(34)\r\n",
+               {{"CHR(34)", "\"x", "y \"", "CHR(34)", "chr(34)", "CHR(34)"}}},
+        V2Case{"lowercase_chr34_unchanged", "1\tchr(34)\tA\tt\tg\tf\r\n", {{"1", "chr(34)", "A", "t", "g", "f"}}},
+        // A short line leaves its missing fields empty: it never borrows
+        // the path of the row before it.
+        V2Case{"short_line_leaves_fields_empty", "1\tT\tA\tt\tg\t/m/a.mp3\r\n2\tU\r\n",
+               {{"1", "T", "A", "t", "g", "/m/a.mp3"}, {"2", "U", "", "", "", ""}}},
+        V2Case{"lone_cr_and_lf_are_text_in_a_crlf_file", "1\tT\nx\tA\rB\tt\tg\tf\r\n",
+               {{"1", "T\nx", "A\rB", "t", "g", "f"}}},
+        V2Case{"lf_only_file_cut_at_lf", "1\tT\tA\tt\tg\tf\n2\tU\tB\tt\tg\th\n",
+               {{"1", "T", "A", "t", "g", "f"}, {"2", "U", "B", "t", "g", "h"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadV2Flags, LfLineEndsAreReportedOnlyWithoutCrLf) {
+  EXPECT_TRUE(ReadPlaylistV2(u"1\tT\tA\tt\tg\tf\n").lfLineEnds);
+  EXPECT_FALSE(ReadPlaylistV2(u"1\tT\tA\tt\tg\tf\r\n2\tx\ny\tA\tt\tg\tf\r\n").lfLineEnds);
+  EXPECT_FALSE(ReadPlaylistV2(u"1\tT\tA\tt\tg\tf").lfLineEnds);
+}
+
+struct OldCase {
+  const char* name;
+  QString text;
+  Rows rows;
+  bool cutShort;
+};
+
+class ReadOld : public ::testing::TestWithParam<OldCase> {};
+
+TEST_P(ReadOld, GivesTheRowsOfTheTable) {
+  const ReadRows read = ReadPlaylistOld(GetParam().text);
+  EXPECT_EQ(read.rows, GetParam().rows);
+  EXPECT_EQ(read.recordCutShort, GetParam().cutShort);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OldForm, ReadOld,
+    ::testing::Values(
+        OldCase{"empty", "", {}, false},
+        OldCase{"one_record", "\"120.0\",\"Song\",\"Band\",\"03:12.4\",\"Rock\",\"/m/a.mp3\"\r\n", {kSong}, false},
+        OldCase{"empty_values", "\"\",\"\",\"\",\"\",\"\",\"\"\r\n", {{"", "", "", "", "", ""}}, false},
+        OldCase{"chr34_around_a_word",
+                "\"1\",\"Say CHR(34)hiCHR(34)\",\"A\",\"t\",\"g\",\"f\"\r\n",
+                {{"1", "Say \"hi\"", "A", "t", "g", "f"}}, false},
+        OldCase{"chr34_kept_outside_title_and_artist",
+                "\"CHR(34)\",\"T\",\"CHR(34)\",\"CHR(34)\",\"CHR(34)\",\"CHR(34)\"\r\n",
+                {{"CHR(34)", "T", "\"", "CHR(34)", "CHR(34)", "CHR(34)"}}, false},
+        OldCase{"spaces_inside_quotes_kept_before_skipped",
+                "  \" 1 \", \"T\",\"A\",\"t\",\"g\",\"f\"\r\n", {{" 1 ", "T", "A", "t", "g", "f"}}, false},
+        OldCase{"text_after_closing_quote_dropped", "\"1\"xx,\"T\",\"A\",\"t\",\"g\",\"f\"", {{"1", "T", "A", "t", "g", "f"}},
+                false},
+        OldCase{"unquoted_values", "1,T,A,t,g,f\r\n", {{"1", "T", "A", "t", "g", "f"}}, false},
+        OldCase{"record_continues_on_next_line", "\"1\",\"T\",\"A\"\r\n\"t\",\"g\",\"f\"\r\n",
+                {{"1", "T", "A", "t", "g", "f"}}, false},
+        OldCase{"two_records", "\"1\",\"T\",\"A\",\"t\",\"g\",\"f\"\r\n\"2\",\"U\",\"B\",\"u\",\"h\",\"e\"\r\n",
+                {{"1", "T", "A", "t", "g", "f"}, {"2", "U", "B", "u", "h", "e"}}, false},
+        OldCase{"last_record_cut_short", "\"1\",\"T\",\"A\",\"t\",\"g\",\"f\"\r\n\"2\",\"U\"\r\n",
+                {{"1", "T", "A", "t", "g", "f"}}, true},
+        OldCase{"end_after_a_comma_cut_short", "\"1\",\"T\",\"A\",\"t\",", {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteV2, NoRowsGiveZeroBytes) { EXPECT_TRUE(WritePlaylistV2({}).isEmpty()); }
+
+TEST(WriteV2, FieldsJoinedByTabEachLineEndingCrLf) {
+  EXPECT_EQ(WritePlaylistV2({kSong, {"1", "Say \"hi\"", "Ä", "", "", "/m/b.mp3"}}),
+            QByteArray("120.0\tSong\tBand\t03:12.4\tRock\t/m/a.mp3\r\n"
+                       "1\tSay \"hi\"\t\xC3\x84\t\t\t/m/b.mp3\r\n"));
+}
+
+TEST(WriteV2, TabCrAndLfInAValueBecomeSpacesSoTheRowStaysWhole) {
+  const StoredRow hostile{"1", "a\tb", "c\r\nd", "t", "g\n", "/m/c.mp3"};
+  const QByteArray bytes = WritePlaylistV2({hostile});
+  EXPECT_EQ(bytes, QByteArray("1\ta b\tc  d\tt\tg \t/m/c.mp3\r\n"));
+  const Rows back = ReadPlaylistV2(QString::fromUtf8(bytes)).rows;
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0].Filename, "/m/c.mp3");
+}
+
+TEST(WriteV2, RoundTripKeepsEveryValueButEdgeSpaces) {
+  const Rows rows{kSong, {"", "", "", "", "", "/m/empty.mp3"}, {"98", "Ünïcödé ♫", "x\"y", "1:00", "Pop", "/m/d e.ogg"}};
+  EXPECT_EQ(ReadPlaylistV2(QString::fromUtf8(WritePlaylistV2(rows))).rows, rows);
+}
+
+}  // namespace
+}  // namespace lists
