@@ -1,0 +1,37 @@
+// A list box as the device window uses it: entries numbered from 0,
+// ListIndex -1 without a selection, and Click whenever an entry is chosen,
+// with the mouse, the keyboard or by code setting ListIndex.
+#pragma once
+#include <QListWidget>
+
+#include "platform/controls/Control.h"
+#include "platform/controls/MouseEvents.h"
+
+namespace audio {
+
+class ListBox : public controls::Control<QListWidget> {
+ public:
+  explicit ListBox(QWidget* parent = nullptr);
+
+  void AddItem(const QString& item);
+  void Clear();
+  int ListCount() const { return count(); }
+  QString List(int index) const;
+
+  int ListIndex() const { return currentRow(); }
+  // Selects entry `index` and runs Click (-1 clears without a Click).
+  void setListIndex(int index);
+  // The selected entry's text, "" without a selection.
+  QString Text() const;
+
+  controls::ClickHandler Click;
+
+ protected:
+  // Taking the focus selects nothing (the view would select the first entry).
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  bool filling_ = false;  // no Click while the list changes under code
+};
+
+}  // namespace audio

@@ -1,0 +1,141 @@
+// The four volume knobs of the sound-device window. Each mouse-move event of
+// a drag moves a knob one step (VolumeSteps.h); an output knob sets the
+// level of its output's channel (the test sound's, while one plays), the
+// master knob the system mixer's volume on every mixer device.
+#include <cmath>
+
+#include "audio/MixerDevices.h"
+#include "audio/SoundOutputs.h"
+#include "audio/SoundState.h"
+#include "audio/frmSound.h"
+#include "frame/Trap.h"
+#include "platform/Dialogs.h"
+#include "platform/Events.h"
+#include "platform/sound/SoundEngine.h"
+
+using namespace modMixerControls;
+
+namespace {
+
+// An output without a channel (no test sound playing) keeps its level in
+// the shared state alone: the knob then steps that level.
+int channelVolume(const audio::SoundOutput& output) {
+  return output.channel != 0 ? output.engine().GetVolume(output.channel) : output.volume;
+}
+
+void setChannelVolume(const audio::SoundOutput& output, int volume) {
+  if (output.channel != 0)
+    output.engine().SetVolume(output.channel, volume);
+  else
+    output.volume = qint16(volume);
+}
+
+qint32 wholeY(float Y) { return qint32(std::nearbyint(Y)); }
+
+}  // namespace
+
+void frmSound::picP1Vol_MouseDown(int, int, float, float Y) { p1Drag_ = {1, wholeY(Y)}; }
+void frmSound::picP1Vol_MouseMove(int, int, float, float Y) { moveOutputKnob(sides_[0], p1Drag_, Y); }
+void frmSound::picP1Vol_MouseUp(int, int, float, float Y) { p1Drag_ = {0, wholeY(Y)}; }
+void frmSound::picP2Vol_MouseDown(int, int, float, float Y) { p2Drag_ = {1, wholeY(Y)}; }
+void frmSound::picP2Vol_MouseMove(int, int, float, float Y) { moveOutputKnob(sides_[1], p2Drag_, Y); }
+void frmSound::picP2Vol_MouseUp(int, int, float, float Y) { p2Drag_ = {0, wholeY(Y)}; }
+void frmSound::picHPVol_MouseDown(int, int, float, float Y) { hpDrag_ = {1, wholeY(Y)}; }
+void frmSound::picHPVol_MouseMove(int, int, float, float Y) { moveOutputKnob(sides_[2], hpDrag_, Y); }
+void frmSound::picHPVol_MouseUp(int, int, float, float Y) { hpDrag_ = {0, wholeY(Y)}; }
+void frmSound::picMasterVol_MouseDown(int, int, float, float Y) { masterDrag_ = {1, wholeY(Y)}; }
+void frmSound::picMasterVol_MouseUp(int, int, float, float Y) { masterDrag_ = {0, wholeY(Y)}; }
+
+void frmSound::moveOutputKnob(OutputSide& side, KnobDrag& drag, float Y) {
+  if (drag.dragging != 1) return;
+  frame::Trap t{QStringLiteral("frmSound"), side.knobProcedure};
+  const audio::SoundOutput& output = side.output;
+  double level = 0;
+  t.step([&] {
+    const int before = channelVolume(output);
+    level = side.steps.Level(before);
+    const audio::Drag direction = audio::DragDirection(Y, drag.lastY);
+    if (direction != audio::Drag::Still) setChannelVolume(output, side.steps.Step(before, direction));
+    drag.lastY = wholeY(Y);
+  });
+  t.step([&] {
+    output.volume = qint16(channelVolume(output));
+    if (output.fader) *output.fader = output.volume;
+    Label3.setCaption(QString::number(output.volume));
+    showOutputKnob(side, output.volume, level);
+  });
+}
+
+void frmSound::showOutputKnob(OutputSide& side, int volume, double level) {
+  side.percent.setCaption(audio::OutputPercent(level));
+  side.knob.setPicture(imgDeviceVol.ListImages(audio::OutputPicture(volume)).Picture);
+}
+
+void frmSound::picMasterVol_MouseMove(int, int, float, float Y) {
+  if (masterDrag_.dragging != 1) return;
+  frame::Trap t{QStringLiteral("frmSound"), QStringLiteral("picMasterVol_MouseMove")};
+  t.step([&] {
+    const double level = audio::MasterLevel(masterValue_);
+    masterValue_ = audio::MasterStep(masterValue_, audio::DragDirection(Y, masterDrag_.lastY));
+    masterDrag_.lastY = wholeY(Y);
+    picMasterVol.setPicture(imgMaster.ListImages(audio::MasterPicture(level)).Picture);
+    lblMasterPercen.setCaption(audio::MasterPercent(level));
+  });
+  t.step([&] { platform::DoEvents(); });
+  t.step([&] { writeMasterToDevices(); });
+}
+
+// Every mixer device gets the master value on its own wave-out and speakers
+// controls; a device without them is left alone.
+void frmSound::writeMasterToDevices() {
+  for (qint32 device = 0; device < modVariables::iLoop; ++device) {
+    MIXERCONTROL waveOut, speakers;
+    if (GetMixerControl(device, MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT, MIXERCONTROL_CONTROLTYPE_VOLUME, waveOut))
+      SetMixerControlValue(device, waveOut, masterValue_, masterValue_);
+    if (!GetMixerControl(device, MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, MIXERCONTROL_CONTROLTYPE_VOLUME, speakers))
+      continue;
+    if (!SetMixerControlValue(device, speakers, masterValue_, masterValue_)) {
+      platform::dialogs().MsgBox(QStringLiteral("Volume change didn't happen on device: ") + QString::number(device));
+      masterDrag_.dragging = 0;
+    }
+  }
+}
+
+void frmSound::LoadMasterVolume() {
+  frame::Trap t{QStringLiteral("frmSound"), QStringLiteral("LoadMasterVolume")};
+  // Without any mixer the knob just shows its value and sets nothing.
+  if (audio::mixerDevices().Count() == 0) return;
+  t.step([&] { hMixer_ = audio::mixerDevices().Open(0); });
+  if (t.left()) return;
+  if (hMixer_ == 0) {
+    platform::dialogs().MsgBox(
+        QStringLiteral("Couldn't open the mixer please check if a audio mixer is installed then retry."));
+    return;
+  }
+  t.step([&] {
+    if (GetMixerControl(hMixer_, MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT, MIXERCONTROL_CONTROLTYPE_VOLUME, waveOutControl_))
+      masterValue_ = GetMixerControlValue(hMixer_, waveOutControl_);
+    else
+      platform::dialogs().MsgBox(QStringLiteral("No sound devices found!"));
+  });
+  t.step([&] {
+    if (GetMixerControl(hMixer_, MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, MIXERCONTROL_CONTROLTYPE_VOLUME,
+                        speakersControl_))
+      masterValue_ = GetMixerControlValue(hMixer_, speakersControl_);
+    else
+      platform::dialogs().MsgBox(QStringLiteral("No sound devices found!"));
+  });
+  t.step([&] {
+    if (masterValue_ == -1) return;
+    if (!waveOutControl_.IsEmpty()) SetMixerControlValue(hMixer_, waveOutControl_, masterValue_, masterValue_);
+    const int n = int(std::nearbyint(masterValue_ / 6553.0));
+    picMasterVol.setPicture(imgMaster.ListImages(n + 1).Picture);
+    lblMasterPercen.setCaption(QString::number(n * 10) + '%');
+  });
+}
+
+void frmSound::closeMixer() {
+  if (hMixer_ == 0) return;
+  audio::mixerDevices().Close(hMixer_);
+  hMixer_ = 0;
+}
