@@ -3,11 +3,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/controls/VbFont.h"
+
 namespace controls {
 
 PictureBox::PictureBox(QWidget* parent) : Control<QWidget>(parent) {
   setMouseTracking(true);  // MouseMove comes without a button held, too
   setAttribute(Qt::WA_OpaquePaintEvent);
+  QWidget::setFont(VbFont(fontName_, fontSize_, fontBold_));
+}
+
+void PictureBox::setFont(const QString& name, double points, bool bold) {
+  fontName_ = name;
+  fontSize_ = points;
+  fontBold_ = bold;
+  QWidget::setFont(VbFont(name, points, bold));
 }
 
 void PictureBox::setPicture(const pictures::Picture& picture) {

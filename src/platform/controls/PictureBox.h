@@ -29,6 +29,12 @@ class PictureBox : public Control<QWidget>, public MouseEvents {
   long ForeColor() const { return foreColor_; }
   void setForeColor(long color) { foreColor_ = color; }
 
+  // The font of Print and TextWidth, by its design name (VbFont.h).
+  const QString& FontName() const { return fontName_; }
+  double FontSize() const { return fontSize_; }
+  bool FontBold() const { return fontBold_; }
+  void setFont(const QString& name, double points, bool bold);
+
   // With AutoSize the box takes the size of its picture.
   bool AutoSize() const { return autoSize_; }
   void setAutoSize(bool on);
@@ -75,6 +81,9 @@ class PictureBox : public Control<QWidget>, public MouseEvents {
   pictures::Picture picture_;
   long backColor_ = SystemColor(15);
   long foreColor_ = SystemColor(18);
+  QString fontName_ = QStringLiteral("MS Sans Serif");
+  double fontSize_ = 8;
+  bool fontBold_ = false;
   bool autoSize_ = false;
   bool ownScale_ = false;
   double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;

@@ -46,7 +46,8 @@ TEST_F(PictureBoxTest, DrawsABarEvenWhileHidden) {
 TEST_F(PictureBoxTest, PrintsMeasuredTextAtTheCurrentPosition) {
   PictureBox bar;
   bar.Move(0, 0, 3000, 600);
-  bar.QWidget::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+  bar.setFont("Arial", 10, false);
+  EXPECT_EQ(bar.font().family(), "Liberation Sans");
   const QFontMetricsF metrics(bar.font());
   EXPECT_DOUBLE_EQ(bar.TextWidth("50.0%"), metrics.horizontalAdvance("50.0%") * 15);
   EXPECT_DOUBLE_EQ(bar.TextHeight("50.0%"), metrics.height() * 15);
