@@ -31,8 +31,8 @@ ListRows::Extras& ListRows::Row::ensureExtras() {
 }
 
 void ListRows::Insert(int row, QString text) {
-  const auto at = rows_.insert(rows_.begin() + row, Row{});
-  at->setCell(0, std::move(text));
+  const auto inserted = rows_.insert(rows_.begin() + row, std::make_unique<Row>());
+  (*inserted)->setCell(0, std::move(text));
 }
 
 void ListRows::Remove(int row) { rows_.erase(rows_.begin() + row); }
@@ -43,7 +43,7 @@ void ListRows::Clear() {
 }
 
 const QString& ListRows::Cell(int row, int cell) const {
-  const Row& r = rows_[row];
+  const Row& r = at(row);
   if (cell >= r.cellCount) return emptyText();
   if (cell < kInlineCells) return r.cells[static_cast<size_t>(cell)];
   const auto at = static_cast<size_t>(cell - kInlineCells);
@@ -52,25 +52,25 @@ const QString& ListRows::Cell(int row, int cell) const {
 }
 
 long ListRows::Color(int row, int cell) const {
-  const Row& r = rows_[row];
+  const Row& r = at(row);
   if (!r.extras || static_cast<size_t>(cell) >= r.extras->colors.size()) return kNoColor;
   return r.extras->colors[static_cast<size_t>(cell)];
 }
 
 void ListRows::SetColor(int row, int cell, long color) {
-  auto& colors = rows_[row].ensureExtras().colors;
+  auto& colors = at(row).ensureExtras().colors;
   if (colors.size() <= static_cast<size_t>(cell)) colors.resize(static_cast<size_t>(cell) + 1, kNoColor);
   colors[static_cast<size_t>(cell)] = color;
 }
 
 QString ListRows::Tag(int row, int cell) const {
-  const Row& r = rows_[row];
+  const Row& r = at(row);
   if (!r.extras || static_cast<size_t>(cell) >= r.extras->tags.size()) return {};
   return r.extras->tags[static_cast<size_t>(cell)];
 }
 
 void ListRows::SetTag(int row, int cell, QString tag) {
-  auto& tags = rows_[row].ensureExtras().tags;
+  auto& tags = at(row).ensureExtras().tags;
   if (tags.size() <= static_cast<size_t>(cell)) tags.resize(static_cast<size_t>(cell) + 1);
   tags[static_cast<size_t>(cell)] = std::move(tag);
 }
@@ -94,7 +94,7 @@ std::vector<int> ListRows::SortOrder(int cell, bool descending) const {
 }
 
 void ListRows::Permute(const std::vector<int>& order) {
-  std::vector<Row> sorted;
+  std::vector<std::unique_ptr<Row>> sorted;
   sorted.reserve(rows_.size());
   for (int row : order) sorted.push_back(std::move(rows_[static_cast<size_t>(row)]));
   rows_ = std::move(sorted);

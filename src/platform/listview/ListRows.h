@@ -24,24 +24,27 @@ class ListRows {
 
   // Inserts an empty row at `row` (0-based, 0..Count()).
   void Insert(int row, QString text);
-  void Append(QString text) { rows_.push_back(Row{}); rows_.back().setCell(0, std::move(text)); }
+  void Append(QString text) {
+    rows_.push_back(std::make_unique<Row>());
+    rows_.back()->setCell(0, std::move(text));
+  }
   void Remove(int row);
   void Clear();
   void Reserve(int rows) { rows_.reserve(static_cast<size_t>(rows)); }
 
   // The cells a row holds: 1 + the highest sub-item set.
-  int CellCount(int row) const { return rows_[row].cellCount; }
+  int CellCount(int row) const { return rows_[static_cast<size_t>(row)]->cellCount; }
   // Empty for a cell the row does not hold.
   const QString& Cell(int row, int cell) const;
-  void SetCell(int row, int cell, QString text) { rows_[row].setCell(cell, std::move(text)); }
+  void SetCell(int row, int cell, QString text) { at(row).setCell(cell, std::move(text)); }
 
   long Color(int row, int cell) const;
   void SetColor(int row, int cell, long color);
   QString Tag(int row, int cell) const;
   void SetTag(int row, int cell, QString tag);
 
-  bool Selected(int row) const { return rows_[row].selected; }
-  void SetSelected(int row, bool on) { rows_[row].selected = on; }
+  bool Selected(int row) const { return rows_[static_cast<size_t>(row)]->selected; }
+  void SetSelected(int row, bool on) { at(row).selected = on; }
 
   // The stable order of the rows by the text of `cell`, compared without
   // regard to letter case, descending when `descending`: order[k] is the
@@ -66,7 +69,12 @@ class ListRows {
     Extras& ensureExtras();
   };
 
-  std::vector<Row> rows_;
+  Row& at(int row) { return *rows_[static_cast<size_t>(row)]; }
+  const Row& at(int row) const { return *rows_[static_cast<size_t>(row)]; }
+
+  // Each row on its own, so that growing the list, inserting, removing and
+  // sorting move pointers, not rows.
+  std::vector<std::unique_ptr<Row>> rows_;
 };
 
 }  // namespace controls
