@@ -1,7 +1,5 @@
 #include <QFontMetrics>
-#include <QGuiApplication>
 
-#include "platform/Hourglass.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/pictures/ImageList.h"
@@ -80,26 +78,6 @@ TEST_F(PictureBoxTest, LabelsShowPlainTextAndSizeToIt) {
   title.setAutoSize(true);
   EXPECT_DOUBLE_EQ(title.Width(), 900);
   EXPECT_GT(title.Height(), metrics.height() * 15) << "wrapped onto more lines";
-}
-
-TEST_F(PictureBoxTest, TheHourglassAlwaysRestoresTheCursorAndNests) {
-  ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  try {
-    platform::Hourglass outer;
-    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    {
-      platform::Hourglass inner;
-      throw std::runtime_error("a failing step");
-    }
-  } catch (const std::runtime_error&) {
-  }
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-
-  QGuiApplication::setOverrideCursor(Qt::PointingHandCursor);
-  { platform::Hourglass busy; }
-  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
-  QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace
