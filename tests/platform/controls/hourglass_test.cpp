@@ -1,3 +1,4 @@
+#include <QCursor>
 #include <QGuiApplication>
 #include <stdexcept>
 
