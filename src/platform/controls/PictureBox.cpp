@@ -117,7 +117,7 @@ double PictureBox::TextHeight(const QString&) const {
   return QFontMetricsF(font()).height() * std::abs(yUnitsPerPixel());
 }
 
-QImage PictureBox::Snapshot() const { return const_cast<PictureBox*>(this)->grab().toImage(); }
+QImage PictureBox::Snapshot() { return grab().toImage(); }
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -61,7 +61,7 @@ class PictureBox : public Control<QWidget>, public MouseEvents {
   void Refresh() { update(); }
 
   // What the box shows now, for tests and screenshots.
-  QImage Snapshot() const;
+  QImage Snapshot();
 
  protected:
   QPointF toScale(QPointF pixels) const override;
