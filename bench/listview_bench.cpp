@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <time.h>
 
 #include <algorithm>
 #include <functional>
@@ -77,23 +76,14 @@ void load(controls::ListView& lvw, const QString& path) {
   lvw.Refresh();  // the view has been told of every row
 }
 
-// The CPU time of this thread: the figures compare work done, which the
-// other programs on a busy build machine do not change the way they change
-// the time on the wall.
-double cpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 // The median CPU time of `runs` runs of `once`, each after an untimed `before`.
 double seconds(int runs, const std::function<void()>& once, const std::function<void()>& before = [] {}) {
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
     before();
-    const double start = cpuSeconds();
+    const double start = bench::ThreadCpuSeconds();
     once();
-    times.push_back(cpuSeconds() - start);
+    times.push_back(bench::ThreadCpuSeconds() - start);
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];

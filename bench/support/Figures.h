@@ -15,4 +15,9 @@ void PrintFigures();
 // are made of; this keeps it simple to take a few manual timings.
 double MedianSeconds(int runs, void (*once)(void*), void* context);
 
+// The CPU time this thread has used, in seconds. On a busy machine a ratio
+// of two CPU times is far steadier than one of two times on the wall, as
+// long as the work measured runs on this thread.
+double ThreadCpuSeconds();
+
 }  // namespace bench

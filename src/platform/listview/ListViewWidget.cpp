@@ -186,7 +186,7 @@ void ListViewWidget::takeCurrent(const QModelIndex& current) {
   list_.current_ = current.row();
 }
 
-void ListViewWidget::columnResized(int section, int newSize) {
+void ListViewWidget::columnResized(int section, int, int newSize) {
   if (applying_ || section >= list_.ColumnHeaders.Count()) return;
   list_.ColumnHeaders(section + 1).width_ = PixelsToTwips(newSize);
 }

@@ -64,7 +64,7 @@ class ListViewWidget final : public Control<QTreeView> {
   void pushSelection();
   void takeSelection(const QItemSelection& selected, const QItemSelection& deselected);
   void takeCurrent(const QModelIndex& current);
-  void columnResized(int section, int newSize);
+  void columnResized(int section, int oldSize, int newSize);
   void dispatch(QMouseEvent* event);
 
   ListView& list_;

@@ -194,4 +194,42 @@ TEST_F(ListViewWidgetTest, KeysReachTheHandlersAndAZeroedCharacterNeverSearches)
   EXPECT_EQ(lvw.SelectedItem()->Index(), 2);
 }
 
+TEST_F(ListViewWidgetTest, AutoSizeFitsAColumnToItsTextAndTheLastColumnToTheRest) {
+  addRows(3);
+  lvw.ListItems(2).setSubItems(2, "A title much longer than the column is wide at first");
+  ASSERT_TRUE(lvw.AutoSizeColumn(2));
+  const double title = lvw.ColumnHeaders(3).Width();
+  EXPECT_GT(title, 1500);
+  EXPECT_EQ(view->columnWidth(2), controls::TwipsToPixels(title));
+
+  ASSERT_TRUE(lvw.AutoSizeColumn(6));
+  int others = 0;
+  for (int k = 0; k < 6; ++k) others += view->columnWidth(k);
+  EXPECT_GE(controls::TwipsToPixels(lvw.ColumnHeaders(7).Width()), view->viewport()->width() - others);
+
+  EXPECT_FALSE(lvw.AutoSizeColumn(-1));  // a list without columns asks for column -1
+  EXPECT_FALSE(lvw.AutoSizeColumn(7));
+}
+
+TEST_F(ListViewWidgetTest, AColumnTheUserResizesKeepsItsWidthInTwips) {
+  view->header()->resizeSection(3, 200);
+  EXPECT_EQ(lvw.ColumnHeaders(4).Width(), 3000);
+}
+
+TEST(ListViewWithoutWindow, AViewMadeLaterShowsTheRowsAlreadyThere) {
+  ListView lvw;
+  lvw.ColumnHeaders.Add("Num", 600);
+  lvw.ColumnHeaders.Add("Title", 3000);
+  lvw.ListItems.Add("1").setSubItems(1, "first");
+  lvw.ListItems.Add("2").setSubItems(1, "second");
+  lvw.setSelectedItem(lvw.ListItems(2));
+  EXPECT_FALSE(lvw.Drag());  // nothing to drag from without a window
+
+  QWidget window;
+  auto* view = lvw.View(&window);
+  EXPECT_EQ(view->model()->rowCount(), 2);
+  EXPECT_EQ(view->model()->data(view->model()->index(1, 1)).toString(), "second");
+  EXPECT_TRUE(view->selectionModel()->isRowSelected(1, {}));
+}
+
 }  // namespace
