@@ -100,7 +100,7 @@ bool AlsaMixerDevices::FindControl(qint32 mixer, qint32 componentType, qint32 co
   if (componentType == MIXERLINE_COMPONENTTYPE_DST_SPEAKERS)
     id = findElement(m, "Master") ? kMasterControl : findElement(m, "PCM") ? kPcmControl : 0;
   else if (componentType == MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT)
-    id = findElement(m, "PCM") ? kPcmControl : 0;
+    id = findElement(m, "PCM") ? kPcmControl : findElement(m, "Master") ? kMasterControl : 0;
   if (id == 0) return false;
   control = {id, controlType, 0, QString::fromLatin1(elementName(id))};
   return true;
@@ -124,7 +124,8 @@ bool AlsaMixerDevices::SetValue(qint32 mixer, const modMixerControls::MIXERCONTR
   auto raw = [&](qint32 value) {
     return min + std::lround(double(qBound(0, value, 65535)) * double(max - min) / 65535.0);
   };
-  if (snd_mixer_selem_is_playback_mono(e)) return snd_mixer_selem_set_playback_volume_all(e, raw(left)) == 0;
+  if (snd_mixer_selem_is_playback_mono(e) || !snd_mixer_selem_has_playback_channel(e, SND_MIXER_SCHN_FRONT_RIGHT))
+    return snd_mixer_selem_set_playback_volume_all(e, raw(left)) == 0;
   return snd_mixer_selem_set_playback_volume(e, SND_MIXER_SCHN_FRONT_LEFT, raw(left)) == 0 &&
          snd_mixer_selem_set_playback_volume(e, SND_MIXER_SCHN_FRONT_RIGHT, raw(right)) == 0;
 }

@@ -2,8 +2,9 @@
 // mixer, the ones after it the sound cards in ALSA's order ("hw:0", ...),
 // each counted only when it can be opened. On every device the speakers
 // line is the "Master" element, or "PCM" where there is no "Master", and the
-// wave-out line is the "PCM" element. Each element's own volume range is
-// scaled to 0-65535.
+// wave-out line the "PCM" element, or "Master" where there is no "PCM" (a
+// sound server's mixer has only "Master"). Each element's own volume range
+// is scaled to 0-65535.
 #pragma once
 #include <QString>
 #include <map>

@@ -16,6 +16,9 @@ namespace {
 using controls::vbBlack;
 using controls::vbWhite;
 
+// The background's tone, behind the pictures that do not fill their boxes.
+constexpr long kFace = controls::RGB(0x2f, 0x32, 0x37);
+
 // White bold Trebuchet MS on black, as the device lists and "Sel:" labels.
 void styleDeviceLabel(controls::Label& label) {
   label.setCaption(QStringLiteral("Sel:"));
@@ -89,14 +92,19 @@ frmSound::~frmSound() { closeMixer(); }
 
 void frmSound::layOut() {
   resize(controls::TwipsToPixels(8460), controls::TwipsToPixels(5625));
+  setAutoFillBackground(true);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
   Picture1.Move(45, 45, 8385, 5550);
+  Picture1.setBackColor(vbBlack);
   Picture1.setPicture(pictures::Picture(audio::kSoundBackTable, 1));
   // Headings of the skin, drawn onto the background.
   Picture1.setFont(QStringLiteral("Impact"), 11, false);
   Picture1.setForeColor(vbWhite);
   const std::pair<QPointF, QString> headings[] = {
       {{315, 540}, QStringLiteral("Player A")}, {{4335, 540}, QStringLiteral("Player B")},
-      {{315, 2895}, QStringLiteral("Headphones")}, {{4350, 3300}, QStringLiteral("Master volume")}};
+      {{2000, 2960}, QStringLiteral("Headphones")}, {{4350, 3300}, QStringLiteral("Master volume")}};
   for (const auto& [at, text] : headings) {
     Picture1.CurrentX = at.x();
     Picture1.CurrentY = at.y();
@@ -126,7 +134,7 @@ void frmSound::layOut() {
   for (controls::PictureBox* button : {&picPlayerATest, &picPlayerBTest, &picTestHeadphone})
     button->setPicture(imgImages.ListImages(1).Picture);
   for (controls::PictureBox* box : {&picStartDJing, &picQuit, &picPlayerATest, &picPlayerBTest, &picTestHeadphone})
-    box->setBackColor(controls::RGB(0x30, 0x33, 0x38));
+    box->setBackColor(kFace);
 
   picP1Vol.Move(990, 2355, 825, 795);
   picP2Vol.Move(5040, 2355, 825, 795);
@@ -134,9 +142,11 @@ void frmSound::layOut() {
   picMasterVol.Move(6075, 3300, 1650, 1575);
   for (controls::PictureBox* knob : {&picP1Vol, &picP2Vol, &picHPVol}) {
     styleKnob(*knob);
+    knob->setBackColor(kFace);
     knob->setPicture(imgDeviceVol.ListImages(1).Picture);
   }
   styleKnob(picMasterVol);
+  picMasterVol.setBackColor(kFace);
   picMasterVol.setPicture(imgMaster.ListImages(1).Picture);
   lblP1VolPercen.Move(285, 2685, 780, 420);
   lblP2VolPercen.Move(4320, 2685, 780, 420);
