@@ -1,13 +1,11 @@
 #include "songs/OggCommentTool.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
-#include "platform/Events.h"
 #include "platform/Folders.h"
+#include "platform/Process.h"
 #include "platform/ProgramState.h"
 #include "songs/Windows1252.h"
 
@@ -59,24 +57,8 @@ QStringList OggCommentToolArguments(const QString& file, const QList<VorbisField
 
 bool RunOggCommentTool(const QString& file, const QList<VorbisField>& fields, int timeoutMs) {
   const QString program = OggCommentTool();
-  if (program.isEmpty()) return false;
-  QProcess tool;
-  tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  tool.setStandardOutputFile(QProcess::nullDevice());
-  tool.start(program, OggCommentToolArguments(file, fields));
-  if (!tool.waitForStarted(timeoutMs)) return false;
-  QElapsedTimer waited;
-  waited.start();
-  while (!tool.waitForFinished(20)) {
-    platform::DoEvents();
-    if (tool.state() == QProcess::NotRunning) break;
-    if (waited.elapsed() > timeoutMs) {
-      tool.kill();
-      tool.waitForFinished(1000);
-      return false;
-    }
-  }
-  return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+  return !program.isEmpty() &&
+         platform::RunAndWait(program, OggCommentToolArguments(file, fields), timeoutMs).Succeeded();
 }
 
 }  // namespace songs
