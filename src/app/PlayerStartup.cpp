@@ -10,9 +10,27 @@ namespace app {
 PlayerStartup::PlayerStartup(std::function<void()> showPlayer) : showPlayer_(std::move(showPlayer)) {}
 PlayerStartup::~PlayerStartup() = default;
 
-// The engines are our own: the sound layer starts when it can list an
-// output (a machine without a sound card still has the silent one).
-bool PlayerStartup::SoundLayerStarts(int) { return !sound::SoundEngine::OutputDevices().isEmpty(); }
+namespace {
+
+sound::SoundEngine& EngineOf(int engine) {
+  switch (engine) {
+    case 1: return modFMod::Engine();
+    case 2: return modFMod2::Engine();
+    default: return modFMod3::Engine();
+  }
+}
+
+}  // namespace
+
+// The engines are our own, not libraries beside the program: an engine is
+// there when it starts on its default output (a machine without a sound
+// card plays into the silent one) and closes again.
+bool PlayerStartup::SoundLayerStarts(int engine) {
+  sound::SoundEngine& e = EngineOf(engine);
+  const bool started = e.Init(44100, 32, sound::FSOUND_INIT_GLOBALFOCUS);
+  e.Close();
+  return started;
+}
 
 void PlayerStartup::ShowLocationProfile() { LoadDefaultProfile(); }
 
@@ -30,17 +48,12 @@ void PlayerStartup::CloseAndInitEngine(int engine) {
 }
 
 int PlayerStartup::ApplyOutputVolume(int engine) {
-  switch (engine) {
-    case 1:
-      modFMod::Engine().SetVolume(modVariables::lngP1Channel, modVariables::iP1Volume);
-      return modVariables::iP1Volume;
-    case 2:
-      modFMod2::Engine().SetVolume(modVariables::lngP2Channel, modVariables::iP2Volume);
-      return modVariables::iP2Volume;
-    default:
-      modFMod3::Engine().SetVolume(modVariables::lngHPChannel, modVariables::iHPVolume);
-      return modVariables::iHPVolume;
-  }
+  const int channel = engine == 1   ? modVariables::lngP1Channel
+                      : engine == 2 ? modVariables::lngP2Channel
+                                    : modVariables::lngHPChannel;
+  const int level = engine == 1 ? modVariables::iP1Volume : engine == 2 ? modVariables::iP2Volume : modVariables::iHPVolume;
+  EngineOf(engine).SetVolume(channel, level);
+  return level;
 }
 
 // The stand-by window is the message centre's; until it exists, a hidden
