@@ -77,6 +77,13 @@ TEST_F(LoadSave, OldFormIsReadWhileTheVersionIsNull) {
   EXPECT_EQ(Column(frm.requests, 3), QStringList{"Say \"hi\""});
 }
 
+TEST_F(LoadSave, FilesOfTheOriginalPlatformReadAsWindows1252) {
+  modVariables::sPlaylistVersion = "NULL";
+  WriteFile(ListFile("requests.vlm"), "\"1\",\"Caf\xE9 \x93Live\x94\",\"A\",\"t\",\"g\",\"/m/a.mp3\"\r\n");
+  lists.LoadPlaylist("requests.vlm", frm.requests);
+  EXPECT_EQ(Column(frm.requests, 3), QStringList{QString::fromUtf8("Caf\u00E9 \u201CLive\u201D")});
+}
+
 TEST_F(LoadSave, OldFormCutShortReportsAndKeepsTheRowsBefore) {
   modVariables::sPlaylistVersion = "NULL";
   WriteFile(ListFile("requests.vlm"), "\"1\",\"T\",\"A\",\"t\",\"g\",\"/m/a.mp3\"\r\n\"2\",\"U\"\r\n");

@@ -1,0 +1,139 @@
+// The list files of a 100,000-song Library: LoadPlaylist into a list view
+// against the floor of reading and splitting the same file, and
+// SavePlaylist_v2 of those rows against writing the same bytes with one
+// buffered write.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "frame/ErrorReporter.h"
+#include "frame/TextDecoding.h"
+#include "frame/modVariables.h"
+#include "frame/startup/StartupVariables.h"
+#include "lists/ListFileIO.h"
+#include "lists/PlaylistFile.h"
+#include "lists/Playlists.h"
+#include "support/Figures.h"
+
+namespace {
+
+constexpr int kSongs = 100000;
+constexpr int kRuns = 5;
+
+// The main window as the list files see it: its lists, and no panels.
+class BenchWindow final : public lists::PlayerLists {
+ public:
+  controls::ListView& lvwFull() override { return full; }
+  controls::ListView& lvwDJPlaylist() override { return other; }
+  controls::ListView& lvwAutoDJList() override { return other; }
+  controls::ListView& lvwRequests() override { return other; }
+  controls::ListView& lvwWatchFLDR() override { return watch; }
+  controls::ListView& lvwWatchFLDRTemp() override { return other; }
+  controls::ListView& lvwSearch(int) override { return other; }
+  controls::ListView& lvwIPod() override { return other; }
+  controls::ListView& lvwMostPlayed() override { return other; }
+  controls::ListView& lvwNewSongs(int) override { return other; }
+  controls::ListView& lvwFavSecSongs(int) override { return other; }
+  controls::ListView& lvwFavSections() override { return other; }
+  controls::ListView& lvwNotes() override { return other; }
+  controls::ListView& lvwSavedPlaylists() override { return other; }
+  controls::ControlArray<controls::PictureBox>& picPLMenu() override { return menu; }
+  controls::ControlArray<controls::Label>& lblPlaylistInfo() override { return labels; }
+  controls::ControlArray<controls::TextBox>& txtMP3Info() override { return boxes; }
+  controls::ControlArray<controls::CheckBox>& chkLogOptions() override { return options; }
+  controls::CheckBox& chkOverwrite() override { return overwrite; }
+  controls::TextBox& txtNote() override { return note; }
+  controls::PictureBox& picMainMessage() override { return picture; }
+  controls::PictureBox& picMessHolder() override { return picture; }
+  void CloseAllPLWindows() override {}
+  void UpdatePlaylistNewRemoved(const QString&) override {}
+  void SaveFavoriteSection_v2(controls::ListView&, const QString&) override {}
+  void TurnOffPlayerMessages() override {}
+  QString GetSelectedFilename() override { return {}; }
+  void picPLMenu_Click(int) override {}
+  void SetLoadStatus(const QString&) override {}
+
+  controls::ListView full, watch, other;
+  controls::ControlArray<controls::PictureBox> menu;
+  controls::ControlArray<controls::Label> labels;
+  controls::ControlArray<controls::TextBox> boxes;
+  controls::ControlArray<controls::CheckBox> options;
+  controls::CheckBox overwrite;
+  controls::TextBox note;
+  controls::PictureBox picture;
+};
+
+// A format 2.0 file of kSongs rows, a few hundred of them new or played.
+QByteArray LibraryFile(BenchWindow& window) {
+  static const char* words[] = {"Night", "Fever", "Love", "Drive", "Blue", "Dance", "Heart", "Gold", "Rain"};
+  QString text;
+  for (int i = 0; i < kSongs; ++i) {
+    const QString artist = QString(words[i % 9]) + " " + words[(i / 9) % 9];
+    const QString path = "/home/dj/Music/" + artist + "/Song " + QString::number(i) + ".mp3";
+    text += QString::number(90 + i % 80) + ".0\tSong " + QString::number(i) + "\t" + artist + "\t0" +
+            QString::number(2 + i % 5) + ":1" + QString::number(i % 10) + ".3\tHouse\t" + path + "\r\n";
+    if (i % 500 == 0) window.sNewSongsTotal.add(path);
+    if (i % 700 == 0) window.sSongsPlayedTotal.add(path);
+  }
+  return text.toUtf8();
+}
+
+struct Run {
+  BenchWindow window;
+  lists::Playlists playlists{window};
+  QString folder;
+  QByteArray bytes;
+};
+
+void Floor(void* context) {
+  auto& run = *static_cast<Run*>(context);
+  const lists::ReadRows rows =
+      lists::ReadPlaylistV2(frame::DecodeText(lists::ReadWholeFile(run.folder + "playlists/fullplaylist.vlm")));
+  benchmark::DoNotOptimize(rows.rows.size());
+}
+
+void Load(void* context) {
+  auto& run = *static_cast<Run*>(context);
+  run.playlists.LoadPlaylist("fullplaylist.vlm", run.window.full);
+}
+
+void Write(void* context) {
+  auto& run = *static_cast<Run*>(context);
+  QFile file(run.folder + "plain.vlm");
+  if (!file.open(QIODevice::WriteOnly) || file.write(run.bytes) != run.bytes.size()) qFatal("cannot write");
+}
+
+void Save(void* context) {
+  auto& run = *static_cast<Run*>(context);
+  if (!run.playlists.SavePlaylist_v2("saved.vlm", run.window.full)) qFatal("save failed");
+}
+
+void ListFiles(benchmark::State& state) {
+  QTemporaryDir dir;
+  Run run;
+  run.folder = dir.path() + "/";
+  QDir().mkpath(run.folder + "playlists");
+  modVariables::sBasePath = run.folder;
+  modVariables::sPlaylistVersion = "2.0";
+  modErrorHandling::bErrorTrapping = true;
+  run.bytes = LibraryFile(run.window);
+  QFile file(run.folder + "playlists/fullplaylist.vlm");
+  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the list file");
+  file.write(run.bytes);
+  file.close();
+
+  for (auto _ : state) {
+    const double floor = bench::MedianSeconds(kRuns, Floor, &run);
+    const double load = bench::MedianSeconds(kRuns, Load, &run);
+    if (run.window.full.ListItems.Count() != kSongs) qFatal("the list did not load whole");
+    const double write = bench::MedianSeconds(kRuns, Write, &run);
+    const double save = bench::MedianSeconds(kRuns, Save, &run);
+    state.SetIterationTime(load);
+    bench::Report("list_load_100k_ratio", load / floor);
+    bench::Report("list_save_100k_ratio", save / write);
+  }
+}
+BENCHMARK(ListFiles)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
