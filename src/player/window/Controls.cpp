@@ -1,0 +1,222 @@
+// The window's face: every control of the window made and put at its design
+// place. The list pages, list views and the four controls outside the face
+// are placed again by the load and the resize handler; the rest stay here.
+//
+// The face, 15240 by 11115 twips: the list pages fill the top with the page
+// title on their left and the list scroll bar on their right; the ticker runs
+// under them; deck 1's jog wheel stands bottom left, deck 2's bottom right,
+// and between them the mixer strip with the pitch sliders, the spectrum
+// meters, the level meters, the beat lights and the crossfader.
+#include "player/window/Face.h"
+#include "player/window/Pictures.h"
+#include "player/window/frmPlayer.h"
+
+namespace player {
+namespace {
+
+template <class C>
+C& Styled(C& c, long back) {
+  c.setBackColor(back);
+  return c;
+}
+
+void Caption(controls::Label& label, const QString& text, double points, int alignment, long ink = face::kInk) {
+  label.setCaption(text);
+  label.setFont(QStringLiteral("Tahoma"), points, true);
+  label.setForeColor(ink);
+  label.setBackStyle(controls::vbTransparent);
+  label.setAlignment(alignment);
+}
+
+// A pop-up panel: hidden until the button that opens it is pressed.
+controls::PictureBox& Panel(controls::ControlArray<controls::PictureBox>& array, int index, QWidget* in,
+                            double left, double top, double width, double height) {
+  controls::PictureBox& panel = array.Load(index, in);
+  Styled(panel, face::kPanel).Move(left, top, width, height);
+  panel.hide();
+  return panel;
+}
+
+void Dark(QWidget& widget) {
+  QPalette p = widget.palette();
+  p.setColor(QPalette::Base, controls::ToQColor(face::kWell));
+  p.setColor(QPalette::Window, controls::ToQColor(face::kPanel));
+  p.setColor(QPalette::Button, controls::ToQColor(face::kPanel));
+  p.setColor(QPalette::Text, controls::ToQColor(face::kInk));
+  p.setColor(QPalette::WindowText, controls::ToQColor(face::kInk));
+  p.setColor(QPalette::ButtonText, controls::ToQColor(face::kInk));
+  widget.setPalette(p);
+}
+
+}  // namespace
+
+void frmPlayer::BuildControls() {
+  Dark(*this);
+  setAutoFillBackground(true);
+  picMain = new controls::PictureBox(this);
+  Styled(*picMain, face::kBack).Move(0, 0, face::kFaceWidth, face::kFaceHeight);
+
+  // The list area: title, pages (Lists.cpp fills them), scroll bar.
+  picPlaylistTitle = new controls::PictureBox(picMain);
+  Styled(*picPlaylistTitle, face::kBack).Move(60, 75, 1065, 480);
+  for (int page = 0; page <= 10; ++page)
+    Styled(picPlaylists.Load(page, picMain), face::kWell).Move(1185, 75, 13035, 5760);
+  lblLocationProfile = new controls::Label(picMain);
+  Caption(*lblLocationProfile, QStringLiteral("Profile Name"), 7, controls::vbCenter, face::kDimInk);
+  lblLocationProfile->Move(0, 5355, 1185, 225);
+  lblVer = new controls::Label(picMain);
+  Caption(*lblVer, QStringLiteral("v0.0"), 7, controls::vbCenter, face::kDimInk);
+  lblVer->Move(0, 5595, 1185, 225);
+
+  controls::PictureBox& scrollFrame = picMainPLScroll.Load(0, picMain);
+  Styled(scrollFrame, face::kBack).Move(13785, 75, 1455, 5760);
+  picPLMenu_.Load(146, &scrollFrame).Move(75, 75, 1275, 1110);
+  Styled(picMainPLScroll.Load(1, &scrollFrame), face::kWell).Move(75, 1260, 1275, 3255);
+  picPLMenu_.Load(147, &scrollFrame).Move(75, 4590, 1275, 1110);
+  picMainPLScroll(1).Scale(0, 0, 1275, 1000);
+  controls::PictureBox& thumb = picMainPLScroll.Load(2, &scrollFrame);
+  thumb.setAutoSize(true);
+  thumb.setPicture({kKnobs, 3});
+  thumb.hide();
+  picPLMenu_(146).setPicture(imgButtons.ListImages(216).Picture);
+  picPLMenu_(147).setPicture(imgButtons.ListImages(218).Picture);
+
+  // The ticker.
+  picMainMessage_ = new controls::PictureBox(picMain);
+  Styled(*picMainMessage_, face::kWell).Move(1185, 5895, 12540, 375);
+  picMessHolder_ = new controls::PictureBox(picMainMessage_);
+  Styled(*picMessHolder_, face::kWell).Move(0, 0, 12540, 375);
+  lblMessage = new controls::Label(picMessHolder_);
+  Caption(*lblMessage, {}, 10, controls::vbCenter, face::kAccent);
+  lblMessage->Move(0, 30, 12540, 315);
+
+  // The decks: jog wheels, key-lock lamps, effect read-outs and menus.
+  Styled(picJog.Load(0, picMain), face::kBack).Move(0, 6870, 4230, 4215);
+  Styled(picJog.Load(1, picMain), face::kBack).Move(11010, 6870, 4230, 4215);
+  picPLMenu_.Load(150, picMain).Move(3780, 6390, 300, 300);
+  picPLMenu_.Load(152, picMain).Move(11160, 6390, 300, 300);
+  for (int i = 0; i <= 5; ++i) {
+    const double left = i < 3 ? 75 : 11085;
+    Panel(picFXSettings, i, this, left, 6390 + (i % 3) * 120, 1770, 465);
+    Panel(picFXMenu, i, this, left, 6390, 2625, 1530);
+  }
+
+  // The mixer strip between the decks.
+  picMainMiddle = new controls::PictureBox(picMain);
+  Styled(*picMainMiddle, face::kBack).Move(4260, 7170, 6735, 3915);
+  Styled(picPitch.Load(0, picMainMiddle), face::kPanel).Move(135, 450, 855, 1740);
+  Styled(picPitch.Load(1, picMainMiddle), face::kPanel).Move(5835, 450, 765, 1740);
+  picPitch(0).Scale(0, 32000, 855, 1740 / 0.0701613);
+  picPitch(1).Scale(0, 32000, 765, 1740 / 0.0701613);
+  for (int i : {0, 1}) {
+    controls::Label& pitch = lblPitch.Load(i, picMainMiddle);
+    Caption(pitch, QStringLiteral("0.0%"), 7, controls::vbCenter, face::kDimInk);
+    pitch.Move(i == 0 ? 135 : 5835, 2250, i == 0 ? 855 : 765, 240);
+  }
+  for (int i : {0, 2}) {
+    controls::PictureBox& knob = picSLider.Load(i, picMainMiddle);
+    knob.setAutoSize(true);
+    knob.setPicture({kKnobs, i == 0 ? 1 : 2});
+    knob.hide();
+  }
+  Styled(picMeter.Load(0, picMainMiddle), face::kWell).Move(1140, 75, 1440, 2115);
+  Styled(picMeter.Load(1, picMainMiddle), face::kWell).Move(4155, 75, 1440, 2115);
+  for (int i : {0, 1}) {
+    picMask.Load(i, picMainMiddle).hide();
+    picSkin.Load(i, picMainMiddle).hide();
+  }
+  progPlayerVolumes.Load(0, picMainMiddle).Move(2730, 75, 300, 2115);
+  progPlayerVolumes.Load(1, picMainMiddle).Move(3705, 75, 300, 2115);
+  picPLMenu_.Load(124, picMainMiddle).Move(3218, 75, 300, 300);
+  Styled(picBeatLights.Load(0, picMainMiddle), face::kBack).Move(1140, 2280, 1440, 240);
+  Styled(picBeatLights.Load(1, picMainMiddle), face::kBack).Move(4155, 2280, 1440, 240);
+  picPLMenu_.Load(125, picMainMiddle).Move(2760, 2640, 1215, 420);
+  picCrossfade = new controls::PictureBox(picMainMiddle);
+  Styled(*picCrossfade, face::kPanel).Move(2535, 3210, 1665, 570);
+  picCrossfade->Scale(-255, 0, 1665 / 3.23301, 570);
+  picPLMenu_.Load(122, picMainMiddle).Move(1140, 3255, 900, 480);
+  picPLMenu_.Load(123, picMainMiddle).Move(4695, 3255, 900, 480);
+
+  // The four controls outside the face (placed by Form_Resize).
+  picPLMenu_.Load(153, this).Move(3690, 6930, 555, 570);
+  picPLMenu_.Load(154, this).Move(11010, 6930, 555, 570);
+  picPLMenu_.Load(93, this).Move(7005, 6615, 1305, 495);
+  picPLMenu_(153).setPicture(imgButtons.ListImages(214).Picture);
+  picPLMenu_(154).setPicture(imgButtons.ListImages(214).Picture);
+  picPLMenu_(93).setPicture(imgButtons.ListImages(220).Picture);
+  Panel(picPLMenu_, 100, this, 6420, 4545, 315, 165);
+
+  // The power-down box, shown with the power-down question.
+  chkShutdownPC = new controls::CheckBox(picMain);
+  chkShutdownPC->setCaption(QStringLiteral("Shutdown PC?"));
+  chkShutdownPC->Move(6420, 6330, 2445, 255);
+  chkShutdownPC->hide();
+
+  // Pop-up panels of the playlist area and their controls.
+  Panel(picPLMenu_, 10, picMain, 6420, 4545, 2445, 1200);
+  Panel(picPLMenu_, 101, picMain, 4000, 4545, 7000, 1200);
+  for (int i : {102, 103, 104}) picPLMenu_.Load(i, &picPLMenu_(101)).Move(150 + (i - 102) * 1500, 600, 1350, 450);
+  controls::PictureBox& cuePanel = Panel(picPLMenu_, 52, picMain, 1185, 1500, 5000, 3000);
+  picPLMenu_.Load(53, &cuePanel).Move(75, 75, 900, 390);
+  cboSongInfo.Load(1, &cuePanel).Move(1100, 75, 1800, 315);
+  controls::PictureBox& loopPanel = Panel(picPLMenu_, 64, picMain, 1185, 1500, 5000, 3000);
+  picPLMenu_.Load(87, &loopPanel).Move(75, 75, 900, 390);
+  cboSongInfo.Load(3, &loopPanel).Move(1100, 75, 1800, 315);
+  controls::PictureBox& comments = Panel(picPLMenu_, 47, picMain, 1185, 1500, 5000, 3000);
+  picPLMenu_.Load(51, &comments).Move(75, 75, 900, 390);
+  controls::PictureBox& more = Panel(picPLMenu_, 105, picMain, 1185, 600, 3000, 4500);
+  picPLMenu_.Load(136, &more).Move(75, 75, 2850, 390);
+  controls::PictureBox& moveSongs = Panel(picPLMenu_, 21, picMain, 1185, 600, 6000, 4500);
+  picMSButtons.Load(4, &moveSongs).Move(75, 75, 1200, 450);
+  for (int i : {111, 115, 119, 126, 127, 129, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
+  picPLMenu_.Load(118, &picPLMenu_(115)).Move(75, 1200, 1200, 450);
+
+  // The Auto-DJ options: how the next song is taken, crossfade speed, source
+  // list, the fade times and the play statistics box.
+  controls::PictureBox& autoDJ = Panel(picPLMenu_, 106, picMain, 1185, 600, 6000, 3000);
+  for (int i : {6, 7, 8}) cboSongInfo.Load(i, &autoDJ).Move(150, 150 + (i - 6) * 450, 2400, 315);
+  for (int i : {1, 2}) txtSongInfo.Load(i, &autoDJ).Move(2700, 150 + (i - 1) * 450, 900, 315);
+  chkAutoLogStats = new controls::CheckBox(&autoDJ);
+  chkAutoLogStats->setCaption(QStringLiteral("Log play stats"));
+  chkAutoLogStats->Move(2700, 1050, 2400, 255);
+
+  // The tag editor and the name box share the text boxes.
+  controls::PictureBox& tags = Panel(picPLMenu_, 12, picMain, 1185, 600, 8000, 4500);
+  for (int i = 0; i <= 7; ++i) txtMP3Info_.Load(i, &tags).Move(150, 150 + i * 400, 5000, 315);
+  cboGenre = new controls::ComboBox(&tags);
+  cboGenre->Move(5300, 150, 2400, 315);
+  chkOverwrite_ = new controls::CheckBox(&picPLMenu_(115));
+  chkOverwrite_->Move(75, 600, 2400, 255);
+  txtNote_ = new controls::TextBox(&picPLMenu_(111));
+  txtNote_->Move(75, 75, 5000, 315);
+
+  // The playlist info labels: 2 the song information, 11-13 the yes/no
+  // prompt, 14 the save box's caption; the others belong to their panels.
+  for (int i = 0; i <= 14; ++i) {
+    controls::Label& label = lblPlaylistInfo_.Load(i, &picPLMenu_(101));
+    Caption(label, {}, 8, controls::vbLeftJustify);
+    label.Move(150, 150, 6700, 300);
+    label.hide();
+  }
+  lblPlaylistInfo_(11).setCaption(QStringLiteral("question"));
+  lblPlaylistInfo_(12).setCaption(QStringLiteral("none"));
+  lblPlaylistInfo_(13).setCaption(QStringLiteral("No in 5"));
+
+  // The event log panel.
+  picEventLog = new controls::PictureBox(picMain);
+  Styled(*picEventLog, face::kPanel).Move(1185, 75, 13035, 5760);
+  picEventLog->hide();
+  const QString options[] = {QStringLiteral("Log to file?"), QStringLiteral("Create message when events happen?"),
+                             QStringLiteral("Disable event tracking?"), QStringLiteral("Log errors?"),
+                             QStringLiteral("iPod")};
+  for (int i = 0; i <= 4; ++i) {
+    controls::CheckBox& box = chkLogOptions_.Load(i, picEventLog);
+    box.setCaption(options[i]);
+    box.Move(150 + i * 2550, 5355, 2500, 255);
+  }
+  chkLogOptions_(0).setValue(controls::vbChecked);
+
+  for (QWidget* w : findChildren<QWidget*>()) Dark(*w);
+}
+
+}  // namespace player

@@ -1,0 +1,106 @@
+// The window's picture tables. A button's pressed look is the picture after
+// its resting one; the sizes are those of the controls that show them.
+#include "player/window/Pictures.h"
+
+#include "platform/pictures/PictureTable.h"
+#include "platform/pictures/StandardPictures.h"
+
+namespace player {
+namespace {
+
+using pictures::Face;
+using pictures::Lamp;
+using pictures::Symbol;
+
+// A two-state button: resting, pressed, and (for `states` 2) on, pressed.
+void Toggle(std::vector<pictures::PictureRow>& rows, int first, QSize size, Symbol glyph, const QString& off,
+            const QString& on, int states = 2) {
+  rows.push_back(Face(first, size, glyph, off));
+  rows.push_back(Face(first + 1, size, glyph, off, true));
+  if (states < 2) return;
+  rows.push_back(Face(first + 2, size, glyph, on));
+  rows.push_back(Face(first + 3, size, glyph, on, true));
+}
+
+void Buttons() {
+  std::vector<pictures::PictureRow> rows;
+  Toggle(rows, 42, {190, 26}, Symbol::None, QStringLiteral("Auto-DJ may start"), QStringLiteral("Auto-DJ held"));
+  Toggle(rows, 84, {60, 26}, Symbol::Loop, QStringLiteral("Skip"), QStringLiteral("Skip on"));
+  Toggle(rows, 104, {60, 26}, Symbol::Cue, QStringLiteral("Set"), QStringLiteral("Save"));
+  Toggle(rows, 124, {60, 26}, Symbol::None, QStringLiteral("Edit"), QStringLiteral("Save"));
+  rows.push_back(Lamp(209, {20, 20}, false));
+  rows.push_back(Lamp(210, {20, 20}, false));
+  rows.push_back(Lamp(211, {20, 20}, true));
+  rows.push_back(Lamp(212, {20, 20}, true));
+  rows.push_back(Face(214, {37, 38}, Symbol::Headphones));
+  rows.push_back(Face(215, {37, 38}, Symbol::Headphones, {}, true));
+  rows.push_back(Face(216, {85, 74}, Symbol::ArrowUp));
+  rows.push_back(Face(217, {85, 74}, Symbol::ArrowUp, {}, true));
+  rows.push_back(Face(218, {85, 74}, Symbol::ArrowDown));
+  rows.push_back(Face(219, {85, 74}, Symbol::ArrowDown, {}, true));
+  rows.push_back(Face(220, {87, 33}, Symbol::None, QStringLiteral("Master")));
+  rows.push_back(Face(221, {87, 33}, Symbol::None, QStringLiteral("Master"), true));
+  pictures::AddRows(QStringLiteral("imgButtons"), rows);
+}
+
+void TimerPics() {
+  pictures::AddTimerDigits();
+  std::vector<pictures::PictureRow> rows;
+  rows.push_back(Lamp(18, {96, 16}, false));
+  for (int step = 19; step <= 22; ++step) rows.push_back(Lamp(step, {96, 16}, true));
+  rows.push_back(Face(59, {80, 30}, Symbol::Play, QStringLiteral("Start")));
+  rows.push_back(Face(60, {80, 30}, Symbol::Play, QStringLiteral("Start"), true));
+  rows.push_back(Face(62, {80, 30}, Symbol::Stop, QStringLiteral("Moving")));
+  rows.push_back(Face(65, {60, 32}, Symbol::None, QStringLiteral("FX")));
+  rows.push_back(Face(66, {60, 32}, Symbol::None, QStringLiteral("FX"), true));
+  rows.push_back(Lamp(67, {20, 20}, true));
+  rows.push_back(Lamp(68, {20, 20}, false));
+  rows.push_back(Face(69, {81, 28}, Symbol::None, QStringLiteral("Auto-DJ")));
+  rows.push_back(Face(70, {81, 28}, Symbol::None, QStringLiteral("Auto-DJ"), true));
+  pictures::AddRows(QStringLiteral("imgTimerPics"), rows);
+}
+
+void Jogs() {
+  std::vector<pictures::PictureRow> rows;
+  for (int frame = 0; frame < 8; ++frame) rows.push_back(pictures::Knob(frame + 1, {282, 281}, frame % 4, 4));
+  pictures::AddRows(QStringLiteral("imgJog"), rows);
+}
+
+void Playlists() {
+  std::vector<pictures::PictureRow> rows;
+  for (int page = 0; page <= 10; ++page) rows.push_back(Face(page + 1, {71, 32}, Symbol::None, PageName(page)));
+  pictures::AddRows(QStringLiteral("imgPlaylists"), rows);
+}
+
+// The painted knobs and the scroll thumb: the pictures the invisible holder
+// boxes keep for the tracks.
+void Knobs() {
+  pictures::AddRows(QStringLiteral("frmPlayer.knobs"), {Face(1, {46, 13}, Symbol::None),
+                                                        Face(2, {13, 38}, Symbol::None),
+                                                        Face(3, {66, 1}, Symbol::None, {}, true)});
+}
+
+void Volume() {
+  std::vector<pictures::PictureRow> rows;
+  for (int step = 0; step < 11; ++step) rows.push_back(pictures::Knob(step + 1, {87, 33}, step, 11));
+  pictures::AddRows(QStringLiteral("imgVolume"), rows);
+}
+
+}  // namespace
+
+const char* PageName(int page) {
+  static const char* names[] = {"Search",   "Library", "Most Played", "DJ Playlist", "Auto-DJ", "Requests",
+                                "Watch",    "Notes",   "Favorites",   "New Songs",   "iPod"};
+  return page >= 0 && page <= 10 ? names[page] : "";
+}
+
+void RegisterPlayerPictures() {
+  Buttons();
+  TimerPics();
+  Jogs();
+  Playlists();
+  Knobs();
+  Volume();
+}
+
+}  // namespace player

@@ -1,0 +1,22 @@
+#include "player/window/PlayerVariables.h"
+
+#include "platform/ProgramState.h"
+
+namespace modVariables {
+
+int lngLockPlayers = 0;
+int lngUnlockPlayers = 0;
+bool bRandomHelp = false;
+bool bTextFocus = false;
+bool bShutdownPending = false;
+double sngShutdownTime = 0;
+
+namespace {
+const bool registered = platform::OnResetProgramState([] {
+  lngLockPlayers = lngUnlockPlayers = 0;
+  bRandomHelp = bTextFocus = bShutdownPending = false;
+  sngShutdownTime = 0;
+});
+}  // namespace
+
+}  // namespace modVariables

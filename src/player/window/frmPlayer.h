@@ -1,0 +1,200 @@
+// The player's main window: the home of every song list, the decks' and the
+// mixer's controls, the ticker and the playlist area's buttons and panels.
+// Its controls are members under their own names (a control array is one
+// indexable member); its procedures are grouped by topic in the files of
+// player/window/ and of the other player folders, each taking the window.
+//
+// The window implements what the list procedures need of it
+// (lists::PlayerLists) and the event log's view of its event list
+// (frame::EventLogView).
+#pragma once
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "frame/EventLogView.h"
+#include "frame/utilities/MWheel.h"
+#include "lists/PlayerLists.h"
+#include "lists/Playlists.h"
+#include "platform/Timer.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlArray.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/TextBox.h"
+#include "platform/listview/ListView.h"
+#include "platform/pictures/ImageList.h"
+#include "player/window/ProgressBar.h"
+
+namespace player {
+
+// The song lists the window keeps in memory and writes back at power-down.
+enum class KeptList { Library, MostPlayed, NewSongs, DJPlaylist, AutoDJ, Requests, Watch, Notes, Count };
+
+class frmPlayer : public QWidget, public lists::PlayerLists, public frame::EventLogView {
+ public:
+  frmPlayer();
+  ~frmPlayer() override;
+
+  // --- life cycle (Load*.cpp, PowerDown.cpp) ---
+  void Form_Load();
+  void PowerDownVelmora();
+  // --- layout and painting (Layout.cpp, ScrollBar.cpp) ---
+  void Form_Resize();
+  void Form_Paint();
+  void ScrollOnPlaylist(int Button, float Y);
+  void PaintScrollBar();
+  // --- focus flags and the screen saver (FocusFlags.cpp) ---
+  void Form_GotFocus();
+  void Form_LostFocus();
+  void chkShutdownPC_GotFocus() { bSearchFocus = true; }
+  void chkShutdownPC_LostFocus() { bSearchFocus = false; }
+
+  // The list procedures working on this window's lists.
+  lists::Playlists& Playlists() { return playlists_; }
+
+  // Whether a list's load failed this run: such a list is never written
+  // over its file (the file may hold songs the list never received).
+  bool LoadFailed(KeptList list) const { return loadFailed_[static_cast<int>(list)]; }
+  void setLoadFailed(KeptList list, bool failed) { loadFailed_[static_cast<int>(list)] = failed; }
+
+  // --- lists::PlayerLists ---
+  controls::ListView& lvwFull() override { return lvwFull_; }
+  controls::ListView& lvwDJPlaylist() override { return lvwDJPlaylist_; }
+  controls::ListView& lvwAutoDJList() override { return lvwAutoDJList_; }
+  controls::ListView& lvwRequests() override { return lvwRequests_; }
+  controls::ListView& lvwWatchFLDR() override { return lvwWatchFLDR_; }
+  controls::ListView& lvwWatchFLDRTemp() override { return lvwWatchFLDRTemp_; }
+  controls::ListView& lvwSearch(int index) override { return lvwSearch_.at(index); }
+  controls::ListView& lvwIPod() override { return lvwIPod_; }
+  controls::ListView& lvwMostPlayed() override { return lvwMostPlayed_; }
+  controls::ListView& lvwNewSongs(int index) override { return lvwNewSongs_.at(index); }
+  controls::ListView& lvwFavSecSongs(int index) override { return lvwFavSecSongs_.at(index); }
+  controls::ListView& lvwFavSections() override { return lvwFavSections_; }
+  controls::ListView& lvwNotes() override { return lvwNotes_; }
+  controls::ListView& lvwSavedPlaylists() override { return lvwSavedPlaylists_; }
+  controls::ControlArray<controls::PictureBox>& picPLMenu() override { return picPLMenu_; }
+  controls::ControlArray<controls::Label>& lblPlaylistInfo() override { return lblPlaylistInfo_; }
+  controls::ControlArray<controls::TextBox>& txtMP3Info() override { return txtMP3Info_; }
+  controls::ControlArray<controls::CheckBox>& chkLogOptions() override { return chkLogOptions_; }
+  controls::CheckBox& chkOverwrite() override { return *chkOverwrite_; }
+  controls::TextBox& txtNote() override { return *txtNote_; }
+  controls::PictureBox& picMainMessage() override { return *picMainMessage_; }
+  controls::PictureBox& picMessHolder() override { return *picMessHolder_; }
+  void CloseAllPLWindows() override;
+  void UpdatePlaylistNewRemoved(const QString& sFile) override;
+  void SaveFavoriteSection_v2(controls::ListView& list, const QString& sSection) override;
+  void TurnOffPlayerMessages() override;
+  QString GetSelectedFilename() override;
+  void picPLMenu_Click(int Index) override;
+  void SetLoadStatus(const QString& text) override;
+
+  // --- frame::EventLogView, over lvwEventLog(2) and chkLogOptions ---
+  int RowCount() const override;
+  void Clear() override;
+  void InsertRowAtTop(const QString& text, const QString& time) override;
+  void AppendRow(const QString& text, const QString& time) override;
+  bool LogToFile() const override;
+  bool CreateMessages() const override;
+  bool TrackingDisabled() const override;
+
+  // --- the face (Controls.cpp) ---
+  controls::PictureBox* picMain;
+  controls::ControlArray<controls::PictureBox> picPLMenu_{this};
+  controls::ControlArray<controls::PictureBox> picPlaylists{this};
+  controls::PictureBox* picPlaylistTitle;
+  controls::ControlArray<controls::PictureBox> picMainPLScroll{this};
+  controls::ControlArray<controls::PictureBox> picJog{this};
+  controls::ControlArray<controls::PictureBox> picPitch{this};
+  controls::ControlArray<controls::PictureBox> picSLider{this};
+  controls::PictureBox* picCrossfade;
+  controls::PictureBox* picMainMiddle;
+  controls::ControlArray<controls::PictureBox> picFXSettings{this};
+  controls::ControlArray<controls::PictureBox> picFXMenu{this};
+  controls::ControlArray<controls::PictureBox> picMSButtons{this};
+  controls::ControlArray<controls::PictureBox> picBeatLights{this};
+  controls::ControlArray<controls::PictureBox> picMeter{this};
+  controls::ControlArray<controls::PictureBox> picMask{this};
+  controls::ControlArray<controls::PictureBox> picSkin{this};
+  controls::ControlArray<ProgressBar> progPlayerVolumes{this};
+  controls::PictureBox* picMainMessage_;
+  controls::PictureBox* picMessHolder_;
+  controls::Label* lblMessage;
+  controls::Label* lblVer;
+  controls::Label* lblLocationProfile;
+  controls::ControlArray<controls::Label> lblPlaylistInfo_{this};
+  controls::ControlArray<controls::Label> lblPitch{this};
+  controls::ControlArray<controls::TextBox> txtMP3Info_{this};
+  controls::ControlArray<controls::TextBox> txtSongInfo{this};
+  controls::ControlArray<controls::ComboBox> cboSongInfo{this};
+  controls::ComboBox* cboGenre;
+  controls::ControlArray<controls::CheckBox> chkLogOptions_{this};
+  controls::CheckBox* chkShutdownPC;
+  controls::CheckBox* chkAutoLogStats;
+  controls::CheckBox* chkOverwrite_;
+  controls::TextBox* txtNote_;
+  controls::PictureBox* picEventLog;  // the event-log panel holding lvwEventLog(2) and chkLogOptions
+  controls::ListView& lvwEventLog(int index) { return index == 2 ? lvwEventLog_ : throwNoSuchList(index); }
+  MWheel PlaylistWheel{this};
+
+  // The image lists (their tables: Pictures.cpp).
+  pictures::ImageList imgButtons{QStringLiteral("imgButtons")};
+  pictures::ImageList imgTimerPics{QStringLiteral("imgTimerPics")};
+  pictures::ImageList imgJog{QStringLiteral("imgJog")};
+  pictures::ImageList imgPlaylists{QStringLiteral("imgPlaylists")};
+  pictures::ImageList imgVolume{QStringLiteral("imgVolume")};
+
+  // The timers (Timers.cpp): created with their intervals; their ticks do
+  // nothing while bStartup is set, and their work comes with the displays.
+  platform::Timer TimerSpectrum{this};
+  platform::Timer TimerScrollTitles{this};
+  platform::Timer TimerMessages{this};
+  platform::Timer TimerMP3s{this};
+  platform::Timer TimerOneSecond{this};
+
+  // --- state set by the load ---
+  double sngLoadStartTime = 0;
+  double sngLogErrorsRemindTime = 0;
+  int iMeterMode = 2;
+  int iBPMTapLenNum = 0;
+  bool bNoMessage = false;
+  bool bScrollMessage = false;
+  double sngJogMoveTime = 0;
+  double sngSearchFocusTime = 0;
+  bool bSearchFocusPending = false;
+  int iViewPLIndex = 1;
+  int iWatchCounterMax = 0;
+  int iP1FlangerPeak = 0, iP1EchoPeak = 0, iP2FlangerPeak = 0, iP2EchoPeak = 0;
+  double iP1PitchY = 0, iP2PitchY = 0, iCrossfadeX = 0;
+  bool bLogStatsClickBusy = false;
+  // Power-down has run: the engines are closed; only the one-second timer
+  // still ticks, for the PC shut-down countdown.
+  bool bPoweredDown = false;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { Form_Resize(); }
+  void focusInEvent(QFocusEvent*) override { Form_GotFocus(); }
+  void focusOutEvent(QFocusEvent*) override { Form_LostFocus(); }
+  // The window manager's close asks for the power-down (the Power Down
+  // button's question comes with the panels).
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent*) override { Form_Paint(); }
+
+ private:
+  void BuildControls();   // Controls.cpp
+  void BuildLists();      // Lists.cpp
+  void CreateTimers();    // Timers.cpp
+  [[noreturn]] controls::ListView& throwNoSuchList(int index);
+
+  controls::ListView lvwFull_, lvwDJPlaylist_, lvwAutoDJList_, lvwRequests_, lvwWatchFLDR_, lvwWatchFLDRTemp_;
+  std::array<controls::ListView, 5> lvwSearch_;
+  controls::ListView lvwIPod_, lvwMostPlayed_;
+  std::array<controls::ListView, 2> lvwNewSongs_;
+  std::array<controls::ListView, 1> lvwFavSecSongs_;
+  controls::ListView lvwFavSections_, lvwNotes_, lvwSavedPlaylists_, lvwEventLog_;
+  lists::Playlists playlists_{*this};
+  std::array<bool, static_cast<int>(KeptList::Count)> loadFailed_{};
+};
+
+}  // namespace player

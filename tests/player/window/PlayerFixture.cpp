@@ -1,0 +1,62 @@
+#include "PlayerFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "frame/ErrorReporter.h"
+#include "frame/modVariables.h"
+#include "frame/startup/StartupVariables.h"
+#include "frame/startup/frmLoading.h"
+#include "platform/Folders.h"
+#include "player/window/Companions.h"
+#include "player/window/Pause.h"
+
+namespace player_test {
+
+void PlayerTest::SetUp() {
+  VelmoraTest::SetUp();
+  QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
+  modVariables::sProfileName = QStringLiteral("Default");
+  modVariables::sBasePath = platform::DataFolder() + QStringLiteral("Default/");
+  QDir().mkpath(Profile(QStringLiteral("config/options")));
+  QDir().mkpath(Profile(QStringLiteral("playlists")));
+  QDir().mkpath(Profile(QStringLiteral("logs/events/vlm")));
+  modVariables::sPlaylistVersion = QStringLiteral("2.0");
+  modVariables::bConvertPlaylists = false;
+  modErrorHandling::bErrorTrapping = true;
+  modErrorHandling::sErrorProfile = QStringLiteral("JUSTLOG");
+  player::setPause([](int) {});
+  player::companions::setStarter([this](const QString& program) {
+    // The number of events so far: buffered lines during the load.
+    starts.push_back({program, modVariables::sStartupEvents.count(QStringLiteral("\r\n"))});
+    return companionsStart;
+  });
+  frame::frmLoading::Instance();
+}
+
+void PlayerTest::TearDown() {
+  window_.reset();
+  frame::frmLoading::Unload();
+  VelmoraTest::TearDown();
+}
+
+player::frmPlayer& PlayerTest::Window() {
+  if (!window_) window_ = std::make_unique<player::frmPlayer>();
+  return *window_;
+}
+
+player::frmPlayer& PlayerTest::Load() {
+  Window().Form_Load();
+  return Window();
+}
+
+QString PlayerTest::Profile(const QString& path) const { return modVariables::sBasePath + path; }
+
+QStringList PlayerTest::Events() {
+  QStringList events;
+  controls::ListView& log = Window().lvwEventLog(2);
+  for (int i = log.ListItems.Count(); i >= 1; --i) events.push_back(log.ListItems(i).Text());
+  return events;
+}
+
+}  // namespace player_test

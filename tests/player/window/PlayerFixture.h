@@ -1,0 +1,51 @@
+// A main window over a fresh profile: the profile folder with its settings
+// and playlists folders, error method JUSTLOG, the companions' starts
+// recorded instead of made, and no pause at the end of the load.
+#pragma once
+#include <QStringList>
+
+#include "frame/INI.h"
+#include "frame/SettingsFiles.h"
+#include "player/window/frmPlayer.h"
+#include "support/VelmoraTest.h"
+
+namespace player_test {
+
+class PlayerTest : public testing_support::VelmoraTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The window, made on first use.
+  player::frmPlayer& Window();
+  // Makes the window and runs its load.
+  player::frmPlayer& Load();
+
+  QString Profile(const QString& path = {}) const;
+  void SetProfile(const QString& section, const QString& key, const QString& value) {
+    modINIMod::WriteINI(section, key, value, frame::ProfileSettingsFile());
+  }
+  QString ReadProfile(const QString& section, const QString& key) {
+    return modINIMod::ReadINI(section, key, QStringLiteral("<missing>"), frame::ProfileSettingsFile());
+  }
+  QString ReadRefresh(const QString& section) {
+    return modINIMod::ReadINI(section, QStringLiteral("STATUS"), QStringLiteral("<missing>"), frame::RefreshStatusFile());
+  }
+  // The event list's texts, oldest first.
+  QStringList Events();
+  // The lines of a profile file ("" when it is missing).
+  QString ProfileFile(const QString& path) { return QString::fromUtf8(ReadFile(Profile(path))); }
+
+  // Each companion start, with the number of events logged before it.
+  struct Start {
+    QString program;
+    qsizetype eventsBefore;
+  };
+  std::vector<Start> starts;
+  bool companionsStart = true;
+
+ private:
+  std::unique_ptr<player::frmPlayer> window_;
+};
+
+}  // namespace player_test

@@ -1,0 +1,94 @@
+// The power-down: the companions told to end, the settings stored, the
+// engines and timers stopped, and every list written back except one whose
+// file could not be read.
+#include <QDir>
+#include <QFile>
+
+#include "PlayerFixture.h"
+#include "frame/modVariables.h"
+#include "frame/startup/StartupVariables.h"
+#include "player/decks/KeyboardHook.h"
+#include "player/window/ScreenSaver.h"
+
+namespace player_test {
+namespace {
+
+using PowerDownTest = PlayerTest;
+
+TEST_F(PowerDownTest, WritesTheKeysAndEveryListAndStopsTheTimers) {
+  WriteFile(Profile("playlists/fullplaylist.vlm"), "120.0\tOne\tA\t03:00.0\tPop\t/m/one.mp3\r\n");
+  player::frmPlayer& frm = Load();
+  frm.lvwDJPlaylist().ListItems.Add("1").setSubItems(6, "/m/dj.mp3");
+  frm.lvwNotes().ListItems.Add("Call \"Ann\"").setSubItems(1, "Call Ann at 9");
+  frm.iMeterMode = 3;
+  frm.cboSongInfo(7).setListIndex(2);
+  frm.cboSongInfo(8).setListIndex(-1);
+
+  frm.PowerDownVelmora();
+
+  EXPECT_EQ(ReadRefresh("REFRESH"), "OFF");
+  EXPECT_EQ(ReadRefresh("WATCHFLDR"), "OFF");
+  EXPECT_EQ(ReadProfile("PROG SETTINGS", "CUESOUND"), "1");
+  EXPECT_EQ(ReadProfile("PLAYER OPTIONS", "SPECTRUMFALL"), "3");
+  EXPECT_EQ(ReadProfile("AUTODJ", "LOGSTATS"), "True");
+  EXPECT_EQ(ReadProfile("AUTODJ", "SELECTTYPE-NE"), "0");
+  EXPECT_EQ(ReadProfile("AUTODJ", "SELECTTYPE-E"), "0");
+  EXPECT_EQ(ReadProfile("AUTODJ", "CROSS-SPEED"), "2");
+  EXPECT_EQ(ReadProfile("AUTODJ", "SELECT-FROM"), "-1");
+  EXPECT_EQ(ReadProfile("PROG SETTINGS", "PLAYLISTVERSION"), "2.0");
+
+  EXPECT_EQ(ProfileFile("playlists/fullplaylist.vlm"), "120.0\tOne\tA\t03:00.0\tPop\t/m/one.mp3\r\n");
+  EXPECT_EQ(ProfileFile("playlists/djplaylist.vlm"), "\t\t\t\t\t/m/dj.mp3\r\n");
+  for (const char* empty : {"mostplayed.vlm", "newsongs.vlm", "autodjlist.vlm", "requests.vlm", "watch.vlm"}) {
+    EXPECT_TRUE(QFile::exists(Profile(QStringLiteral("playlists/") + empty))) << empty;
+    EXPECT_EQ(ProfileFile(QStringLiteral("playlists/") + empty), "") << empty;
+  }
+  EXPECT_EQ(ProfileFile("config/options/notes.lst"), "\"Call CHR(34)AnnCHR(34)\",\"Call Ann at 9\"\r\n");
+
+  for (platform::Timer* timer : {&frm.TimerMessages, &frm.TimerMP3s, &frm.TimerScrollTitles, &frm.TimerSpectrum})
+    EXPECT_FALSE(timer->Enabled());
+  EXPECT_TRUE(frm.TimerOneSecond.Enabled());  // for the PC shut-down countdown
+  EXPECT_TRUE(frm.bPoweredDown);
+  EXPECT_FALSE(modWinHook::KeyboardHookInstalled());
+  EXPECT_TRUE(player::ScreenSaverEnabled());
+  EXPECT_FALSE(frm.isVisible());
+}
+
+TEST_F(PowerDownTest, TheNotesWrittenCanBeReadBack) {
+  player::frmPlayer& frm = Load();
+  frm.lvwNotes().ListItems.Add("Call \"Ann\"").setSubItems(1, "Line one, two");
+  frm.PowerDownVelmora();
+  frm.lvwNotes().ListItems.Clear();
+  Load();
+  ASSERT_EQ(frm.lvwNotes().ListItems.Count(), 1);
+  EXPECT_EQ(frm.lvwNotes().ListItems(1).Text(), "Call \"Ann\"");
+  EXPECT_EQ(frm.lvwNotes().ListItems(1).SubItems(1), "Line one, two");
+}
+
+TEST_F(PowerDownTest, AListThatCannotBeSavedIsReportedAndTheOthersAreStillWritten) {
+  player::frmPlayer& frm = Load();
+  frm.lvwWatchFLDR().ListItems.Add("1").setSubItems(6, "/m/watch.mp3");
+  QDir().mkpath(Profile("playlists/requests.vlm"));  // a folder where the file should be
+  frm.PowerDownVelmora();
+  EXPECT_TRUE(modVariables::sErrorText.contains(QStringLiteral("SavePlaylist_v2")));
+  EXPECT_EQ(ProfileFile("playlists/watch.vlm"), "\t\t\t\t\t/m/watch.mp3\r\n");
+  EXPECT_EQ(ReadProfile("PROG SETTINGS", "PLAYLISTVERSION"), "2.0");
+}
+
+// A list whose file could not be read at start-up used to be written back
+// as it stood, over the file that still held its songs.
+TEST_F(PowerDownTest, AListWhoseLoadFailedKeepsItsFile) {
+  modVariables::sPlaylistVersion = QStringLiteral("NULL");
+  modVariables::bConvertPlaylists = true;
+  const QByteArray cut = "\"120.0\",\"One\",\"A\",\"03:00.0\",\"Pop\",\"/m/one.mp3\"\r\n\"99.0\",\"Two\"";
+  WriteFile(Profile("playlists/fullplaylist.vlm"), cut);
+  player::frmPlayer& frm = Load();
+  ASSERT_TRUE(frm.LoadFailed(player::KeptList::Library));
+  frm.PowerDownVelmora();
+  EXPECT_EQ(ReadFile(Profile("playlists/fullplaylist.vlm")), cut);
+  EXPECT_TRUE(modVariables::sErrorText.contains(QStringLiteral("Library")));
+  EXPECT_TRUE(QFile::exists(Profile("playlists/djplaylist.vlm")));
+}
+
+}  // namespace
+}  // namespace player_test
