@@ -3,6 +3,7 @@
 // old form, each list read is written back at once in format 2.0 through
 // the safe conversion, which keeps a copy of the old file and writes only a
 // list that loaded whole.
+#include <QDir>
 #include <QFileInfo>
 
 #include "frame/ErrorReporter.h"
@@ -118,7 +119,12 @@ void ListStage(frmPlayer& frm, frame::Trap& t) {
   if (modVariables::bConvertPlaylists) {
     bool everyFile = false;
     t.step([] { Status(QStringLiteral("Converting previously saved playlists...")); });
-    t.step([&] { everyFile = frm.Playlists().ConvertPreviousSavedPlaylists(); });
+    t.step([&] {
+      // Folders that were never made hold nothing to convert.
+      for (const char* folder : {"playlists/saved", "playlists/favorites"})
+        QDir().mkpath(modVariables::sBasePath + QString::fromLatin1(folder));
+      everyFile = frm.Playlists().ConvertPreviousSavedPlaylists();
+    });
     for (int list = 0; list < static_cast<int>(KeptList::Count); ++list)
       if (frm.LoadFailed(static_cast<KeptList>(list))) everyFile = false;
     // The version is stored only when every file is in format 2.0 now, so

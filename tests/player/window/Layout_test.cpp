@@ -2,6 +2,7 @@
 // it, the painted knobs, and the list scroll bar's press and drag.
 #include "PlayerFixture.h"
 #include "platform/listview/ListViewWidget.h"
+#include "frame/Messages.h"
 #include "player/views/PageSwitch.h"
 #include "player/window/Knobs.h"
 
@@ -128,6 +129,28 @@ TEST_F(ScrollBarTest, AThousandRowsAreReachedEveryTenthRow) {
   player::frmPlayer& frm = WithRows(1000);
   frm.ScrollOnPlaylist(controls::vbLeftButton, 123);
   EXPECT_EQ(Selected(frm), 120);
+}
+
+}  // namespace
+}  // namespace player_test
+
+namespace player_test {
+namespace {
+
+// The whole window drawn offscreen; with VELMORA_SHOT set the picture is
+// kept there for a look by eye.
+TEST_F(LayoutTest, TheWindowDrawsItsFaceAtScreenSize) {
+  WriteFile(Profile("playlists/fullplaylist.vlm"),
+            "120.0\tOne More Time\tDaft Punk\t05:20.0\tHouse\t/m/one.mp3\r\n"
+            "99.0\tTeardrop\tMassive Attack\t05:29.0\tTrip-Hop\t/m/two.mp3\r\n");
+  player::frmPlayer& frm = Load();
+  player::views::ShowPage(frm, 1);
+  frm.resize(1024, 768);
+  frm.Form_Resize();
+  frame::AddNewBasicMessage(QStringLiteral("Welcome to Velmora"));
+  const QImage shot = frm.grab().toImage();
+  EXPECT_EQ(shot.size(), QSize(1024, 768));
+  if (const QByteArray path = qgetenv("VELMORA_SHOT"); !path.isEmpty()) shot.save(QString::fromUtf8(path));
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(LoadTest, AStartUpScanRunsAndIsNotAskedForAgain) {
 TEST_F(LoadTest, AnAbortStillEndsTheStartUp) {
   modErrorHandling::sErrorProfile = QStringLiteral("LOGANDNOTIFY");
   companionsStart = false;
-  dialogs.ExpectMsgBox(QStringLiteral("What do you want to do?"), platform::vbAbort);
+  dialogs.ExpectMsgBox(QStringLiteral("caused error"), platform::vbAbort);
   player::frmPlayer& frm = Load();
   EXPECT_EQ(starts.size(), 1u);  // the library manager's start was left undone
   EXPECT_FALSE(frm.bStartup);
