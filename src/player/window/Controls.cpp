@@ -217,6 +217,9 @@ void frmPlayer::BuildControls() {
   chkLogOptions_(0).setValue(controls::vbChecked);
 
   for (QWidget* w : findChildren<QWidget*>()) Dark(*w);
+  // Buttons and lamps sit on the face: their pictures' rounded corners show it.
+  for (auto* box : findChildren<controls::PictureBox*>())
+    if (box->BackColor() == controls::SystemColor(15)) box->setBackColor(face::kBack);
 }
 
 }  // namespace player
