@@ -21,7 +21,7 @@ using namespace controls;
 class UtilitiesTest : public testing_support::VelmoraTest {};
 
 // The share of a box's pixel row, at mid height, painted in `color`.
-double Covered(const PictureBox& box, long color) {
+double Covered(PictureBox& box, long color) {
   const QImage image = box.Snapshot();
   const QRgb wanted = ToQColor(color).rgb();
   int hits = 0;
