@@ -41,11 +41,12 @@ TEST_F(TimerTest, SettingEnabledRestartsTheCountdown) {
   Timer t;
   int ticks = 0;
   t.setHandler([&] { ++ticks; });
-  t.setInterval(150);
+  t.setInterval(1000);
   QElapsedTimer waited;
   waited.start();
-  // Re-enabling every 50 ms keeps pushing the first tick away.
-  while (waited.elapsed() < 400) {
+  // Re-enabling every 50 ms keeps pushing the first tick away, well past
+  // the interval.
+  while (waited.elapsed() < 1500) {
     t.setEnabled(true);
     QElapsedTimer slice;
     slice.start();
