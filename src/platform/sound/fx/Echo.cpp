@@ -59,14 +59,65 @@ void Echo::LoadTargets() {
   rightFade_.SetTarget(DelaySamples(rightDelayMs_.load(std::memory_order_relaxed)));
 }
 
-float Echo::ReadDelayed(const std::vector<float>& line, const DelayFade& fade) const {
-  const auto at = [&](int delay) {
-    const int i = write_ - delay;
-    return line[i < 0 ? i + kLineLength : i];
+void Echo::Record(const float* interleaved, int frames) {
+  while (frames > 0) {
+    const int n = std::min(frames, kLineLength - write_);
+    float* left = left_.data() + write_;
+    float* right = right_.data() + write_;
+    for (int i = 0; i < n; ++i) {
+      left[i] = interleaved[2 * i];
+      right[i] = interleaved[2 * i + 1];
+    }
+    interleaved += 2 * n;
+    frames -= n;
+    write_ = (write_ + n) % kLineLength;
+  }
+}
+
+int Echo::UnwrappedFrames(int frames) const {
+  const auto untilWrap = [&](int delay) {
+    const int read = write_ - delay;
+    return read < 0 ? -read : kLineLength - read;
   };
-  const float from = at(fade.From());
-  if (fade.From() == fade.To()) return from;
-  return from + fade.Mix() * (at(fade.To()) - from);
+  int n = std::min(frames, kLineLength - write_);
+  for (const DelayFade* fade : {&leftFade_, &rightFade_})
+    n = std::min({n, untilWrap(fade->From()), untilWrap(fade->To())});
+  return n;
+}
+
+void Echo::Echoes(float* interleaved, int frames, int first, const Ramp& wetRamp, const Ramp& feedbackRamp,
+                  const Ramp& panRamp) {
+  const auto line = [&](std::vector<float>& l, int delay) {
+    return l.data() + (write_ - delay + kLineLength) % kLineLength;
+  };
+  // Within `frames` (no more than the shortest delay) no read sees a write,
+  // so the pointers never meet and the loop runs on vectors.
+  const float* __restrict fromL = line(left_, leftFade_.From());
+  const float* __restrict toL = line(left_, leftFade_.To());
+  const float* __restrict fromR = line(right_, rightFade_.From());
+  const float* __restrict toR = line(right_, rightFade_.To());
+  float* __restrict writeL = left_.data() + write_;
+  float* __restrict writeR = right_.data() + write_;
+  float* __restrict frame = interleaved;
+  // A settled fade reads one position: its weight must stay 0.
+  const float mixL = leftFade_.Mix(), stepL = leftFade_.From() == leftFade_.To() ? 0.0f : DelayFade::Step();
+  const float mixR = rightFade_.Mix(), stepR = rightFade_.From() == rightFade_.To() ? 0.0f : DelayFade::Step();
+  for (int i = 0; i < frames; ++i) {
+    const float inL = frame[2 * i], inR = frame[2 * i + 1];
+    const float echoL = fromL[i] + (mixL + i * stepL) * (toL[i] - fromL[i]);
+    const float echoR = fromR[i] + (mixR + i * stepR) * (toR[i] - fromR[i]);
+    const float wet = wetRamp.At(first + i), feedback = feedbackRamp.At(first + i), pan = panRamp.At(first + i);
+
+    // With the pan swap each echo goes back into the other channel's line.
+    const float backL = echoL + pan * (echoR - echoL);
+    const float backR = echoR + pan * (echoL - echoR);
+    writeL[i] = FlushTiny(inL + feedback * backL);
+    writeR[i] = FlushTiny(inR + feedback * backR);
+
+    frame[2 * i] = inL + wet * (echoL - inL);
+    frame[2 * i + 1] = inR + wet * (echoR - inR);
+  }
+  write_ = (write_ + frames) % kLineLength;
 }
 
 void Echo::Process(float* interleaved, int frames) {
@@ -75,25 +126,24 @@ void Echo::Process(float* interleaved, int frames) {
     std::fill(right_.begin(), right_.end(), 0.0f);
   }
   LoadTargets();
-  for (int i = 0; i < frames; ++i) {
-    float* frame = interleaved + 2 * i;
-    const float inL = frame[0], inR = frame[1];
-    const float echoL = ReadDelayed(left_, leftFade_);
-    const float echoR = ReadDelayed(right_, rightFade_);
-    const float wet = wetS_.Next(), feedback = feedbackS_.Next(), pan = panS_.Next();
-
-    // With the pan swap each echo goes back into the other channel's line.
-    const float backL = echoL + pan * (echoR - echoL);
-    const float backR = echoR + pan * (echoL - echoR);
-    left_[write_] = FlushTiny(inL + feedback * backL);
-    right_[write_] = FlushTiny(inR + feedback * backR);
-
-    frame[0] = inL + wet * (echoL - inL);
-    frame[1] = inR + wet * (echoR - inR);
-
-    leftFade_.Advance();
-    rightFade_.Advance();
-    if (++write_ == kLineLength) write_ = 0;
+  if (frames <= 0) return;
+  if (wetS_.Settled() && wetS_.Value() == 0.0f) {
+    feedbackS_.Jump(feedbackS_.Target());
+    panS_.Jump(panS_.Target());
+    leftFade_.Jump();
+    rightFade_.Jump();
+    Record(interleaved, frames);
+    return;
+  }
+  const Ramp wet = wetS_.Glide(frames), feedback = feedbackS_.Glide(frames), pan = panS_.Glide(frames);
+  for (int done = 0; done < frames;) {
+    const int fading = std::min(leftFade_.Begin(), rightFade_.Begin());
+    const int shortest = std::min({leftFade_.From(), leftFade_.To(), rightFade_.From(), rightFade_.To()});
+    const int n = UnwrappedFrames(std::min({frames - done, fading, shortest}));
+    Echoes(interleaved + 2 * done, n, done, wet, feedback, pan);
+    leftFade_.Advance(n);
+    rightFade_.Advance(n);
+    done += n;
   }
 }
 

@@ -43,6 +43,11 @@ struct EchoParameters {
 // With PanDelay 1 each echo is fed back into the other channel's delay, so
 // the echoes bounce between the channels and their spacing alternates between
 // the left and the right delay. At WetDryMix 0 the output is the input.
+//
+// While the mix rests at 0 nothing is heard of the lines, so the echo only
+// writes the input into them (no feedback, no reads) and takes new delays and
+// feedback at once: turned up again, it echoes what just played, never sound
+// from before it was turned down.
 class Echo {
  public:
   static constexpr int kSampleRate = 44100;
@@ -61,7 +66,14 @@ class Echo {
 
  private:
   void LoadTargets();
-  float ReadDelayed(const std::vector<float>& line, const DelayFade& fade) const;
+  // Writes the input into the lines, as it is heard at wet 0.
+  void Record(const float* interleaved, int frames);
+  // Echoes `frames` samples (no more than the shortest delay) whose reads and
+  // writes all lie in one stretch of the lines; the glides are given for the whole block, `first` its sample.
+  void Echoes(float* interleaved, int frames, int first, const Ramp& wet, const Ramp& feedback, const Ramp& pan);
+  // The frames from the write position, and from each read position, until
+  // the lines wrap.
+  int UnwrappedFrames(int frames) const;
 
   std::atomic<float> wetDryMix_{0.0f}, feedback_{0.0f}, leftDelayMs_{1000.0f}, rightDelayMs_{1000.0f};
   std::atomic<int> panDelay_{0};

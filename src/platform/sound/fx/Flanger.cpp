@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <numbers>
 
 #include "platform/sound/fx/Ranges.h"
 
@@ -16,14 +15,39 @@ constexpr float kSamplesPerMs = Flanger::kSampleRate / 1000.0f;
 constexpr int kLineLength = static_cast<int>(std::bit_ceil(
     static_cast<unsigned>(2 * Flanger::kMaxDelayMs * kSamplesPerMs) + 2));
 
-// The oscillator at `cycles` (any real number), -1..1, starting at 0 and
-// rising: `shape` 0 is the triangle, 1 the sine, and between them a blend.
-float Lfo(double cycles, float shape) {
-  const float p = static_cast<float>(cycles - std::floor(cycles));
-  const float triangle = p < 0.25f ? 4.0f * p : p < 0.75f ? 2.0f - 4.0f * p : 4.0f * p - 4.0f;
-  const float sine = std::sin(2.0f * std::numbers::pi_v<float> * p);
+// The oscillator at `cycles` (-0.75 or more), -1..1, starting at 0 and
+// rising: `shape` 0 is the triangle, 1 the sine, and between them a blend
+// (kBlend false: the triangle alone, cheaper).
+// The sine is sin(pi/2 * triangle), which is exactly sin(2 pi cycles), taken
+// from its series to the 9th power (within 4e-6).
+template <bool kBlend>
+float Lfo(float cycles, float shape) {
+  const float shifted = cycles + 1.25f;
+  const float fraction = shifted - static_cast<float>(static_cast<int>(shifted));
+  const float triangle = 1.0f - 4.0f * std::fabs(fraction - 0.5f);
+  if constexpr (!kBlend) return triangle;
+  const float t2 = triangle * triangle;
+  const float sine =
+      triangle * (1.5707963f + t2 * (-0.64596409f + t2 * (0.079692626f + t2 * (-0.0046817541f + t2 * 1.6044118e-4f))));
   return triangle + shape * (sine - triangle);
 }
+
+// Each channel's delay for `frames` samples of the sweep (see Flanger::Sweep).
+struct Sweeping {
+  float phase, f0, df;
+  Ramp centre, depth, shape, offset;
+
+  template <bool kBlend>
+  void Delays(int frames, float* delaysL, float* delaysR) const {
+    for (int i = 0; i < frames; ++i) {
+      const float fi = static_cast<float>(i);
+      const float cycles = phase + fi * f0 + 0.5f * fi * (fi + 1.0f) * df;
+      const float sweep = centre.At(i), swing = depth.At(i), blend = shape.At(i);
+      delaysL[i] = std::max(1.0f, sweep * (1.0f + swing * Lfo<kBlend>(cycles, blend)));
+      delaysR[i] = std::max(1.0f, sweep * (1.0f + swing * Lfo<kBlend>(cycles + offset.At(i), blend)));
+    }
+  }
+};
 
 // Phase 0..4 is -180, -90, 0, 90, 180 degrees: in cycles, -0.5..0.5.
 float PhaseCycles(int phase) { return (phase - 2) * 0.25f; }
@@ -84,13 +108,56 @@ void Flanger::LoadTargets() {
   phaseOffsetS_.SetTarget(PhaseCycles(phase_.load(std::memory_order_relaxed)));
 }
 
-// Linear interpolation between the two samples around `delaySamples` (>= 1).
-float Flanger::ReadDelayed(const std::vector<float>& line, float delaySamples) const {
-  const int whole = static_cast<int>(delaySamples);
-  const float fraction = delaySamples - static_cast<float>(whole);
-  const float nearer = line[(write_ - whole) & mask_];
-  const float farther = line[(write_ - whole - 1) & mask_];
-  return nearer + fraction * (farther - nearer);
+void Flanger::Record(const float* interleaved, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    left_[write_] = interleaved[2 * i];
+    right_[write_] = interleaved[2 * i + 1];
+    write_ = (write_ + 1) & mask_;
+  }
+}
+
+void Flanger::Sweep(int frames, float* delaysL, float* delaysR) {
+  const Ramp frequency = frequencyS_.Glide(frames);
+  // Sample i is at the phase the frequencies of the samples before it added:
+  // the frequency is f0 + (k + 1) * df at sample k, so they sum to
+  // i * f0 + i * (i + 1) / 2 * df.
+  const Sweeping sweep{static_cast<float>(lfoPhase_), frequency.start / kSampleRate,
+                       frequency.step / kSampleRate,  delayS_.Glide(frames),
+                       depthS_.Glide(frames),         shapeS_.Glide(frames),
+                       phaseOffsetS_.Glide(frames)};
+  if (sweep.shape.Flat() && sweep.shape.start == 0.0f)
+    sweep.Delays<false>(frames, delaysL, delaysR);
+  else
+    sweep.Delays<true>(frames, delaysL, delaysR);
+  const double n = frames;
+  lfoPhase_ += n * sweep.f0 + 0.5 * n * (n + 1.0) * sweep.df;
+  lfoPhase_ -= std::floor(lfoPhase_);
+}
+
+// Each read interpolates linearly between the two samples around its delay
+// (>= 1, so the feedback always reads a sample written before).
+void Flanger::Flange(float* interleaved, int frames, const float* delaysL, const float* delaysR, const Ramp& wet,
+                     const Ramp& feedback) {
+  const auto read = [&](const std::vector<float>& line, float delay) {
+    const int whole = static_cast<int>(delay);
+    const float fraction = delay - static_cast<float>(whole);
+    const float nearer = line[(write_ - whole) & mask_];
+    const float farther = line[(write_ - whole - 1) & mask_];
+    return nearer + fraction * (farther - nearer);
+  };
+  for (int i = 0; i < frames; ++i) {
+    float* frame = interleaved + 2 * i;
+    const float inL = frame[0], inR = frame[1];
+    const float delayedL = read(left_, delaysL[i]);
+    const float delayedR = read(right_, delaysR[i]);
+    const float back = feedback.At(i), mix = wet.At(i);
+
+    left_[write_] = FlushTiny(inL + back * delayedL);
+    right_[write_] = FlushTiny(inR + back * delayedR);
+    frame[0] = inL + mix * (delayedL - inL);
+    frame[1] = inR + mix * (delayedR - inR);
+    write_ = (write_ + 1) & mask_;
+  }
 }
 
 void Flanger::Process(float* interleaved, int frames) {
@@ -99,25 +166,20 @@ void Flanger::Process(float* interleaved, int frames) {
     std::fill(right_.begin(), right_.end(), 0.0f);
   }
   LoadTargets();
-  for (int i = 0; i < frames; ++i) {
-    float* frame = interleaved + 2 * i;
-    const float inL = frame[0], inR = frame[1];
-    const float wet = wetS_.Next(), depth = depthS_.Next(), feedback = feedbackS_.Next();
-    const float centre = delayS_.Next(), shape = shapeS_.Next(), offset = phaseOffsetS_.Next();
-
-    const float delayL = std::max(1.0f, centre * (1.0f + depth * Lfo(lfoPhase_, shape)));
-    const float delayR = std::max(1.0f, centre * (1.0f + depth * Lfo(lfoPhase_ + offset, shape)));
-    const float delayedL = ReadDelayed(left_, delayL);
-    const float delayedR = ReadDelayed(right_, delayR);
-
-    left_[write_] = FlushTiny(inL + feedback * delayedL);
-    right_[write_] = FlushTiny(inR + feedback * delayedR);
-    frame[0] = inL + wet * (delayedL - inL);
-    frame[1] = inR + wet * (delayedR - inR);
-
-    write_ = (write_ + 1) & mask_;
-    lfoPhase_ += frequencyS_.Next() / kSampleRate;
-    if (lfoPhase_ >= 1.0) lfoPhase_ -= 1.0;
+  if (frames <= 0) return;
+  if (wetS_.Settled() && wetS_.Value() == 0.0f) {
+    for (Smoothed* s : {&depthS_, &feedbackS_, &frequencyS_, &delayS_, &shapeS_, &phaseOffsetS_}) s->Jump(s->Target());
+    lfoPhase_ += static_cast<double>(frequencyS_.Value()) * frames / kSampleRate;
+    lfoPhase_ -= std::floor(lfoPhase_);
+    Record(interleaved, frames);
+    return;
+  }
+  float delaysL[kChunk], delaysR[kChunk];
+  for (int done = 0; done < frames; done += kChunk) {
+    const int n = std::min(kChunk, frames - done);
+    const Ramp wet = wetS_.Glide(n), feedback = feedbackS_.Glide(n);
+    Sweep(n, delaysL, delaysR);
+    Flange(interleaved + 2 * done, n, delaysL, delaysR, wet, feedback);
   }
 }
 

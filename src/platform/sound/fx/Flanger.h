@@ -41,6 +41,15 @@ struct FlangerParameters {
 // Smoothness: every parameter glides to its new value over a few milliseconds;
 // a new waveform cross-fades between the two shapes, a new phase turns the
 // right oscillator gradually. At WetDryMix 0 the output is the input.
+//
+// While the mix rests at 0 nothing is heard of the lines, so the flanger only
+// writes the input into them and keeps its oscillator turning; every other
+// parameter is taken at once. Turned up again, it starts from what just played.
+//
+// Cost: the oscillator is a phase that a block advances in one step, the
+// triangle is computed from the phase and the sine from the triangle (a
+// polynomial), all in a pass that has no branches; a second pass reads and
+// writes the delay lines.
 class Flanger {
  public:
   static constexpr int kSampleRate = 44100;
@@ -58,8 +67,17 @@ class Flanger {
   void Process(float* interleaved, int frames);
 
  private:
+  static constexpr int kChunk = 256;  // frames swept at a time
+
   void LoadTargets();
-  float ReadDelayed(const std::vector<float>& line, float delaySamples) const;
+  // Writes the input into the lines, as it is heard at wet 0.
+  void Record(const float* interleaved, int frames);
+  // Each channel's delay, in samples, for the next `frames` (<= kChunk)
+  // samples; advances the oscillator past them.
+  void Sweep(int frames, float* delaysL, float* delaysR);
+  // Flanges `frames` samples with the delays Sweep gave.
+  void Flange(float* interleaved, int frames, const float* delaysL, const float* delaysR, const Ramp& wet,
+              const Ramp& feedback);
 
   std::atomic<float> wetDryMix_{0.0f}, depth_{0.0f}, feedback_{0.0f}, frequency_{10.0f}, delayMs_{2.0f};
   std::atomic<int> waveform_{0}, phase_{4};

@@ -79,7 +79,9 @@ void SpectrumAnalyzer::GetSpectrum(float out[kBins]) {
   // = A * kPoints / 4.
   constexpr float kScale = 4.0f / kPoints;
   for (int k = 0; k < kBins; ++k) {
-    const float magnitude = std::hypot(fft_->out[k][0], fft_->out[k][1]) * kScale;
+    // No overflow to guard against here, so the plain root (hypot is slow).
+    const float re = fft_->out[k][0], im = fft_->out[k][1];
+    const float magnitude = std::sqrt(re * re + im * im) * kScale;
     out[k] = std::min(magnitude, 1.0f);
   }
 }

@@ -170,3 +170,34 @@ TEST(EchoTest, ClearSilencesTheEchoesStillUnderWay) {
 }
 
 }  // namespace
+
+namespace {
+
+// At wet 0 the lines take the input alone: turned up, the echo repeats what
+// played just before, and nothing from before the last delay's worth.
+TEST(EchoTest, TurnedUpFromWetZeroEchoesWhatJustPlayedAndNothingOlder) {
+  Echo echo;
+  Settle(echo, EchoParameters{0, 50, 100, 100, 0});
+  std::vector<float> old = Noise(Frames(1.0), 5);
+  ProcessInBlocks(echo, old);
+  std::vector<float> pause(2 * static_cast<size_t>(Frames(0.3)), 0.0f);
+  ProcessInBlocks(echo, pause);
+  std::vector<float> impulse(2 * 100, 0.0f);
+  impulse[0] = impulse[1] = 1.0f;
+  const std::vector<float> heard = impulse;
+  ProcessInBlocks(echo, impulse);
+  EXPECT_EQ(impulse, heard);
+
+  echo.SetParameters({100, 50, 100, 100, 0});
+  std::vector<float> after(2 * static_cast<size_t>(Frames(0.5)), 0.0f);
+  ProcessInBlocks(echo, after);
+  std::vector<float> expected(after.size(), 0.0f);
+  // The impulse was 100 frames before `after`; 4410 frames is 100 ms, each
+  // echo half the one before.
+  float value = 1.0f;
+  for (size_t frame = 4310; 2 * frame < after.size(); frame += 4410, value /= 2)
+    expected[2 * frame] = expected[2 * frame + 1] = value;
+  for (size_t i = 0; i < after.size(); ++i) ASSERT_NEAR(after[i], expected[i], 1e-6) << "frame " << i / 2;
+}
+
+}  // namespace

@@ -155,3 +155,23 @@ TEST(FlangerTest, ChangingParametersWhilePlayingMakesNoClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// At wet 0 the lines take the input alone: turned up after a pause, the
+// flanger has nothing left of what played before it (no ringing feedback).
+TEST(FlangerTest, TurnedUpFromWetZeroAfterAPauseIsSilent) {
+  Flanger flanger;
+  Settle(flanger, FlangerParameters{0, 100, 99, 5, 1, 4, 0});
+  std::vector<float> old = Noise(Frames(1.0), 5);
+  ProcessInBlocks(flanger, old);
+  std::vector<float> pause(2 * static_cast<size_t>(Frames(0.02)), 0.0f);
+  ProcessInBlocks(flanger, pause);
+
+  flanger.SetParameters({100, 100, 99, 5, 1, 4, 0});
+  std::vector<float> after(2 * static_cast<size_t>(Frames(0.5)), 0.0f);
+  ProcessInBlocks(flanger, after);
+  EXPECT_EQ(Peak(after), 0.0f);
+}
+
+}  // namespace
