@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "frame/ErrorReporter.h"
 #include "frame/TextDecoding.h"
 #include "frame/modVariables.h"
@@ -84,18 +87,43 @@ struct Run {
   lists::Playlists playlists{window};
   QString folder;
   QByteArray bytes;
+  lists::ReadRows floorRows;
 };
 
-void Floor(void* context) {
-  auto& run = *static_cast<Run*>(context);
-  const lists::ReadRows rows =
-      lists::ReadPlaylistV2(frame::DecodeText(lists::ReadWholeFile(run.folder + "playlists/fullplaylist.vlm")));
-  benchmark::DoNotOptimize(rows.rows.size());
+// The median thread CPU time of `runs` calls: the machine is shared, and
+// everything measured here runs on this thread.
+double MedianCpuSeconds(int runs, void (*once)(void*), void* context) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    const double start = bench::ThreadCpuSeconds();
+    once(context);
+    times.push_back(bench::ThreadCpuSeconds() - start);
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
 }
 
+// Reads the file and splits every line into its six fields, as the load
+// must. The rows are kept until the next call, as the list keeps its rows:
+// a floor that freed them all would hand its memory back to the system and
+// pay for fresh pages on every call, which the load does not, and came out
+// three times dearer than the load itself.
+void Floor(void* context) {
+  auto& run = *static_cast<Run*>(context);
+  run.floorRows =
+      lists::ReadPlaylistV2(frame::DecodeText(lists::ReadWholeFile(run.folder + "playlists/fullplaylist.vlm")));
+  benchmark::DoNotOptimize(run.floorRows);
+  if (run.floorRows.rows.size() != kSongs || run.floorRows.rows.back().Filename.isEmpty())
+    qFatal("the floor did not split the file");
+}
+
+// The list has no view, so the figure is the fill of the rows themselves,
+// with nothing left for a view to catch up on later.
 void Load(void* context) {
   auto& run = *static_cast<Run*>(context);
-  run.playlists.LoadPlaylist("fullplaylist.vlm", run.window.full);
+  if (run.playlists.LoadPlaylist("fullplaylist.vlm", run.window.full) != lists::LoadResult::Loaded ||
+      run.window.full.ListItems.Count() != kSongs || run.window.full.HasView())
+    qFatal("the list did not load whole");
 }
 
 void Write(void* context) {
@@ -124,11 +152,11 @@ void ListFiles(benchmark::State& state) {
   file.close();
 
   for (auto _ : state) {
-    const double floor = bench::MedianSeconds(kRuns, Floor, &run);
-    const double load = bench::MedianSeconds(kRuns, Load, &run);
-    if (run.window.full.ListItems.Count() != kSongs) qFatal("the list did not load whole");
-    const double write = bench::MedianSeconds(kRuns, Write, &run);
-    const double save = bench::MedianSeconds(kRuns, Save, &run);
+    const double floor = MedianCpuSeconds(kRuns, Floor, &run);
+    const double load = MedianCpuSeconds(kRuns, Load, &run);
+    const double write = MedianCpuSeconds(kRuns, Write, &run);
+    const double save = MedianCpuSeconds(kRuns, Save, &run);
+    if (lists::ReadWholeFile(run.folder + "playlists/saved.vlm") != run.bytes) qFatal("the save changed the bytes");
     state.SetIterationTime(load);
     bench::Report("list_load_100k_ratio", load / floor);
     bench::Report("list_save_100k_ratio", save / write);

@@ -58,7 +58,10 @@ bool Playlists::ConvertPreviousSavedPlaylists() {
   bool everyFile = true;
   const std::pair<QString, QString> kinds[] = {{QStringLiteral("saved/"), QStringLiteral(".spl")},
                                                {QStringLiteral("favorites/"), QStringLiteral(".lst")}};
-  for (const auto& [folder, extension] : kinds) {
+  for (const auto& kind : kinds) {
+    // Named references, not a structured binding: clang before 16 cannot capture one in a lambda.
+    const QString& folder = kind.first;
+    const QString& extension = kind.second;
     QStringList names;
     bool listed = false;
     t.step([&] {

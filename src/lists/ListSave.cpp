@@ -2,10 +2,12 @@
 // are built first and written through a temporary file renamed over the
 // old one, so a failed save keeps the old file whole and says so.
 #include <QDir>
+#include <QFileInfo>
 
 #include "frame/Trap.h"
 #include "frame/modVariables.h"
 #include "lists/ListFileIO.h"
+#include "lists/PlaylistFile.h"
 #include "lists/PlaylistRowCells.h"
 #include "lists/Playlists.h"
 
@@ -19,14 +21,22 @@ bool Playlists::SavePlaylist_v2(const QString& sFilename, controls::ListView& lv
     if (!QDir(folder).exists() && !QDir().mkdir(folder))
       throw platform::VbError(platform::vbErrPathNotFound, QStringLiteral("Path not found: ") + folder);
   });
-  QString text;
+  // One buffer, sized by the file it replaces (most saves change a few
+  // rows), takes each row's bytes straight from the list's cells.
+  QByteArray bytes;
+  bytes.reserve(QFileInfo(folder + sFilename).size() + 4096);
   const int count = lvwList.ListItems.Count();
-  for (int i = 1; i <= count && !t.left(); ++i)
-    t.step([&] { AppendPlaylistLineV2(text, StoredRowOf(lvwList.ListItems(i))); });
+  for (int i = 1; i <= count && !t.left(); ++i) {
+    const qsizetype lineStart = bytes.size();
+    t.step([&] {
+      bytes.truncate(lineStart);  // a retried row starts again
+      AppendPlaylistLineV2(bytes, StoredRowOf(lvwList.ListItems(i)));
+    });
+  }
   if (t.left()) return false;
   bool saved = false;
   t.step([&] {
-    ReplaceFile(folder + sFilename, text.toUtf8());
+    ReplaceFile(folder + sFilename, bytes);
     saved = true;
   });
   return saved;

@@ -51,6 +51,8 @@ ReadRows ReadPlaylistOld(QStringView text);
 QString PlaylistLineV2(const StoredRow& row);
 // Appends that line to `text`.
 void AppendPlaylistLineV2(QString& text, const StoredRow& row);
+// Appends that line's UTF-8 bytes to `utf8`, the way a file is written.
+void AppendPlaylistLineV2(QByteArray& utf8, const StoredRow& row);
 
 // A whole file in format 2.0, as UTF-8 bytes; no rows give zero bytes.
 QByteArray WritePlaylistV2(const std::vector<StoredRow>& rows);

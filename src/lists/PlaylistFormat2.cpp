@@ -27,6 +27,13 @@ StoredRow RowOfLine(QStringView line) {
   return row;
 }
 
+// A line's length in UTF-16 units, CR LF included: its size in bytes when it
+// is all ASCII, and so what to reserve for a file of such lines.
+qsizetype PlaylistLineUnits(const StoredRow& row) {
+  return row.BPM.size() + row.Title.size() + row.Artist.size() + row.Time.size() + row.Genre.size() +
+         row.Filename.size() + 7;
+}
+
 }  // namespace
 
 ReadRows ReadPlaylistV2(QStringView text) {
@@ -54,6 +61,15 @@ void AppendPlaylistLineV2(QString& text, const StoredRow& row) {
           QLatin1String("\r\n");
 }
 
+void AppendPlaylistLineV2(QByteArray& utf8, const StoredRow& row) {
+  for (const QString* field : {&row.BPM, &row.Title, &row.Artist, &row.Time, &row.Genre}) {
+    AppendLineSafeUtf8(utf8, *field);
+    utf8 += '\t';
+  }
+  AppendLineSafeUtf8(utf8, row.Filename);
+  utf8 += "\r\n";
+}
+
 QString PlaylistLineV2(const StoredRow& row) {
   QString line;
   AppendPlaylistLineV2(line, row);
@@ -61,9 +77,12 @@ QString PlaylistLineV2(const StoredRow& row) {
 }
 
 QByteArray WritePlaylistV2(const std::vector<StoredRow>& rows) {
-  QString text;
-  for (const StoredRow& row : rows) AppendPlaylistLineV2(text, row);
-  return text.toUtf8();
+  qsizetype units = 0;
+  for (const StoredRow& row : rows) units += PlaylistLineUnits(row);
+  QByteArray utf8;
+  utf8.reserve(units);
+  for (const StoredRow& row : rows) AppendPlaylistLineV2(utf8, row);
+  return utf8;
 }
 
 }  // namespace lists

@@ -138,6 +138,17 @@ TEST_F(LoadSave, SaveAndLoadRoundTrip) {
   for (int column = 1; column <= 7; ++column) EXPECT_EQ(Column(again, column), Column(frm.dj, column)) << column;
 }
 
+// The whole file, byte for byte: UTF-8 of one to four bytes a character,
+// empty cells, and TAB, CR and LF turned into spaces.
+TEST_F(LoadSave, SavedFileHoldsExactlyTheExpectedBytes) {
+  AddRow(frm.dj, {"128.0", "Caf\u00e9 \u266b", "\U0001F3B5 Band", "04:01.2", "", "/m/\u00c4/1.mp3"});
+  AddRow(frm.dj, {"", "a\tb\r\nc", "", "", "Rock\n", "/m/2.ogg"});
+  ASSERT_TRUE(lists.SavePlaylist_v2("djplaylist.vlm", frm.dj));
+  EXPECT_EQ(ReadFile(ListFile("djplaylist.vlm")),
+            QByteArray("128.0\tCaf\xC3\xA9 \xE2\x99\xAB\t\xF0\x9F\x8E\xB5 Band\t04:01.2\t\t/m/\xC3\x84/1.mp3\r\n"
+                       "\ta b  c\t\t\tRock \t/m/2.ogg\r\n"));
+}
+
 TEST_F(LoadSave, TabsAndLineBreaksInAValueCannotSplitTheRow) {
   AddRow(frm.dj, {"1", "a\tb", "c\r\nd", "t", "g\n", "/m/real.mp3"});
   ASSERT_TRUE(lists.SavePlaylist_v2("djplaylist.vlm", frm.dj));

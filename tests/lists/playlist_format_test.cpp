@@ -1,6 +1,7 @@
 // The two list-file forms, read and written without any list view.
 #include <gtest/gtest.h>
 
+#include "lists/ListText.h"
 #include "lists/PlaylistFile.h"
 
 namespace lists {
@@ -117,6 +118,24 @@ TEST(WriteV2, RoundTripKeepsEveryValueButEdgeSpaces) {
   const Rows rows{kSong, {"", "", "", "", "", "/m/empty.mp3"}, {"98", "Ünïcödé ♫", "x\"y", "1:00", "Pop", "/m/d e.ogg"}};
   EXPECT_EQ(ReadPlaylistV2(QString::fromUtf8(WritePlaylistV2(rows))).rows, rows);
 }
+
+// The bytes are made without QString::toUtf8, so they are held to it,
+// lone surrogates (from a broken tag) included.
+class LineSafeUtf8 : public ::testing::TestWithParam<QString> {};
+
+TEST_P(LineSafeUtf8, GivesTheBytesOfLineSafeToUtf8) {
+  QByteArray utf8("x");
+  AppendLineSafeUtf8(utf8, GetParam());
+  EXPECT_EQ(utf8, "x" + LineSafe(GetParam()).toUtf8());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LineSafeUtf8,
+    ::testing::Values(QString(), QStringLiteral("plain ascii"), QStringLiteral("\t\r\n\r\n"),
+                      QString::fromUtf8("\xC3\x84\xC3\xB6 \xDF\xBF"), QString::fromUtf8("\xE2\x99\xAB\xEF\xBF\xBF\xE0\xA0\x80"),
+                      QString::fromUtf8("\xF0\x9F\x8E\xB5\xF4\x8F\xBF\xBF"),
+                      QString(QChar(0xD83C)) + "a" + QChar(0xDFB5), QString(QChar(0xDFB5)) + QChar(0xD83C),
+                      QString("end") + QChar(0xD83C), QString(QChar(0x7F)) + QChar(0x80) + QChar(0x7FF) + QChar(0x800)));
 
 }  // namespace
 }  // namespace lists
