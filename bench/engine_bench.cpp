@@ -100,7 +100,10 @@ void WaitDecoded(const QByteArray& image) {
 }
 
 // A deck as the player sets one up: its flanger and echo on the system
-// channel (audible), the FFT unit on, the song playing at `frequency`.
+// channel, the FFT unit on, the song playing at `frequency`. Both effects are
+// measured audible, the costlier case: the flanger at wet 30, depth 30,
+// feedback 40, a still triangle, 2 ms, +90 degrees; the echo at wet 25, no
+// feedback, 1 s on both sides. (At wet 0 they only record their input.)
 int StartDeck(SoundEngine& engine, const QByteArray& image, int frequency, bool effects) {
   engine.SetOutput(SoundEngine::Output::Manual);
   engine.Init(44100, 32, sound::FSOUND_INIT_ENABLESYSTEMCHANNELFX);
