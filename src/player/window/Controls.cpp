@@ -218,8 +218,11 @@ void frmPlayer::BuildControls() {
 
   for (QWidget* w : findChildren<QWidget*>()) Dark(*w);
   // Buttons and lamps sit on the face: their pictures' rounded corners show it.
-  for (auto* box : findChildren<controls::PictureBox*>())
-    if (box->BackColor() == controls::SystemColor(15)) box->setBackColor(face::kBack);
+  // The controls carry no meta-object of their own, so findChildren cannot
+  // pick the picture boxes out: cast each widget for real.
+  for (QWidget* w : findChildren<QWidget*>())
+    if (auto* box = dynamic_cast<controls::PictureBox*>(w); box && box->BackColor() == controls::SystemColor(15))
+      box->setBackColor(face::kBack);
 }
 
 }  // namespace player

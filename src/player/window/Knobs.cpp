@@ -6,7 +6,9 @@ const QString kKnobName = QStringLiteral("knob");
 }
 
 controls::PictureBox* PaintedKnob(controls::PictureBox& track) {
-  return track.findChild<controls::PictureBox*>(kKnobName, Qt::FindDirectChildrenOnly);
+  // The controls carry no meta-object of their own, so a qobject_cast cannot
+  // tell them apart: look the child up as a widget and cast it for real.
+  return dynamic_cast<controls::PictureBox*>(track.findChild<QWidget*>(kKnobName, Qt::FindDirectChildrenOnly));
 }
 
 void PaintKnob(controls::PictureBox& track, const pictures::Picture& knob, double x, double y) {
