@@ -1,6 +1,8 @@
 #include "frame/startup/frmDisplayBack.h"
 
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 
 namespace frame {
 
@@ -17,6 +19,11 @@ frmDisplayBack::frmDisplayBack() : QWidget(nullptr, Qt::FramelessWindowHint | Qt
   setAutoFillBackground(true);
 }
 
-void frmDisplayBack::show() { showMaximized(); }
+// Covers the screen itself: without a window manager a maximised window
+// keeps its design size.
+void frmDisplayBack::show() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+  showMaximized();
+}
 
 }  // namespace frame

@@ -1,6 +1,8 @@
 #include "frame/startup/frmLoading.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPalette>
 #include <QPointer>
 
@@ -17,8 +19,8 @@ QPointer<frmLoading> instance;
 // The window's two pictures: the start-up and the power-down splash.
 void RegisterPictures() {
   pictures::AddRows(QStringLiteral("frmLoading.imgPics"),
-                    {{1, {432, 131}, pictures::Symbol::None, QStringLiteral("Velmora - QX")},
-                     {2, {432, 131}, pictures::Symbol::Power, QStringLiteral("Velmora - QX")}});
+                    {{1, {432, 131}, pictures::Symbol::None, QString()},
+                     {2, {432, 131}, pictures::Symbol::Power, QString()}});
 }
 
 // The design sizes are pixels; the controls take twips.
@@ -93,7 +95,10 @@ frmLoading::frmLoading()
 
 void frmLoading::ShowPicture(int number) { Picture1->setPicture(imgPics.ListImages(number).Picture); }
 
+// Covers the screen itself: without a window manager a maximised window
+// keeps its design size.
 void frmLoading::show() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
   QWidget::showMaximized();
   Form_Resize();
 }
