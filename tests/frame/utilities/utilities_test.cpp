@@ -7,6 +7,7 @@
 #include "frame/startup/frmLoading.h"
 #include "frame/utilities/MWheel.h"
 #include "frame/utilities/modAutoSizeListView.h"
+#include "frame/utilities/modBrowseForFolder.h"
 #include "frame/utilities/modProgressBar.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/PictureBox.h"
@@ -128,6 +129,20 @@ TEST_F(UtilitiesTest, TheLoadingPictureStaysCentredAndCancelEndsTheProgram) {
   EXPECT_THROW(loading.cmdCancelShutdown_Click(), platform::ProgramEnded);
   EXPECT_FALSE(loading.cmdCancelShutdown->isEnabled());
   frame::frmLoading::Unload();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UtilitiesTest, TheFolderPickerGivesAFolderEndingInASlashOrNothing) {
+  dialogs.ExpectFolder("/music/sorted");
+  EXPECT_EQ(modBrowseForFolder::BrowseForFolder(nullptr, "/music/", "Select Folder.", 0), "/music/sorted/");
+  EXPECT_EQ(modBrowseForFolder::sStartFolder, "/music/");
+  dialogs.ExpectFolder("/");
+  EXPECT_EQ(modBrowseForFolder::BrowseForFolder(nullptr, "My Computer", "Select Folder.", 0), "/");
+  dialogs.ExpectFolder("");  // cancelled
+  EXPECT_EQ(modBrowseForFolder::BrowseForFolder(nullptr, "/", "Select Folder.", 0), "");
 }
 
 }  // namespace
