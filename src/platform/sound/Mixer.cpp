@@ -4,7 +4,7 @@
 
 namespace sound {
 
-Mixer::Mixer(int channels, fx::SpectrumAnalyzer& spectrum)
+Mixer::Mixer(int channels, fx::FrequencyAnalyzer& spectrum)
     : spectrum_(spectrum), block_(size_t(kMaxBlock) * 2) {
   channels_.reserve(size_t(channels));
   for (int i = 0; i < channels; ++i) channels_.push_back(std::make_unique<Channel>());

@@ -9,7 +9,7 @@
 #include "platform/sound/Channel.h"
 #include "platform/sound/fx/Echo.h"
 #include "platform/sound/fx/Flanger.h"
-#include "platform/sound/fx/SpectrumAnalyzer.h"
+#include "platform/sound/fx/FrequencyAnalyzer.h"
 
 namespace sound {
 
@@ -25,7 +25,7 @@ class Mixer {
   static constexpr int kMaxBlock = 2048;  // frames mixed at a time
   static constexpr int kMaxEffects = 16;
 
-  Mixer(int channels, fx::SpectrumAnalyzer& spectrum);
+  Mixer(int channels, fx::FrequencyAnalyzer& spectrum);
 
   // The lock of structural changes: the caller takes it (BlockingLock) to
   // give a channel a stream or take it away, or to change the effect chain;
@@ -56,7 +56,7 @@ class Mixer {
   std::mutex lock_;
   std::vector<std::unique_ptr<Channel>> channels_;
   std::vector<SystemEffect> effects_;
-  fx::SpectrumAnalyzer& spectrum_;
+  fx::FrequencyAnalyzer& spectrum_;
   std::vector<float> block_;  // one block of the engine's own mix
   std::atomic<long> underruns_{0};
 };

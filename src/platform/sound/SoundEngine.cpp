@@ -36,7 +36,7 @@ class SoundEngine::Impl {
   int generation = 0;
   int nextStream = 1;
 
-  fx::SpectrumAnalyzer spectrum;
+  fx::FrequencyAnalyzer spectrum;
   std::array<float, kSpectrumSize> spectrumValues{};
   // Destroyed in reverse: the output stops calling the mixer first.
   std::map<int, std::unique_ptr<Stream>> streams;

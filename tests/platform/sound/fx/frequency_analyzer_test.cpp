@@ -4,15 +4,15 @@
 #include <array>
 
 #include "Signals.h"
-#include "platform/sound/fx/SpectrumAnalyzer.h"
+#include "platform/sound/fx/FrequencyAnalyzer.h"
 
 namespace {
 
 using namespace fx_test;
-using sound::fx::SpectrumAnalyzer;
-using Spectrum = std::array<float, SpectrumAnalyzer::kBins>;
+using sound::fx::FrequencyAnalyzer;
+using Spectrum = std::array<float, FrequencyAnalyzer::kBins>;
 
-class SpectrumAnalyzerTest : public ::testing::Test {
+class FrequencyAnalyzerTest : public ::testing::Test {
  protected:
   void SetUp() override { analyzer.SetActive(true); }
 
@@ -30,11 +30,11 @@ class SpectrumAnalyzerTest : public ::testing::Test {
 
   static int Loudest(const Spectrum& s) { return static_cast<int>(std::max_element(s.begin(), s.end()) - s.begin()); }
 
-  SpectrumAnalyzer analyzer;
+  FrequencyAnalyzer analyzer;
 };
 
 // Value k is k * 44100 / 1024 Hz: 1 kHz is value 23 (990.5 Hz).
-TEST_F(SpectrumAnalyzerTest, AOneKilohertzSinePeaksAtItsValue) {
+TEST_F(FrequencyAnalyzerTest, AOneKilohertzSinePeaksAtItsValue) {
   Push(Sine(1000, 1.0f, 4096));
   const Spectrum s = Read();
   EXPECT_EQ(Loudest(s), 23);
@@ -42,14 +42,14 @@ TEST_F(SpectrumAnalyzerTest, AOneKilohertzSinePeaksAtItsValue) {
   EXPECT_LT(s[100], 0.01f);
 }
 
-TEST_F(SpectrumAnalyzerTest, AFullScaleSineOnABinGivesOne) {
+TEST_F(FrequencyAnalyzerTest, AFullScaleSineOnABinGivesOne) {
   Push(Sine(32 * 44100.0 / 1024, 1.0f, 4096));
   const Spectrum s = Read();
   EXPECT_EQ(Loudest(s), 32);
   EXPECT_NEAR(s[32], 1.0f, 0.01f);
 }
 
-TEST_F(SpectrumAnalyzerTest, ShowsTheLatestSamples) {
+TEST_F(FrequencyAnalyzerTest, ShowsTheLatestSamples) {
   Push(Sine(1000, 1.0f, 4096));
   Push(Sine(5000, 0.5f, 1024));
   const Spectrum s = Read();
@@ -57,15 +57,15 @@ TEST_F(SpectrumAnalyzerTest, ShowsTheLatestSamples) {
   EXPECT_LT(s[23], 0.01f);
 }
 
-TEST_F(SpectrumAnalyzerTest, SilenceGivesZeros) {
+TEST_F(FrequencyAnalyzerTest, SilenceGivesZeros) {
   Push(Sine(1000, 1.0f, 4096));
   Push(std::vector<float>(2 * 1024, 0.0f));
   const Spectrum s = Read();
   EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](float v) { return v == 0.0f; }));
 }
 
-TEST_F(SpectrumAnalyzerTest, InactiveGivesZerosAndGathersNothing) {
-  SpectrumAnalyzer fresh;
+TEST_F(FrequencyAnalyzerTest, InactiveGivesZerosAndGathersNothing) {
+  FrequencyAnalyzer fresh;
   Spectrum s;
   fresh.GetSpectrum(s.data());
   EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](float v) { return v == 0.0f; }));
@@ -77,7 +77,7 @@ TEST_F(SpectrumAnalyzerTest, InactiveGivesZerosAndGathersNothing) {
   EXPECT_FALSE(analyzer.IsActive());
 }
 
-TEST_F(SpectrumAnalyzerTest, ValuesStayWithinZeroAndOne) {
+TEST_F(FrequencyAnalyzerTest, ValuesStayWithinZeroAndOne) {
   // A full-scale square wave's fundamental is 4/pi above full scale.
   std::vector<float> square = Sine(441, 1.0f, 4096);
   for (float& v : square) v = v >= 0 ? 1.0f : -1.0f;
@@ -91,7 +91,7 @@ TEST_F(SpectrumAnalyzerTest, ValuesStayWithinZeroAndOne) {
   EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](float v) { return v >= 0.0f && v <= 1.0f; }));
 }
 
-TEST_F(SpectrumAnalyzerTest, HearsTheMonoMixOfBothChannels) {
+TEST_F(FrequencyAnalyzerTest, HearsTheMonoMixOfBothChannels) {
   std::vector<float> leftOnly = Sine(32 * 44100.0 / 1024, 1.0f, 4096);
   for (size_t i = 1; i < leftOnly.size(); i += 2) leftOnly[i] = 0.0f;
   Push(leftOnly);

@@ -24,15 +24,15 @@ namespace sound::fx {
 // Samples the callback writes during the copy may be newer than the count;
 // the ring holds twice the FFT length, so that only happens when the callback
 // outruns the copy by a whole FFT length, and then the picture is merely newer.
-class SpectrumAnalyzer {
+class FrequencyAnalyzer {
  public:
   static constexpr int kPoints = 1024;
   static constexpr int kBins = 512;
 
-  SpectrumAnalyzer();
-  ~SpectrumAnalyzer();
-  SpectrumAnalyzer(const SpectrumAnalyzer&) = delete;
-  SpectrumAnalyzer& operator=(const SpectrumAnalyzer&) = delete;
+  FrequencyAnalyzer();
+  ~FrequencyAnalyzer();
+  FrequencyAnalyzer(const FrequencyAnalyzer&) = delete;
+  FrequencyAnalyzer& operator=(const FrequencyAnalyzer&) = delete;
 
   // Callback side: `frames` stereo frames, interleaved.
   void Push(const float* interleaved, int frames);

@@ -1,4 +1,4 @@
-#include "platform/sound/fx/SpectrumAnalyzer.h"
+#include "platform/sound/fx/FrequencyAnalyzer.h"
 
 #include <fftw3.h>
 
@@ -19,7 +19,7 @@ std::mutex& PlannerMutex() {
 
 }  // namespace
 
-struct SpectrumAnalyzer::Fft {
+struct FrequencyAnalyzer::Fft {
   Fft() {
     // The periodic Hann window sums to exactly kPoints / 2.
     for (int j = 0; j < kPoints; ++j)
@@ -42,11 +42,11 @@ struct SpectrumAnalyzer::Fft {
   fftwf_plan plan = nullptr;
 };
 
-SpectrumAnalyzer::SpectrumAnalyzer() : fft_(std::make_unique<Fft>()) {}
+FrequencyAnalyzer::FrequencyAnalyzer() : fft_(std::make_unique<Fft>()) {}
 
-SpectrumAnalyzer::~SpectrumAnalyzer() = default;
+FrequencyAnalyzer::~FrequencyAnalyzer() = default;
 
-void SpectrumAnalyzer::Push(const float* interleaved, int frames) {
+void FrequencyAnalyzer::Push(const float* interleaved, int frames) {
   if (!active_.load(std::memory_order_relaxed)) return;
   // Only the callback writes, so its own last count needs no ordering.
   const std::uint64_t start = written_.load(std::memory_order_relaxed);
@@ -60,11 +60,11 @@ void SpectrumAnalyzer::Push(const float* interleaved, int frames) {
 
 // Relaxed: the flag guards no data; a block pushed just before or after a
 // switch only changes what one picture shows.
-void SpectrumAnalyzer::SetActive(bool active) { active_.store(active, std::memory_order_relaxed); }
+void FrequencyAnalyzer::SetActive(bool active) { active_.store(active, std::memory_order_relaxed); }
 
-bool SpectrumAnalyzer::IsActive() const { return active_.load(std::memory_order_relaxed); }
+bool FrequencyAnalyzer::IsActive() const { return active_.load(std::memory_order_relaxed); }
 
-void SpectrumAnalyzer::GetSpectrum(float out[kBins]) {
+void FrequencyAnalyzer::GetSpectrum(float out[kBins]) {
   if (!IsActive()) {
     std::fill(out, out + kBins, 0.0f);
     return;
