@@ -11,8 +11,12 @@ namespace lists {
 // `value` with every TAB, CR and LF replaced by a space.
 QString LineSafe(QString value);
 
-// Appends LineSafe(value).toUtf8() to `utf8` without making either: a lone
-// surrogate becomes '?', as QString::toUtf8 makes it.
+// Writes the bytes of LineSafe(value).toUtf8() at `out`, which has room
+// for 3 bytes a unit, without making either; returns the end of what it
+// wrote. A lone surrogate becomes '?', as QString::toUtf8 makes it.
+char* WriteLineSafeUtf8(char* out, QStringView value);
+
+// Appends those bytes to `utf8`.
 void AppendLineSafeUtf8(QByteArray& utf8, QStringView value);
 
 }  // namespace lists

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <ostream>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct StoredRow {
 
 // For test failure messages.
 void PrintTo(const StoredRow& row, std::ostream* out);
+
+// The same six fields, in file order, seen where they are kept (a row of a
+// list view, a StoredRow), so that a save writes them without copying them.
+using StoredRowView = std::array<QStringView, 6>;
+StoredRowView ViewOf(const StoredRow& row);
 
 // What a reader found in a file's text.
 struct ReadRows {
@@ -52,7 +58,7 @@ QString PlaylistLineV2(const StoredRow& row);
 // Appends that line to `text`.
 void AppendPlaylistLineV2(QString& text, const StoredRow& row);
 // Appends that line's UTF-8 bytes to `utf8`, the way a file is written.
-void AppendPlaylistLineV2(QByteArray& utf8, const StoredRow& row);
+void AppendPlaylistLineV2(QByteArray& utf8, const StoredRowView& row);
 
 // A whole file in format 2.0, as UTF-8 bytes; no rows give zero bytes.
 QByteArray WritePlaylistV2(const std::vector<StoredRow>& rows);

@@ -61,13 +61,25 @@ void AppendPlaylistLineV2(QString& text, const StoredRow& row) {
           QLatin1String("\r\n");
 }
 
-void AppendPlaylistLineV2(QByteArray& utf8, const StoredRow& row) {
-  for (const QString* field : {&row.BPM, &row.Title, &row.Artist, &row.Time, &row.Genre}) {
-    AppendLineSafeUtf8(utf8, *field);
-    utf8 += '\t';
+StoredRowView ViewOf(const StoredRow& row) {
+  return {row.BPM, row.Title, row.Artist, row.Time, row.Genre, row.Filename};
+}
+
+void AppendPlaylistLineV2(QByteArray& utf8, const StoredRowView& fields) {
+  // The line is written in place into room for its longest encoding, then
+  // cut to what it took: one resize a line, not one a field.
+  qsizetype units = 0;
+  for (QStringView field : fields) units += field.size();
+  const qsizetype used = utf8.size();
+  utf8.resize(used + 3 * units + 7);
+  char* out = utf8.data() + used;
+  for (QStringView field : fields) {
+    out = WriteLineSafeUtf8(out, field);
+    *out++ = '\t';
   }
-  AppendLineSafeUtf8(utf8, row.Filename);
-  utf8 += "\r\n";
+  out[-1] = '\r';
+  *out++ = '\n';
+  utf8.truncate(out - utf8.constData());
 }
 
 QString PlaylistLineV2(const StoredRow& row) {
@@ -81,7 +93,7 @@ QByteArray WritePlaylistV2(const std::vector<StoredRow>& rows) {
   for (const StoredRow& row : rows) units += PlaylistLineUnits(row);
   QByteArray utf8;
   utf8.reserve(units);
-  for (const StoredRow& row : rows) AppendPlaylistLineV2(utf8, row);
+  for (const StoredRow& row : rows) AppendPlaylistLineV2(utf8, ViewOf(row));
   return utf8;
 }
 

@@ -15,9 +15,10 @@ controls::ListItem AppendPlaylistRow(controls::ListView& list, const StoredRow& 
   return item;
 }
 
-StoredRow StoredRowOf(const controls::ListItem& item) {
-  return {item.SubItems(1), item.SubItems(2), item.SubItems(3),
-          item.SubItems(4), item.SubItems(5), item.SubItems(6)};
+StoredRowView StoredRowOf(const controls::ListItem& item) {
+  StoredRowView cells;
+  item.SubItemTexts(1, cells);
+  return cells;
 }
 
 void SetRowColor(controls::ListItem item, long color, int subItems) {

@@ -141,7 +141,7 @@ TEST_F(AddSong, FieldsAreTakenByColumnHeaderFromMostPlayed) {
   frm.sSongsPlayedTotal.add(song);
   lists.AddToPlaylist(&frm.mostPlayed, &frm.requests);
   ASSERT_EQ(frm.requests.ListItems.Count(), 1);
-  EXPECT_EQ(StoredRowOf(frm.requests.ListItems(1)), (StoredRow{"128", "Alpha", "Beta", "03:00.0", "House", song}));
+  EXPECT_EQ(StoredRowOf(frm.requests.ListItems(1)), ViewOf({"128", "Alpha", "Beta", "03:00.0", "House", song}));
   EXPECT_EQ(frm.requests.ListItems(1).ForeColor(), controls::vbRed);
   EXPECT_EQ(frm.requests.ListItems(1).ListSubItems(5).ForeColor(), controls::vbRed);
 }

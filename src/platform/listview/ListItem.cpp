@@ -70,6 +70,16 @@ QString ListItem::SubItems(int j) const {
   return view_->rows_.Cell(r, j);
 }
 
+void ListItem::SubItemTexts(int first, std::span<QStringView> texts) const {
+  const int r = row();
+  // Readable sub-items run from 1 up, so the first and the last decide.
+  const int last = first + static_cast<int>(texts.size()) - 1;
+  if (texts.empty()) return;
+  checkReadable(first, view_->rows_.CellCount(r), view_->ColumnHeaders.Count());
+  checkReadable(last, view_->rows_.CellCount(r), view_->ColumnHeaders.Count());
+  for (QStringView& text : texts) text = view_->rows_.Cell(r, first++);
+}
+
 void ListItem::setSubItems(int j, const QString& text) {
   const int r = row();
   checkWritable(j);

@@ -6,6 +6,8 @@
 // raises 35600 "Index out of bounds" when used.
 #pragma once
 #include <QString>
+#include <QStringView>
+#include <span>
 
 namespace controls {
 
@@ -47,6 +49,11 @@ class ListItem {
   // beyond the row's cells adds the cells up to it.
   QString SubItems(int j) const;
   void setSubItems(int j, const QString& text);
+  // Sub-items first, first + 1, ... into `texts`, one for each of its
+  // elements, as SubItems reads them but without copies and with the row
+  // checked once, for code that reads whole lists: the views stay valid
+  // until the row changes.
+  void SubItemTexts(int first, std::span<QStringView> texts) const;
 
   // The sub-items as objects, with their own colour and tag.
   ListSubItem ListSubItems(int j) const;

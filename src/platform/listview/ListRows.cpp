@@ -42,10 +42,8 @@ void ListRows::Clear() {
   rows_.shrink_to_fit();
 }
 
-const QString& ListRows::Cell(int row, int cell) const {
-  const Row& r = at(row);
+const QString& ListRows::laterCell(const Row& r, int cell) {
   if (cell >= r.cellCount) return emptyText();
-  if (cell < kInlineCells) return r.cells[static_cast<size_t>(cell)];
   const auto at = static_cast<size_t>(cell - kInlineCells);
   const auto& more = r.extras->moreCells;
   return at < more.size() ? more[at] : emptyText();

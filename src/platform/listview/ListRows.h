@@ -35,7 +35,11 @@ class ListRows {
   // The cells a row holds: 1 + the highest sub-item set.
   int CellCount(int row) const { return rows_[static_cast<size_t>(row)]->cellCount; }
   // Empty for a cell the row does not hold.
-  const QString& Cell(int row, int cell) const;
+  const QString& Cell(int row, int cell) const {
+    const Row& r = at(row);
+    if (cell < r.cellCount && cell < kInlineCells) return r.cells[static_cast<size_t>(cell)];
+    return laterCell(r, cell);
+  }
   void SetCell(int row, int cell, QString text) { at(row).setCell(cell, std::move(text)); }
 
   long Color(int row, int cell) const;
@@ -68,6 +72,9 @@ class ListRows {
     void setCell(int cell, QString text);
     Extras& ensureExtras();
   };
+
+  // Cell() beyond the inline cells, or one the row does not hold.
+  static const QString& laterCell(const Row& r, int cell);
 
   Row& at(int row) { return *rows_[static_cast<size_t>(row)]; }
   const Row& at(int row) const { return *rows_[static_cast<size_t>(row)]; }

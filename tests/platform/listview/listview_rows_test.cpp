@@ -102,6 +102,22 @@ TEST_F(ListRowsTest, SubItemsWithinTheColumnsReadEmptyAndBeyondThemRaise) {
   EXPECT_EQ(item.ListSubItemsCount(), 8);
 }
 
+// The bulk read of a whole list's cells keeps the rules of SubItems: cells
+// within the columns read empty, beyond both they raise.
+TEST_F(ListRowsTest, SubItemTextsReadsAsSubItemsDoes) {
+  fill({"a"});
+  auto item = lvw.ListItems(1);
+  item.setSubItems(1, "one");
+  item.setSubItems(3, "three");
+  item.setSubItems(8, "eight");  // past the seven columns, beyond the inline cells
+  QStringView texts[8];
+  item.SubItemTexts(1, texts);
+  for (int j = 1; j <= 8; ++j) EXPECT_EQ(texts[j - 1], item.SubItems(j)) << j;
+  QStringView beyond[2];
+  EXPECT_EQ(errorOf([&] { item.SubItemTexts(8, beyond); }), controls::kErrInvalidPropertyValue);
+  EXPECT_EQ(errorOf([&] { item.SubItemTexts(0, beyond); }), controls::kErrInvalidPropertyValue);
+}
+
 TEST_F(ListRowsTest, ColoursAndTagsBelongToEachCell) {
   fill({"a", "b"});
   lvw.setForeColor(controls::SystemColor(0));
