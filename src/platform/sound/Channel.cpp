@@ -117,6 +117,8 @@ bool Channel::MixInto(float* out, int frames) {
   speed = targetSpeed;
   sounding = true;
   s.heard.store(s.position, std::memory_order_relaxed);
+  // What the next block will read, with the four points around each frame.
+  song.Prefetch(int64_t(s.position) - 1, int64_t(std::ceil(speed * frames)) + 4);
   return true;
 }
 

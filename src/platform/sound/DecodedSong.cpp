@@ -4,14 +4,18 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <new>
 #include <tuple>
 #include <vector>
 
 #include "platform/sound/Decoder.h"
+#include "platform/sound/SoundMemory.h"
 
 namespace sound {
 
 namespace {
+
+static_assert(DecodedSong::kChunkFrames * 2 * sizeof(int16_t) == kSoundBlockBytes, "a chunk is one block");
 
 // The decodings alive, by the bytes they decode, so that the streams of one
 // image (two on a deck, one more on the headphones) share one. Only the
@@ -70,7 +74,7 @@ DecodedSong::DecodedSong(const QByteArray& image, std::unique_ptr<Decoder> decod
 DecodedSong::~DecodedSong() {
   stop_.store(true, std::memory_order_relaxed);
   if (worker_.joinable()) worker_.join();
-  for (int i = 0; i < kMaxChunks; ++i) delete[] chunks_[i].load(std::memory_order_relaxed);
+  for (int i = 0; i < kMaxChunks; ++i) FreeSoundBlock(chunks_[i].load(std::memory_order_relaxed));
   // A later image may reuse the address; the registry's expired entry for
   // this one must not answer for it.
   Registry& registry = TheRegistry();
@@ -107,7 +111,8 @@ void DecodedSong::Append(const int16_t* pcm, int64_t frames) {
     if (chunk >= kMaxChunks) break;  // the song is cut at the longest length kept
     int16_t* block = chunks_[chunk].load(std::memory_order_relaxed);
     if (!block) {
-      block = new int16_t[kChunkFrames * 2];
+      block = static_cast<int16_t*>(AllocateSoundBlock());
+      if (!block) throw std::bad_alloc();
       chunks_[chunk].store(block, std::memory_order_relaxed);
     }
     const int64_t n = std::min(frames, ContiguousFrom(at));

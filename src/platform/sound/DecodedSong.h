@@ -6,8 +6,10 @@
 // count with release; a reader that loads the count with acquire may read
 // every frame below it. Frames live in fixed chunks that never move, so the
 // sound card's callback reads them without a lock while the worker appends.
+// A chunk is one block of SoundMemory.h.
 #pragma once
 #include <QByteArray>
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -19,9 +21,9 @@ class Decoder;
 
 class DecodedSong {
  public:
-  static constexpr int kChunkShift = 16;  // 65536 frames (1.5 s) a chunk
+  static constexpr int kChunkShift = 19;  // 524288 frames (11.9 s, 2 MiB) a chunk
   static constexpr int64_t kChunkFrames = int64_t(1) << kChunkShift;
-  static constexpr int kMaxChunks = 8192;  // over three hours of sound
+  static constexpr int kMaxChunks = 1024;  // over three hours of sound
 
   // The decoding of bytes [offset, offset + length) of `image`: the one
   // already running for that image when there is one, else a new one. Null
@@ -45,6 +47,17 @@ class DecodedSong {
   }
   // The frames from `i` to the end of its chunk are contiguous.
   static int64_t ContiguousFrom(int64_t i) { return kChunkFrames - (i & (kChunkFrames - 1)); }
+
+  // Starts bringing the decoded frames among [from, from + count) into the
+  // processor's cache, without waiting for them. A player reads the song
+  // once, in order, a block at a time, and the processor's own prefetching
+  // stops at every 4 KiB page: fetched a block ahead, the frames are there
+  // when the next block mixes them.
+  void Prefetch(int64_t from, int64_t count) const {
+    constexpr int64_t kFramesPerLine = 64 / (2 * sizeof(int16_t));
+    const int64_t end = std::min(from + count, Available());
+    for (int64_t i = std::max<int64_t>(from, 0); i < end; i += kFramesPerLine) __builtin_prefetch(Frame(i));
+  }
 
  private:
   struct Key;

@@ -6,6 +6,27 @@ namespace {
 
 using SoundTest = EngineTest;
 
+// The left sample of frame `i` of RampWav: one step up a frame, starting
+// again every 50000 frames; the right one is its negative.
+int RampAt(int64_t i) { return int(i % 50000) - 25000; }
+
+// A 16-bit stereo WAV image of `frames` frames of the ramp.
+QByteArray RampWav(int frames) {
+  QByteArray wav;
+  const auto put = [&wav](uint32_t value, int bytes) {
+    for (int b = 0; b < bytes; ++b) wav.append(char((value >> (8 * b)) & 0xff));
+  };
+  const uint32_t data = uint32_t(frames) * 4;
+  wav.append("RIFF");
+  put(36 + data, 4);
+  wav.append("WAVEfmt ");
+  put(16, 4), put(1, 2), put(2, 2), put(44100, 4), put(44100 * 4, 4), put(4, 2), put(16, 2);
+  wav.append("data");
+  put(data, 4);
+  for (int i = 0; i < frames; ++i) put(uint16_t(RampAt(i)), 2), put(uint16_t(-RampAt(i)), 2);
+  return wav;
+}
+
 TEST_F(SoundTest, VolumeScalesTheSamples) {
   const int stream = Open(Song("sine1k.mp3"));
   const int channel = engine.Stream_Play(FSOUND_FREE, stream);
@@ -40,6 +61,30 @@ TEST_F(SoundTest, FrequencySetsTheSpeed) {
     const auto pcm = Render(500);
     EXPECT_NEAR(engine.Stream_GetTime(stream) - before, 500.0 * frequency / 44100, 1.0);
     EXPECT_NEAR(LeftFrequency(pcm), 1000.0 * frequency / 44100, 10);
+  }
+}
+
+// The decoded sound lies in chunks; a song runs on from one to the next,
+// frame for frame at normal speed and between frames when pitched.
+TEST_F(SoundTest, TheSongRunsOnAcrossTheDecodedChunks) {
+  const int stream = Open(RampWav(int(DecodedSong::kChunkFrames) + FramesOf(1000)));
+  const int channel = engine.Stream_Play(FSOUND_FREE, stream);
+  for (int frequency : {44100, 30000}) {
+    SCOPED_TRACE(frequency);
+    // 100 ms before the first chunk ends; a seek starts at the new speed.
+    const int startMs = int(DecodedSong::kChunkFrames * 1000 / 44100) - 100;
+    engine.Stream_SetTime(stream, startMs);
+    engine.SetFrequency(channel, frequency);
+    const auto pcm = Render(300);
+    const double start = std::llround(startMs * 44.1), speed = frequency / 44100.0;
+    ASSERT_GT(start + speed * double(pcm.size() / 2), double(DecodedSong::kChunkFrames) + 100);
+    for (size_t k = 0; k < pcm.size() / 2; ++k) {
+      // The ramp is a straight line, which the interpolation draws exactly.
+      const double at = start + speed * double(k);
+      const double left = RampAt(int64_t(at)) + (at - std::floor(at));
+      ASSERT_NEAR(pcm[2 * k], left / 32768, 1e-5) << "frame " << k;
+      ASSERT_NEAR(pcm[2 * k + 1], -left / 32768, 1e-5) << "frame " << k;
+    }
   }
 }
 
