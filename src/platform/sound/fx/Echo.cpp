@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <type_traits>
 
 #include "platform/sound/fx/Ranges.h"
+#include "platform/sound/fx/Vectorized.h"
 
 namespace sound::fx {
 namespace {
@@ -27,10 +30,16 @@ EchoParameters EchoParameters::Clamped() const {
 }
 
 Echo::Echo()
-    : left_(kLineLength, 0.0f),
-      right_(kLineLength, 0.0f),
+    : lines_(AllocateSoundBlock()),
+      left_(static_cast<float*>(lines_.get())),
+      right_(left_ + kLineLength),
       leftFade_(DelaySamples(EchoParameters{}.LeftDelay)),
-      rightFade_(DelaySamples(EchoParameters{}.RightDelay)) {}
+      rightFade_(DelaySamples(EchoParameters{}.RightDelay)) {
+  static_assert(2 * kLineLength * sizeof(float) <= kSoundBlockBytes, "both lines fit one block");
+  if (!left_) throw std::bad_alloc();
+  // A kept block holds what it last held.
+  std::fill(left_, left_ + 2 * kLineLength, 0.0f);
+}
 
 void Echo::SetParameters(const EchoParameters& parameters) {
   const EchoParameters p = parameters.Clamped();
@@ -62,8 +71,8 @@ void Echo::LoadTargets() {
 void Echo::Record(const float* interleaved, int frames) {
   while (frames > 0) {
     const int n = std::min(frames, kLineLength - write_);
-    float* left = left_.data() + write_;
-    float* right = right_.data() + write_;
+    float* left = left_ + write_;
+    float* right = right_ + write_;
     for (int i = 0; i < n; ++i) {
       left[i] = interleaved[2 * i];
       right[i] = interleaved[2 * i + 1];
@@ -85,45 +94,54 @@ int Echo::UnwrappedFrames(int frames) const {
   return n;
 }
 
-void Echo::Echoes(float* interleaved, int frames, int first, const Ramp& wetRamp, const Ramp& feedbackRamp,
-                  const Ramp& panRamp) {
-  const auto line = [&](std::vector<float>& l, int delay) {
-    return l.data() + (write_ - delay + kLineLength) % kLineLength;
-  };
+// The glides come by value: copies the stores below cannot touch.
+SOUND_VECTOR_CLONES void Echo::Echoes(float* interleaved, int frames, int first, Ramp wetRamp,
+                                      Ramp feedbackRamp, Ramp panRamp) {
+  const auto line = [&](float* l, int delay) { return l + (write_ - delay + kLineLength) % kLineLength; };
   // Within `frames` (no more than the shortest delay) no read sees a write,
   // so the pointers never meet and the loop runs on vectors.
   const float* __restrict fromL = line(left_, leftFade_.From());
   const float* __restrict toL = line(left_, leftFade_.To());
   const float* __restrict fromR = line(right_, rightFade_.From());
   const float* __restrict toR = line(right_, rightFade_.To());
-  float* __restrict writeL = left_.data() + write_;
-  float* __restrict writeR = right_.data() + write_;
+  float* __restrict writeL = left_ + write_;
+  float* __restrict writeR = right_ + write_;
   float* __restrict frame = interleaved;
-  // A settled fade reads one position: its weight must stay 0.
-  const float mixL = leftFade_.Mix(), stepL = leftFade_.From() == leftFade_.To() ? 0.0f : DelayFade::Step();
-  const float mixR = rightFade_.Mix(), stepR = rightFade_.From() == rightFade_.To() ? 0.0f : DelayFade::Step();
-  for (int i = 0; i < frames; ++i) {
-    const float inL = frame[2 * i], inR = frame[2 * i + 1];
-    const float echoL = fromL[i] + (mixL + i * stepL) * (toL[i] - fromL[i]);
-    const float echoR = fromR[i] + (mixR + i * stepR) * (toR[i] - fromR[i]);
-    const float wet = wetRamp.At(first + i), feedback = feedbackRamp.At(first + i), pan = panRamp.At(first + i);
+  const float mixL = leftFade_.Mix(), mixR = rightFade_.Mix();
+  // Settled fades (the usual case) read one position each; a fade reads two.
+  const auto run = [&](auto fading) {
+    SOUND_NO_OVERLAP
+    for (int i = 0; i < frames; ++i) {
+      const float inL = frame[2 * i], inR = frame[2 * i + 1];
+      float echoL = fromL[i], echoR = fromR[i];
+      if constexpr (fading) {
+        const float step = i * DelayFade::Step();
+        echoL += (mixL + step) * (toL[i] - fromL[i]);
+        echoR += (mixR + step) * (toR[i] - fromR[i]);
+      }
+      const float wet = wetRamp.At(first + i), feedback = feedbackRamp.At(first + i);
+      const float pan = panRamp.At(first + i);
 
-    // With the pan swap each echo goes back into the other channel's line.
-    const float backL = echoL + pan * (echoR - echoL);
-    const float backR = echoR + pan * (echoL - echoR);
-    writeL[i] = FlushTiny(inL + feedback * backL);
-    writeR[i] = FlushTiny(inR + feedback * backR);
+      // With the pan swap each echo goes back into the other channel's line.
+      const float backL = echoL + pan * (echoR - echoL);
+      const float backR = echoR + pan * (echoL - echoR);
+      writeL[i] = FlushTiny(inL + feedback * backL);
+      writeR[i] = FlushTiny(inR + feedback * backR);
 
-    frame[2 * i] = inL + wet * (echoL - inL);
-    frame[2 * i + 1] = inR + wet * (echoR - inR);
-  }
+      frame[2 * i] = inL + wet * (echoL - inL);
+      frame[2 * i + 1] = inR + wet * (echoR - inR);
+    }
+  };
+  if (leftFade_.From() == leftFade_.To() && rightFade_.From() == rightFade_.To())
+    run(std::false_type{});
+  else
+    run(std::true_type{});
   write_ = (write_ + frames) % kLineLength;
 }
 
 void Echo::Process(float* interleaved, int frames) {
   if (clearRequested_.exchange(false, std::memory_order_relaxed)) {
-    std::fill(left_.begin(), left_.end(), 0.0f);
-    std::fill(right_.begin(), right_.end(), 0.0f);
+    std::fill(left_, left_ + 2 * kLineLength, 0.0f);
   }
   LoadTargets();
   if (frames <= 0) return;

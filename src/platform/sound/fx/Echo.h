@@ -2,8 +2,8 @@
 // with feedback, after the DirectX 8 echo whose parameters the player passes.
 #pragma once
 #include <atomic>
-#include <vector>
 
+#include "platform/sound/SoundMemory.h"
 #include "platform/sound/fx/Smoothed.h"
 
 namespace sound::fx {
@@ -70,7 +70,7 @@ class Echo {
   void Record(const float* interleaved, int frames);
   // Echoes `frames` samples (no more than the shortest delay) whose reads and
   // writes all lie in one stretch of the lines; the glides are given for the whole block, `first` its sample.
-  void Echoes(float* interleaved, int frames, int first, const Ramp& wet, const Ramp& feedback, const Ramp& pan);
+  void Echoes(float* interleaved, int frames, int first, Ramp wet, Ramp feedback, Ramp pan);
   // The frames from the write position, and from each read position, until
   // the lines wrap.
   int UnwrappedFrames(int frames) const;
@@ -80,7 +80,12 @@ class Echo {
   std::atomic<bool> clearRequested_{false};
 
   // Callback-side state.
-  std::vector<float> left_, right_;  // delay lines, one sample longer than the longest delay
+  // The delay lines, one sample longer than the longest delay, both in one
+  // block of SoundMemory.h: blocks are kept between uses, so a new echo costs
+  // no page faults.
+  SoundBlock lines_;
+  float* left_;
+  float* right_;
   int write_ = 0;
   Smoothed wetS_, feedbackS_, panS_;
   DelayFade leftFade_, rightFade_;

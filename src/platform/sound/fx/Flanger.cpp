@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/sound/fx/Ranges.h"
+#include "platform/sound/fx/Vectorized.h"
 
 namespace sound::fx {
 namespace {
@@ -37,6 +38,12 @@ struct Sweeping {
   float phase, f0, df;
   Ramp centre, depth, shape, offset;
 
+  // The oscillator stands still and no parameter glides: every sample has
+  // the delays of the first.
+  bool Still() const {
+    return f0 == 0.0f && df == 0.0f && centre.Flat() && depth.Flat() && shape.Flat() && offset.Flat();
+  }
+
   template <bool kBlend>
   void Delays(int frames, float* delaysL, float* delaysR) const {
     for (int i = 0; i < frames; ++i) {
@@ -65,7 +72,7 @@ FlangerParameters FlangerParameters::Clamped() const {
           ClampParameter(Phase, 0, 4)};
 }
 
-Flanger::Flanger() : left_(kLineLength, 0.0f), right_(kLineLength, 0.0f), mask_(kLineLength - 1) {
+Flanger::Flanger() : left_(2 * kLineLength, 0.0f), right_(2 * kLineLength, 0.0f), mask_(kLineLength - 1) {
   const FlangerParameters neutral;
   wetS_.Jump(neutral.WetDryMix / 100.0f);
   depthS_.Jump(neutral.Depth / 100.0f);
@@ -110,13 +117,13 @@ void Flanger::LoadTargets() {
 
 void Flanger::Record(const float* interleaved, int frames) {
   for (int i = 0; i < frames; ++i) {
-    left_[write_] = interleaved[2 * i];
-    right_[write_] = interleaved[2 * i + 1];
+    left_[write_] = left_[write_ + kLineLength] = interleaved[2 * i];
+    right_[write_] = right_[write_ + kLineLength] = interleaved[2 * i + 1];
     write_ = (write_ + 1) & mask_;
   }
 }
 
-void Flanger::Sweep(int frames, float* delaysL, float* delaysR) {
+SOUND_VECTOR_CLONES void Flanger::Sweep(int frames, float* delaysL, float* delaysR) {
   const Ramp frequency = frequencyS_.Glide(frames);
   // Sample i is at the phase the frequencies of the samples before it added:
   // the frequency is f0 + (k + 1) * df at sample k, so they sum to
@@ -125,39 +132,94 @@ void Flanger::Sweep(int frames, float* delaysL, float* delaysR) {
                        frequency.step / kSampleRate,  delayS_.Glide(frames),
                        depthS_.Glide(frames),         shapeS_.Glide(frames),
                        phaseOffsetS_.Glide(frames)};
+  const int swept = sweep.Still() ? 1 : frames;
   if (sweep.shape.Flat() && sweep.shape.start == 0.0f)
-    sweep.Delays<false>(frames, delaysL, delaysR);
+    sweep.Delays<false>(swept, delaysL, delaysR);
   else
-    sweep.Delays<true>(frames, delaysL, delaysR);
+    sweep.Delays<true>(swept, delaysL, delaysR);
+  std::fill(delaysL + swept, delaysL + frames, delaysL[0]);
+  std::fill(delaysR + swept, delaysR + frames, delaysR[0]);
   const double n = frames;
   lfoPhase_ += n * sweep.f0 + 0.5 * n * (n + 1.0) * sweep.df;
   lfoPhase_ -= std::floor(lfoPhase_);
 }
 
+// Where the whole delay stays put over the span (an oscillator standing
+// still or turning slowly), the reads are two runs of the line and run on
+// vectors; elsewhere each sample finds its own two.
+SOUND_VECTOR_CLONES void Flanger::ReadDelayed(const std::vector<float>& line, SpanDelays delays, int frames,
+                                              float* delayed) const {
+  int steady = delays.steady;
+  if (steady < 0) {
+    int lo = kLineLength, hi = 0;
+    for (int i = 0; i < frames; ++i) {
+      const int whole = static_cast<int>(delays.samples[i]);
+      lo = std::min(lo, whole);
+      hi = std::max(hi, whole);
+    }
+    steady = lo == hi ? lo : -1;
+  }
+  if (steady >= 0) {
+    const float* farther = line.data() + ((write_ - steady - 1) & mask_);
+    const float* nearer = farther + 1;
+    const float whole = static_cast<float>(steady);
+    for (int i = 0; i < frames; ++i)
+      delayed[i] = nearer[i] + (delays.samples[i] - whole) * (farther[i] - nearer[i]);
+    return;
+  }
+  for (int i = 0; i < frames; ++i) {
+    const int whole = static_cast<int>(delays.samples[i]);
+    const float fraction = delays.samples[i] - static_cast<float>(whole);
+    const float nearer = line[(write_ + i - whole) & mask_];
+    const float farther = line[(write_ + i - whole - 1) & mask_];
+    delayed[i] = nearer + fraction * (farther - nearer);
+  }
+}
+
+SOUND_VECTOR_CLONES void Flanger::Flange(float* interleaved, int frames, const float* delaysL,
+                                         const float* delaysR, Ramp wet, Ramp feedback) {
+  // Each channel's whole samples of delay over the chunk (a minimum of ints
+  // runs on vectors; one of floats does not).
+  int loL = kLineLength, hiL = 0, loR = kLineLength, hiR = 0;
+  for (int i = 0; i < frames; ++i) {
+    const int wholeL = static_cast<int>(delaysL[i]), wholeR = static_cast<int>(delaysR[i]);
+    loL = std::min(loL, wholeL);
+    hiL = std::max(hiL, wholeL);
+    loR = std::min(loR, wholeR);
+    hiR = std::max(hiR, wholeR);
+  }
+  const int shortest = std::min(loL, loR);
+  for (int done = 0; done < frames;) {
+    const int n = std::min({frames - done, shortest, kLineLength - write_});
+    FlangeSpan(interleaved + 2 * done, n, done, SpanDelays{delaysL + done, loL == hiL ? loL : -1},
+               SpanDelays{delaysR + done, loR == hiR ? loR : -1}, wet, feedback);
+    done += n;
+  }
+}
+
 // Each read interpolates linearly between the two samples around its delay
 // (>= 1, so the feedback always reads a sample written before).
-void Flanger::Flange(float* interleaved, int frames, const float* delaysL, const float* delaysR, const Ramp& wet,
-                     const Ramp& feedback) {
-  const auto read = [&](const std::vector<float>& line, float delay) {
-    const int whole = static_cast<int>(delay);
-    const float fraction = delay - static_cast<float>(whole);
-    const float nearer = line[(write_ - whole) & mask_];
-    const float farther = line[(write_ - whole - 1) & mask_];
-    return nearer + fraction * (farther - nearer);
-  };
+SOUND_VECTOR_CLONES void Flanger::FlangeSpan(float* interleaved, int frames, int first, SpanDelays delaysL,
+                                             SpanDelays delaysR, Ramp wet, Ramp feedback) {
+  float delayedL[kChunk], delayedR[kChunk];
+  ReadDelayed(left_, delaysL, frames, delayedL);
+  ReadDelayed(right_, delaysR, frames, delayedR);
+  float* __restrict writeL = left_.data() + write_;
+  float* __restrict writeR = right_.data() + write_;
+  float* __restrict copyL = writeL + kLineLength;
+  float* __restrict copyR = writeR + kLineLength;
+  float* __restrict frame = interleaved;
+  // The writes reach no sample read above, and the frames are not the lines.
+  SOUND_NO_OVERLAP
   for (int i = 0; i < frames; ++i) {
-    float* frame = interleaved + 2 * i;
-    const float inL = frame[0], inR = frame[1];
-    const float delayedL = read(left_, delaysL[i]);
-    const float delayedR = read(right_, delaysR[i]);
-    const float back = feedback.At(i), mix = wet.At(i);
-
-    left_[write_] = FlushTiny(inL + back * delayedL);
-    right_[write_] = FlushTiny(inR + back * delayedR);
-    frame[0] = inL + mix * (delayedL - inL);
-    frame[1] = inR + mix * (delayedR - inR);
-    write_ = (write_ + 1) & mask_;
+    const float inL = frame[2 * i], inR = frame[2 * i + 1];
+    const float back = feedback.At(first + i), mix = wet.At(first + i);
+    writeL[i] = copyL[i] = FlushTiny(inL + back * delayedL[i]);
+    writeR[i] = copyR[i] = FlushTiny(inR + back * delayedR[i]);
+    frame[2 * i] = inL + mix * (delayedL[i] - inL);
+    frame[2 * i + 1] = inR + mix * (delayedR[i] - inR);
   }
+  write_ = (write_ + frames) & mask_;
 }
 
 void Flanger::Process(float* interleaved, int frames) {

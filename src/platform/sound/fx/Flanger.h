@@ -48,8 +48,10 @@ struct FlangerParameters {
 //
 // Cost: the oscillator is a phase that a block advances in one step, the
 // triangle is computed from the phase and the sine from the triangle (a
-// polynomial), all in a pass that has no branches; a second pass reads and
-// writes the delay lines.
+// polynomial), all in a pass that has no branches. The delay lines are then
+// taken in spans no longer than the shortest delay in them: no read in a span
+// reaches a sample the span writes, so a span reads all its delayed samples
+// first and then writes and mixes them in a loop on vectors.
 class Flanger {
  public:
   static constexpr int kSampleRate = 44100;
@@ -76,15 +78,29 @@ class Flanger {
   // samples; advances the oscillator past them.
   void Sweep(int frames, float* delaysL, float* delaysR);
   // Flanges `frames` samples with the delays Sweep gave.
-  void Flange(float* interleaved, int frames, const float* delaysL, const float* delaysR, const Ramp& wet,
-              const Ramp& feedback);
+  void Flange(float* interleaved, int frames, const float* delaysL, const float* delaysR, Ramp wet,
+              Ramp feedback);
+  // One channel's delays over a span of Flange.
+  struct SpanDelays {
+    const float* samples;
+    int steady;  // the whole samples of every delay, -1 when not known to stay put
+  };
+  // The samples `delays` behind the next `frames` of `line`, read before the
+  // span writes any.
+  void ReadDelayed(const std::vector<float>& line, SpanDelays delays, int frames, float* delayed) const;
+  // Flanges `frames` samples, no more than their shortest delay and none
+  // past the end of the lines; `first` is their place in the glides.
+  void FlangeSpan(float* interleaved, int frames, int first, SpanDelays delaysL, SpanDelays delaysR, Ramp wet,
+                  Ramp feedback);
 
   std::atomic<float> wetDryMix_{0.0f}, depth_{0.0f}, feedback_{0.0f}, frequency_{10.0f}, delayMs_{2.0f};
   std::atomic<int> waveform_{0}, phase_{4};
   std::atomic<bool> clearRequested_{false};
 
   // Callback-side state.
-  std::vector<float> left_, right_;  // delay lines, a power of two long
+  // The delay lines, a power of two long, each held twice, end to end, so
+  // that reads from any sample on are one run of memory.
+  std::vector<float> left_, right_;
   int mask_ = 0;
   int write_ = 0;
   double lfoPhase_ = 0.0;  // the left oscillator's position, in cycles 0..1

@@ -157,6 +157,22 @@ TEST(EchoTest, ChangingParametersWhilePlayingMakesNoClick) {
   }
 }
 
+// An echo's lines may lie in memory an earlier echo used: a new echo still
+// starts from silence.
+TEST(EchoTest, ANewEchoHasNothingOfAnEarlierOne) {
+  {
+    Echo earlier;
+    Settle(earlier, EchoParameters{100, 100, 2000, 2000, 0});
+    std::vector<float> loud = Noise(Frames(2.0), 7);
+    ProcessInBlocks(earlier, loud);
+  }
+  Echo echo;
+  Settle(echo, EchoParameters{100, 100, 1, 2000, 0});
+  std::vector<float> after(2 * static_cast<size_t>(Frames(2.5)), 0.0f);
+  ProcessInBlocks(echo, after);
+  EXPECT_EQ(Peak(after), 0.0f);
+}
+
 TEST(EchoTest, ClearSilencesTheEchoesStillUnderWay) {
   Echo echo;
   Settle(echo, EchoParameters{100, 50, 10, 10, 0});

@@ -81,6 +81,36 @@ TEST(FlangerTest, FrequencyZeroHoldsTheSweepStill) {
   EXPECT_LT(*high - *low, 0.005f);
 }
 
+// The delay lines are taken a span at a time, spans no longer than the
+// shortest delay; cut into blocks of one frame the flanger works frame by
+// frame. Both must sound the same: with the oscillator still, exactly; with it
+// moving, but for the rounding of where a block starts on the oscillator.
+TEST(FlangerTest, TheSoundDoesNotDependOnTheBlockSize) {
+  const FlangerParameters cases[] = {
+      {30, 30, 40, 0, 0, 2, 3},         // still, the decks' setting
+      {100, 0, 99, 0, 0, 0, 2},         // still at the shortest delay, one sample
+      {100, 100, -99, 0, 0, 0.05f, 1},  // still, the right delay pinned at one sample
+      {100, 100, 99, 0, 1, 4, 3},       // still, the longest delay the lines hold
+      {50, 100, 50, 10, 0, 4, 0},       // the fastest, widest sweep
+      {50, 30, -50, 0.5f, 1, 2, 3},     // a slow sine sweep
+      {50, 100, 50, 10, 1, 0.1f, 4},    // a fast sweep down to one sample
+  };
+  for (const FlangerParameters& p : cases) {
+    SCOPED_TRACE(testing::Message() << p.WetDryMix << ", " << p.Depth << ", " << p.Feedback << ", "
+                                    << p.Frequency << ", " << p.Waveform << ", " << p.Delay << ", " << p.Phase);
+    Flanger byFrame, byBlock;
+    Settle(byFrame, p);
+    Settle(byBlock, p);
+    std::vector<float> frameWise = Noise(Frames(0.5), 9);
+    std::vector<float> blockWise = frameWise;
+    ProcessInBlocks(byFrame, frameWise, 1);
+    ProcessInBlocks(byBlock, blockWise, 2048);
+    const float tolerance = p.Frequency == 0 ? 0.0f : 1e-3f;
+    for (size_t i = 0; i < frameWise.size(); ++i)
+      ASSERT_NEAR(blockWise[i], frameWise[i], tolerance) << "frame " << i / 2;
+  }
+}
+
 TEST(FlangerTest, ParametersAreClampedIntoTheirRanges) {
   struct Case {
     FlangerParameters given, expected;
