@@ -6,9 +6,26 @@
 #include <cmath>
 #include <mutex>
 #include <numbers>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace sound::fx {
 namespace {
+
+// min(sqrt(power) * scale, 1) for `n` values. Four at a time with SSE:
+// std::sqrt may set errno, which keeps the compiler from putting it on
+// vectors. Both roots are rounded as IEEE requires, so the values are the
+// same either way.
+void Magnitudes(const float* power, float scale, float* out, int n) {
+  int k = 0;
+#if defined(__SSE__)
+  const __m128 s = _mm_set1_ps(scale), one = _mm_set1_ps(1.0f);
+  for (; k + 4 <= n; k += 4)
+    _mm_storeu_ps(out + k, _mm_min_ps(_mm_mul_ps(_mm_sqrt_ps(_mm_loadu_ps(power + k)), s), one));
+#endif
+  for (; k < n; ++k) out[k] = std::min(std::sqrt(power[k]) * scale, 1.0f);
+}
 
 // FFTW's planner is not thread-safe; the engines make their analysers on
 // whatever thread opens them.
@@ -48,14 +65,26 @@ FrequencyAnalyzer::~FrequencyAnalyzer() = default;
 
 void FrequencyAnalyzer::Push(const float* interleaved, int frames) {
   if (!active_.load(std::memory_order_relaxed)) return;
-  // Only the callback writes, so its own last count needs no ordering.
-  const std::uint64_t start = written_.load(std::memory_order_relaxed);
-  for (int i = 0; i < frames; ++i) {
-    const float mono = 0.5f * (interleaved[2 * i] + interleaved[2 * i + 1]);
-    ring_[(start + i) % kRing].store(mono, std::memory_order_relaxed);
+  // Only the last kPoints frames of a long block can be seen.
+  if (frames > kPoints) {
+    interleaved += 2 * (frames - kPoints);
+    frames = kPoints;
   }
-  // Release: the samples above are visible to whoever acquires this count.
-  written_.store(start + frames, std::memory_order_release);
+  for (int done = 0; done < frames;) {
+    const int n = std::min(frames - done, kPoints - ringAt_);
+    float* ring = ring_.data() + ringAt_;
+    const float* frame = interleaved + 2 * done;
+    for (int i = 0; i < n; ++i) ring[i] = 0.5f * (frame[2 * i] + frame[2 * i + 1]);
+    ringAt_ = (ringAt_ + n) % kPoints;
+    done += n;
+  }
+  float* shot = shots_[size_t(filling_)].data();
+  const int older = kPoints - ringAt_;
+  std::copy(ring_.begin() + ringAt_, ring_.end(), shot);
+  std::copy(ring_.begin(), ring_.begin() + ringAt_, shot + older);
+  // Release: the copy is seen by the GUI that takes the buffer. Acquire: the
+  // buffer handed back was last read by the GUI, and that reading is over.
+  filling_ = waiting_.exchange(filling_ | kFresh, std::memory_order_acq_rel) & ~kFresh;
 }
 
 // Relaxed: the flag guards no data; a block pushed just before or after a
@@ -69,21 +98,28 @@ void FrequencyAnalyzer::GetSpectrum(float out[kBins]) {
     std::fill(out, out + kBins, 0.0f);
     return;
   }
-  // The ring starts as zeros, so before kPoints samples the oldest are silence.
-  const std::uint64_t end = written_.load(std::memory_order_acquire) + kRing;
-  for (int j = 0; j < kPoints; ++j)
-    fft_->in[j] = fft_->window[j] * ring_[(end - kPoints + j) % kRing].load(std::memory_order_relaxed);
+  // Relaxed is enough for the look: the exchange itself orders the buffer.
+  if (waiting_.load(std::memory_order_relaxed) & kFresh)
+    reading_ = waiting_.exchange(reading_, std::memory_order_acq_rel) & ~kFresh;
+  // The buffers start as zeros, so before kPoints samples the oldest are
+  // silence.
+  const float* shot = shots_[size_t(reading_)].data();
+  float* in = fft_->in;
+  const float* window = fft_->window;
+  for (int j = 0; j < kPoints; ++j) in[j] = window[j] * shot[j];
   fftwf_execute(fft_->plan);
 
   // A sine of amplitude A centred on bin k gives |X[k]| = A * sum(window) / 2
   // = A * kPoints / 4.
   constexpr float kScale = 4.0f / kPoints;
+  const fftwf_complex* bins = fft_->out;
+  float* power = in;  // free again once the transform is done
   for (int k = 0; k < kBins; ++k) {
     // No overflow to guard against here, so the plain root (hypot is slow).
-    const float re = fft_->out[k][0], im = fft_->out[k][1];
-    const float magnitude = std::sqrt(re * re + im * im) * kScale;
-    out[k] = std::min(magnitude, 1.0f);
+    const float re = bins[k][0], im = bins[k][1];
+    power[k] = re * re + im * im;
   }
+  Magnitudes(power, kScale, out, kBins);
 }
 
 }  // namespace sound::fx

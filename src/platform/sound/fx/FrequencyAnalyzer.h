@@ -3,7 +3,6 @@
 #pragma once
 #include <array>
 #include <atomic>
-#include <cstdint>
 #include <memory>
 
 namespace sound::fx {
@@ -17,13 +16,15 @@ namespace sound::fx {
 // value; value 23 holds 1 kHz), lowest first, scaled so that a full-scale sine
 // centred on a bin gives 1 there, and clamped to 0..1.
 //
-// Threads: Push runs on the callback and never waits, allocates or locks: it
-// stores the samples into a ring of atomics (relaxed) and then publishes the
-// new write count with release. GetSpectrum (one caller at a time, the GUI)
-// reads the count with acquire, so every sample before that count is visible.
-// Samples the callback writes during the copy may be newer than the count;
-// the ring holds twice the FFT length, so that only happens when the callback
-// outruns the copy by a whole FFT length, and then the picture is merely newer.
+// Threads: Push runs on the callback and never waits, allocates or locks. It
+// keeps the mix in a ring of its own and, after each block, copies the latest
+// kPoints samples into one of three buffers, which it then swaps for the
+// waiting one through one atomic index (acq_rel), marked fresh. GetSpectrum
+// (one caller at a time, the GUI) takes the waiting buffer in exchange for
+// the one it read last when the mark says it is fresh. The callback fills a
+// buffer the GUI does not hold, the GUI reads one the callback does not: the
+// exchanges order every copy before its reading and every reading before the
+// buffer is filled again, without a lock and without atomics per sample.
 class FrequencyAnalyzer {
  public:
   static constexpr int kPoints = 1024;
@@ -44,13 +45,22 @@ class FrequencyAnalyzer {
   void GetSpectrum(float out[kBins]);
 
  private:
-  static constexpr int kRing = 2 * kPoints;
+  static constexpr int kFresh = 4;  // in waiting_: filled since the GUI last took it
 
-  std::array<std::atomic<float>, kRing> ring_{};
-  std::atomic<std::uint64_t> written_{0};
+  // Callback side: the mono mix, the oldest sample at ringAt_.
+  std::array<float, kPoints> ring_{};
+  int ringAt_ = 0;
+  int filling_ = 0;
+
+  // The latest kPoints samples, oldest first: filled by the callback, read
+  // by the GUI, and the one waiting between them (its index, maybe | kFresh).
+  std::array<std::array<float, kPoints>, 3> shots_{};
+  std::atomic<int> waiting_{1};
   std::atomic<bool> active_{false};
 
-  // GUI side: the FFT plan and its buffers (FFTW's aligned memory).
+  // GUI side: the buffer it reads, the FFT plan and the plan's buffers
+  // (FFTW's aligned memory).
+  int reading_ = 2;
   struct Fft;
   std::unique_ptr<Fft> fft_;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <thread>
 
 #include "Signals.h"
 #include "platform/sound/fx/FrequencyAnalyzer.h"
@@ -55,6 +57,45 @@ TEST_F(FrequencyAnalyzerTest, ShowsTheLatestSamples) {
   const Spectrum s = Read();
   EXPECT_EQ(Loudest(s), 116);  // 5000 Hz
   EXPECT_LT(s[23], 0.01f);
+}
+
+TEST_F(FrequencyAnalyzerTest, ABlockLongerThanTheTransformShowsItsEnd) {
+  std::vector<float> block = Sine(5000, 0.5f, 3072);
+  const std::vector<float> end = Sine(1000, 1.0f, 1024);
+  block.insert(block.end(), end.begin(), end.end());
+  analyzer.Push(block.data(), 4096);
+  const Spectrum s = Read();
+  EXPECT_EQ(Loudest(s), 23);
+  EXPECT_LT(s[116], 0.01f);
+}
+
+TEST_F(FrequencyAnalyzerTest, ReadingAgainWithNothingNewGivesTheSamePicture) {
+  Push(Sine(1000, 1.0f, 4096));
+  const Spectrum first = Read();
+  EXPECT_EQ(Read(), first);
+  EXPECT_EQ(Read(), first);
+  Push(Sine(5000, 0.5f, 1024));
+  EXPECT_EQ(Loudest(Read()), 116);
+  EXPECT_EQ(Loudest(Read()), 116);
+}
+
+// The callback pushes while the GUI reads: every picture is of one whole
+// block, never of two blocks at once.
+TEST_F(FrequencyAnalyzerTest, ReadsWhilePushingSeeWholeBlocks) {
+  const std::vector<float> low = Sine(1000, 1.0f, 1024), high = Sine(5000, 1.0f, 1024);
+  std::atomic<bool> stop{false};
+  std::thread callback([&] {
+    for (int block = 0; !stop.load(); ++block) analyzer.Push((block % 2 ? high : low).data(), 1024);
+  });
+  for (int i = 0; i < 2000; ++i) {
+    const Spectrum s = Read();
+    const int loudest = Loudest(s);
+    if (s[loudest] == 0.0f) continue;  // nothing pushed yet
+    ASSERT_TRUE(loudest == 23 || loudest == 116) << loudest;
+    ASSERT_LT(s[loudest == 23 ? 116 : 23], 0.01f) << "read " << i;
+  }
+  stop = true;
+  callback.join();
 }
 
 TEST_F(FrequencyAnalyzerTest, SilenceGivesZeros) {
