@@ -135,7 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                       QString::fromUtf8("\xC3\x84\xC3\xB6 \xDF\xBF"), QString::fromUtf8("\xE2\x99\xAB\xEF\xBF\xBF\xE0\xA0\x80"),
                       QString::fromUtf8("\xF0\x9F\x8E\xB5\xF4\x8F\xBF\xBF"),
                       QString(QChar(0xD83C)) + "a" + QChar(0xDFB5), QString(QChar(0xDFB5)) + QChar(0xD83C),
-                      QString("end") + QChar(0xD83C), QString(QChar(0x7F)) + QChar(0x80) + QChar(0x7FF) + QChar(0x800)));
+                      QString("end") + QChar(0xD83C), QString(QChar(0x7F)) + QChar(0x80) + QChar(0x7FF) + QChar(0x800),
+                      // Longer values go eight and four units at a time:
+                      // what breaks a group of eight or four, at its edges.
+                      QStringLiteral("0123456789abcdef\tghij\r\nklmn"), QString::fromUtf8("1234567\xC3\xA9" "abcdefgh"),
+                      QString::fromUtf8("1234567\xF0\x9F\x8E\xB5" "abcd"), QString("\x0D\x0E\x0F abcdefg\x7F\x7F\x7F\x7F"),
+                      QString("abcdefgh") + QChar(0xD83C) + "ijk"));
 
 }  // namespace
 }  // namespace lists
