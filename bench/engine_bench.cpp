@@ -93,10 +93,13 @@ void DecodeOnly(const QByteArray& image) {
   avio_context_free(&io);
 }
 
+// Waits for the image's decoding to finish, so that rendering faster than
+// real time never runs dry. The wait is the bench's, not the engine's: it
+// wakes seldom, so that its own wake-ups stay out of the figure.
 void WaitDecoded(const QByteArray& image) {
   int error = 0;
   auto song = sound::DecodedSong::Of(image, 0, 0, &error);
-  while (song && !song->Complete()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  while (song && !song->Complete()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 // A deck as the player sets one up: its flanger and echo on the system
@@ -151,7 +154,7 @@ void BM_EngineDecodeRatio(benchmark::State& state) {
   }
   bench::Report("engine_decode_ratio", Median(engine) / Median(floor));
 }
-BENCHMARK(BM_EngineDecodeRatio)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineDecodeRatio)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_EngineMixBlock(benchmark::State& state) {
   QTemporaryDir dir;
