@@ -1,6 +1,7 @@
 // Test signals for the effects: interleaved stereo buffers at 44100 Hz and
 // the measurements the tests make on them.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -65,6 +66,24 @@ inline bool AllFinite(const std::vector<float>& buffer) {
   for (float s : buffer)
     if (!std::isfinite(s)) return false;
   return true;
+}
+
+// What a minute of noise, a second at a time, made of an effect's output.
+struct MinuteOutcome {
+  float peak = 0.0f;
+  bool finite = true;
+};
+
+template <class Effect>
+MinuteOutcome MinuteOfNoise(Effect& effect) {
+  MinuteOutcome outcome;
+  for (int second = 0; second < 60; ++second) {
+    std::vector<float> buffer = Noise(Frames(1.0), second);
+    ProcessInBlocks(effect, buffer);
+    outcome.peak = std::max(outcome.peak, Peak(buffer));
+    outcome.finite = outcome.finite && AllFinite(buffer);
+  }
+  return outcome;
 }
 
 // The level (RMS of the left channel) of each `windowFrames` stretch.

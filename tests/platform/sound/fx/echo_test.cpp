@@ -113,17 +113,10 @@ TEST(EchoTest, FullFeedbackOnNoiseStaysBoundedForAMinute) {
        {EchoParameters{100, 100, 1, 1, 0}, EchoParameters{100, 99, 1, 1.5f, 1}, EchoParameters{100, 100, 2000, 1700, 1}}) {
     Echo echo;
     Settle(echo, p);
-    float peak = 0.0f;
-    bool finite = true;
-    for (int second = 0; second < 60; ++second) {
-      std::vector<float> buffer = Noise(Frames(1.0), second);
-      ProcessInBlocks(echo, buffer);
-      peak = std::max(peak, Peak(buffer));
-      finite = finite && AllFinite(buffer);
-    }
-    EXPECT_TRUE(finite);
+    const MinuteOutcome minute = MinuteOfNoise(echo);
+    EXPECT_TRUE(minute.finite);
     // The loop gain is at most 0.99, so nothing can pass 1 / (1 - 0.99).
-    EXPECT_LE(peak, 100.0f) << "left delay " << p.LeftDelay;
+    EXPECT_LE(minute.peak, 100.0f) << "left delay " << p.LeftDelay;
   }
 }
 

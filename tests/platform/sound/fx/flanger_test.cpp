@@ -139,17 +139,10 @@ TEST(FlangerTest, ExtremeFeedbackOnNoiseStaysBoundedForAMinute) {
                                      FlangerParameters{100, 0, 99, 0, 0, 0, 2}}) {
     Flanger flanger;
     Settle(flanger, p);
-    float peak = 0.0f;
-    bool finite = true;
-    for (int second = 0; second < 60; ++second) {
-      std::vector<float> buffer = Noise(Frames(1.0), second);
-      ProcessInBlocks(flanger, buffer);
-      peak = std::max(peak, Peak(buffer));
-      finite = finite && AllFinite(buffer);
-    }
-    EXPECT_TRUE(finite);
+    const MinuteOutcome minute = MinuteOfNoise(flanger);
+    EXPECT_TRUE(minute.finite);
     // The loop gain is at most 0.99, so nothing can pass 1 / (1 - 0.99).
-    EXPECT_LE(peak, 100.0f) << "feedback " << p.Feedback;
+    EXPECT_LE(minute.peak, 100.0f) << "feedback " << p.Feedback;
   }
 }
 
