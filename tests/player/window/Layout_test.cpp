@@ -1,6 +1,6 @@
 // The face centred in the window, the controls outside it placed beside
 // it, the painted knobs, and the list scroll bar's press and drag.
-#include "PlayerFixture.h"
+#include "player/support/PlayerFixture.h"
 #include "platform/listview/ListViewWidget.h"
 #include "frame/Messages.h"
 #include "player/views/PageSwitch.h"

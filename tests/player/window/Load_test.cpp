@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "PlayerFixture.h"
+#include "player/support/PlayerFixture.h"
 #include "frame/ErrorReporter.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "PlayerFixture.h"
+#include "player/support/PlayerFixture.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "player/decks/KeyboardHook.h"

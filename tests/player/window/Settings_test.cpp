@@ -2,7 +2,7 @@
 // and hand-edited ones.
 #include <QFile>
 
-#include "PlayerFixture.h"
+#include "player/support/PlayerFixture.h"
 #include "frame/modVariables.h"
 #include "frame/Messages.h"
 #include "lists/ListVariables.h"

@@ -1,4 +1,4 @@
-#include "PlayerFixture.h"
+#include "player/support/PlayerFixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
