@@ -109,6 +109,14 @@ void PictureBox::Print(const QString& text) {
   CurrentX = ScaleLeft();
 }
 
+void PictureBox::PaintImage(int x, int y, const QImage& image) {
+  if (surface().isNull()) return;
+  QPainter painter(&drawing_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(x, y, image);
+  update();
+}
+
 double PictureBox::TextWidth(const QString& text) const {
   return QFontMetricsF(font()).horizontalAdvance(text) * std::abs(xUnitsPerPixel());
 }

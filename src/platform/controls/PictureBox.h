@@ -53,7 +53,10 @@ class PictureBox : public Control<QWidget>, public MouseEvents {
   void Cls();  // clears the drawing; CurrentX, CurrentY go to the scale's origin
   void FillRect(double x1, double y1, double x2, double y2, long color);
   void DrawLine(double x1, double y1, double x2, double y2, long color);
-  void Print(const QString& text);  // at (CurrentX, CurrentY) in ForeColor and the box's font
+  void Print(const QString& text);
+  // Copies `image` into the drawing with its top-left corner at pixel
+  // (x, y), replacing what was there (a block copy; the caller composes).
+  void PaintImage(int x, int y, const QImage& image);  // at (CurrentX, CurrentY) in ForeColor and the box's font
   double TextWidth(const QString& text) const;
   double TextHeight(const QString& text) const;
   double CurrentX = 0;

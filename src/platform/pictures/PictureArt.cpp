@@ -152,6 +152,68 @@ void knob(QPainter& p, const PictureRow& row, const QRectF& r) {
   p.drawLine(from, tip);
 }
 
+// The meter's frame: a rounded rectangle inset from the picture's edge.
+QRectF meterFrame(const QRectF& r) { return r.adjusted(3, 3, -3, -3); }
+
+void meterBar(QPainter& p, const QRectF& r) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.fillRect(r, Qt::black);
+  const QRectF inner = meterFrame(r).adjusted(4, 2, -4, -2);
+  // One lit line every two rows: orange near the top, yellow below.
+  for (int y = static_cast<int>(inner.top()); y < inner.bottom(); y += 2) {
+    const double up = 1.0 - (y - inner.top()) / std::max(1.0, inner.height());
+    const QColor line = up > 0.8 ? QColor(0xff, 0x7a, 0x1a) : up > 0.55 ? QColor(0xff, 0xb0, 0x20) : QColor(0xf6, 0xe0, 0x30);
+    p.fillRect(QRectF(inner.left(), y, inner.width(), 1), line);
+  }
+}
+
+void meterMask(QPainter& p, const QRectF& r) {
+  p.fillRect(r, Qt::black);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(meterFrame(r), 6, 6);
+}
+
+void meterSkin(QPainter& p, const QRectF& r) {
+  p.fillRect(r, QColor(0x1b, 0x1d, 0x20));
+  p.setPen(QPen(kEdge, 3));
+  p.setBrush(Qt::black);
+  p.drawRoundedRect(meterFrame(r), 6, 6);
+  p.setPen(QPen(kFaceTop.lighter(130), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(meterFrame(r).adjusted(-1.5, -1.5, 1.5, 1.5), 7, 7);
+}
+
+void scrollFrame(QPainter& p, const QRectF& r) {
+  p.fillRect(r, QColor(0x1b, 0x1d, 0x20));
+  p.setPen(QPen(kEdge, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+}
+
+void scrollTrack(QPainter& p, const QRectF& r) {
+  p.fillRect(r, QColor(0x12, 0x14, 0x17));
+  const QRectF groove(r.center().x() - r.width() * 0.18, r.top() + 2, r.width() * 0.36, r.height() - 4);
+  QLinearGradient blue(groove.topLeft(), groove.topRight());
+  blue.setColorAt(0, QColor(0x10, 0x2a, 0x5a));
+  blue.setColorAt(0.5, QColor(0x24, 0x5c, 0xc0));
+  blue.setColorAt(1, QColor(0x10, 0x2a, 0x5a));
+  p.setPen(Qt::NoPen);
+  p.setBrush(blue);
+  p.drawRoundedRect(groove, 3, 3);
+}
+
+void scrollThumb(QPainter& p, const QRectF& r) { p.fillRect(r, QColor(0xff, 0xe0, 0x30)); }
+
+void ledText(QPainter& p, const PictureRow& row, const QRectF& r) {
+  p.fillRect(r, Qt::black);
+  QFont font = controls::VbFont(QStringLiteral("Tahoma"), 8, true);
+  font.setPixelSize(std::max(6, static_cast<int>(r.height() * 0.42)));
+  p.setFont(font);
+  p.setPen(kLedLit);
+  p.drawText(r, Qt::AlignCenter, row.Caption);
+}
+
 }  // namespace
 
 QImage DrawPicture(const PictureRow& row) {
@@ -167,6 +229,13 @@ QImage DrawPicture(const PictureRow& row) {
     case Symbol::LedColon: ledColon(p, r); break;
     case Symbol::Lamp: lamp(p, row, r); break;
     case Symbol::Knob: knob(p, row, r); break;
+    case Symbol::MeterBar: meterBar(p, r); break;
+    case Symbol::MeterMask: meterMask(p, r); break;
+    case Symbol::MeterSkin: meterSkin(p, r); break;
+    case Symbol::ScrollFrame: scrollFrame(p, r); break;
+    case Symbol::ScrollTrack: scrollTrack(p, r); break;
+    case Symbol::ScrollThumb: scrollThumb(p, r); break;
+    case Symbol::LedText: ledText(p, row, r); break;
     default: button(p, row, r); break;
   }
   return image;

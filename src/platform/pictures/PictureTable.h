@@ -23,6 +23,13 @@ enum class Symbol {
   LedColon,   // the colon between LED digits
   Lamp,       // a round indicator lamp, lit when Pressed
   Knob,       // a rotary knob: Value is the position, of Steps positions
+  MeterBar,   // a level meter's lit bar: rows of lines, orange at the top, yellow below
+  MeterMask,  // a level meter's AND mask: white inside its rounded frame, black outside
+  MeterSkin,  // a level meter's frame, black inside (ORed over the masked bar)
+  ScrollFrame,  // the list scroll bar's frame
+  ScrollTrack,  // the list scroll bar's track: a blue groove on dark
+  ScrollThumb,  // the list scroll bar's marker: a yellow line
+  LedText,      // the caption in the LED colour on black (the clock's AM and PM)
 };
 
 struct PictureRow {

@@ -97,7 +97,14 @@ void DrawSymbol(QPainter& p, Symbol symbol, const QRectF& b, const QColor& ink) 
     case Symbol::LedDigit:
     case Symbol::LedColon:
     case Symbol::Lamp:
-    case Symbol::Knob: break;
+    case Symbol::Knob:
+    case Symbol::MeterBar:
+    case Symbol::MeterMask:
+    case Symbol::MeterSkin:
+    case Symbol::ScrollFrame:
+    case Symbol::ScrollTrack:
+    case Symbol::ScrollThumb:
+    case Symbol::LedText: break;
   }
   p.restore();
 }

@@ -7,6 +7,7 @@
 // under them; deck 1's jog wheel stands bottom left, deck 2's bottom right,
 // and between them the mixer strip with the pitch sliders, the spectrum
 // meters, the level meters, the beat lights and the crossfader.
+#include "player/displays/DisplayFace.h"
 #include "player/window/Face.h"
 #include "player/window/Pictures.h"
 #include "player/window/frmPlayer.h"
@@ -78,8 +79,8 @@ void frmPlayer::BuildControls() {
   thumb.setAutoSize(true);
   thumb.setPicture({kKnobs, 3});
   thumb.hide();
-  picPLMenu_(146).setPicture(imgButtons.ListImages(216).Picture);
-  picPLMenu_(147).setPicture(imgButtons.ListImages(218).Picture);
+  picPLMenu_(146).setPicture(imgButtons.ListImages(162).Picture);
+  picPLMenu_(147).setPicture(imgButtons.ListImages(160).Picture);
 
   // The ticker.
   picMainMessage_ = new controls::PictureBox(picMain);
@@ -141,8 +142,8 @@ void frmPlayer::BuildControls() {
   picPLMenu_.Load(153, this).Move(3690, 6930, 555, 570);
   picPLMenu_.Load(154, this).Move(11010, 6930, 555, 570);
   picPLMenu_.Load(93, this).Move(7005, 6615, 1305, 495);
-  picPLMenu_(153).setPicture(imgButtons.ListImages(214).Picture);
-  picPLMenu_(154).setPicture(imgButtons.ListImages(214).Picture);
+  picPLMenu_(153).setPicture(imgButtons.ListImages(213).Picture);
+  picPLMenu_(154).setPicture(imgButtons.ListImages(216).Picture);
   picPLMenu_(93).setPicture(imgButtons.ListImages(220).Picture);
   Panel(picPLMenu_, 100, this, 6420, 4545, 315, 165);
 
@@ -215,6 +216,8 @@ void frmPlayer::BuildControls() {
     box.Move(150 + i * 2550, 5355, 2500, 255);
   }
   chkLogOptions_(0).setValue(controls::vbChecked);
+
+  displays::BuildDisplays(*this);
 
   for (QWidget* w : findChildren<QWidget*>()) Dark(*w);
   // Buttons and lamps sit on the face: their pictures' rounded corners show it.

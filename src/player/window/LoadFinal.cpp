@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "player/library/StartupScan.h"
+#include "player/displays/Meters.h"
 #include "player/mixer/Knobs.h"
 #include "player/window/Load.h"
 #include "player/window/Pause.h"
@@ -20,11 +21,10 @@
 namespace player::load {
 namespace {
 
-// The meters' overlays: the mask and the skin copied over each meter. Our
-// meters are drawn whole by their own painter, so the overlay is their
-// resting face.
+// The meters' overlays: the mask and the skin copied over each meter, the
+// empty frame they show until the first fast tick.
 void DrawMeterOverlays(frmPlayer& frm) {
-  for (int i : {0, 1}) frm.picMeter(i).Cls();
+  for (int deck : {1, 2}) displays::DrawMeterFrame(frm, deck);
 }
 
 }  // namespace

@@ -84,15 +84,16 @@ void ShowVersionAndProfile(frmPlayer& frm, frame::Trap& t) {
   t.step([&] { modErrorHandling::LogEvent(QStringLiteral("Applicaiton version: ") + majorMinor); });
 }
 
-// A fall speed at or below 0 would never lower the meters, and one above 3
-// is not offered: both become 2.
+// A fall speed above 3 is not offered and becomes 2.
 void ReadSpectrumFall(frmPlayer& frm, frame::Trap& t) {
   t.step([&] {
     const QString value = Profile(kPlayerOptions, QStringLiteral("SPECTRUMFALL"), QStringLiteral("2"));
     frm.iMeterMode = 2;
     if (!IsNumeric(value)) return;
     const int mode = ToInteger(RoundEven(NumericValue(value)));
-    frm.iMeterMode = mode > 3 || mode <= 0 ? 2 : mode;
+    // A step below 1 is kept as read, so that power-down writes it back as
+    // it was; the meters fall by 2 while it is so (MeterFallStep).
+    frm.iMeterMode = mode > 3 ? 2 : mode;
   });
 }
 

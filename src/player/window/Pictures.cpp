@@ -32,12 +32,17 @@ void Buttons() {
   rows.push_back(Lamp(210, {20, 20}, false));
   rows.push_back(Lamp(211, {20, 20}, true));
   rows.push_back(Lamp(212, {20, 20}, true));
-  rows.push_back(Face(214, {37, 38}, Symbol::Headphones));
-  rows.push_back(Face(215, {37, 38}, Symbol::Headphones, {}, true));
-  rows.push_back(Face(216, {85, 74}, Symbol::ArrowUp));
-  rows.push_back(Face(217, {85, 74}, Symbol::ArrowUp, {}, true));
-  rows.push_back(Face(218, {85, 74}, Symbol::ArrowDown));
-  rows.push_back(Face(219, {85, 74}, Symbol::ArrowDown, {}, true));
+  rows.push_back(Face(160, {85, 74}, Symbol::ArrowDown));
+  rows.push_back(Face(161, {85, 74}, Symbol::ArrowDown, {}, true));
+  rows.push_back(Face(162, {85, 74}, Symbol::ArrowUp));
+  rows.push_back(Face(163, {85, 74}, Symbol::ArrowUp, {}, true));
+  // The headphone cue buttons of deck 1 (213-215) and deck 2 (216-218):
+  // resting, cueing, and the second look they blink to while cueing.
+  for (int first : {213, 216}) {
+    rows.push_back(Face(first, {37, 38}, Symbol::Headphones));
+    rows.push_back(Face(first + 1, {37, 38}, Symbol::Headphones, {}, true));
+    rows.push_back(Face(first + 2, {37, 38}, Symbol::Headphones));
+  }
   rows.push_back(Face(220, {87, 33}, Symbol::None, QStringLiteral("Master")));
   rows.push_back(Face(221, {87, 33}, Symbol::None, QStringLiteral("Master"), true));
   pictures::AddRows(QStringLiteral("imgButtons"), rows);

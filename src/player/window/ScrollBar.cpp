@@ -52,7 +52,11 @@ void frmPlayer::PaintScrollBar() {
     if (!list) return;
     const auto item = list->SelectedItem();
     if (!item) return;
-    const double at = RoundAway(static_cast<double>(item->Index()) / list->ListItems.Count(), 2) * 1000;
+    // The row's place is its Num column, the number the list shows.
+    bool ok = false;
+    const double num = item->Text().trimmed().toDouble(&ok);
+    if (!ok) throw platform::VbError(platform::vbErrTypeMismatch, QStringLiteral("Type mismatch"));
+    const double at = RoundAway(RoundAway(num / list->ListItems.Count(), 2) * 1000, 0);
     PaintKnob(picMainPLScroll(1), picMainPLScroll(2).Picture(), 165, std::clamp(at, 0.0, 995.0));
   });
 }

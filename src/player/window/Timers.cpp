@@ -1,6 +1,5 @@
-// The window's own timers. Their ticks return at once while the load runs
-// (bStartup) and do nothing else yet: the displays, the fast checks, the
-// clock and the one-second housekeeping come with their own issues.
+// The window's own timers and the ticks they run (Ticks*.cpp). Every tick
+// returns at once while the load runs (bStartup).
 #include "player/window/frmPlayer.h"
 
 namespace player {
@@ -8,12 +7,15 @@ namespace player {
 void frmPlayer::CreateTimers() {
   const std::pair<platform::Timer*, int> timers[] = {
       {&TimerSpectrum, 1}, {&TimerScrollTitles, 20}, {&TimerMessages, 20}, {&TimerMP3s, 200}, {&TimerOneSecond, 1000}};
-  for (auto [timer, interval] : timers) {
-    timer->setInterval(interval);
-    timer->setHandler([this] {
-      if (bStartup) return;
-    });
-  }
+  for (auto [timer, interval] : timers) timer->setInterval(interval);
+  TimerSpectrum.setHandler([this] { TimerSpectrum_Timer(); });
+  TimerScrollTitles.setHandler([this] { TimerScrollTitles_Timer(); });
+  TimerMP3s.setHandler([this] { TimerMP3s_Timer(); });
+  TimerOneSecond.setHandler([this] { TimerOneSecond_Timer(); });
+  // The ticker's timer runs the ticker's display, which comes with the ticker.
+  TimerMessages.setHandler([this] {
+    if (bStartup) return;
+  });
 }
 
 }  // namespace player

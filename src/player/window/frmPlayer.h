@@ -19,6 +19,7 @@
 #include "platform/Timer.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/CommandButton.h"
 #include "platform/controls/ControlArray.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PictureBox.h"
@@ -50,6 +51,17 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   void Form_LostFocus();
   void chkShutdownPC_GotFocus() { bSearchFocus = true; }
   void chkShutdownPC_LostFocus() { bSearchFocus = false; }
+  // --- the timers' ticks (window/Ticks*.cpp) ---
+  void TimerScrollTitles_Timer();
+  void TimerSpectrum_Timer();
+  void TimerMP3s_Timer();
+  void TimerOneSecond_Timer();
+  // --- the displays (displays/) ---
+  void picMeter_Click(int Index);
+  void CalcSpec1(const float* sngSpectralData);
+  void CalcSpec2(const float* sngSpectralData2);
+  void ChangeBMPDigits(int iPlayer, const QString& sNumber);
+  void UpdateClock();
 
   // The list procedures working on this window's lists.
   lists::Playlists& Playlists() { return playlists_; }
@@ -138,6 +150,30 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::ListView& lvwEventLog(int index) { return index == 2 ? lvwEventLog_ : throwNoSuchList(index); }
   MWheel PlaylistWheel{this};
 
+  // The displays the ticks move (displays/DisplayFace.cpp): the decks' LED
+  // times, titles, progress bars and BPM digits, the editors' digits, the
+  // level meters' sources, the clock, and the key-status label.
+  controls::ControlArray<controls::PictureBox> picPlayerTimes{this};
+  controls::ControlArray<controls::PictureBox> picDigit{this};
+  controls::ControlArray<controls::PictureBox> picCueStartDigit{this};
+  controls::ControlArray<controls::Label> Label1{this};
+  controls::ControlArray<controls::Label> Label2{this};
+  controls::ControlArray<controls::Label> lblTimerTitles{this};
+  controls::ControlArray<controls::Label> lblSongInfo{this};
+  controls::ControlArray<controls::PictureBox> picPlayerStatus{this};
+  controls::ControlArray<controls::PictureBox> picP1TitleScroll{this};
+  controls::ControlArray<controls::PictureBox> picP2TitleScroll{this};
+  controls::ControlArray<controls::Label> lblPlayerTitle{this};
+  controls::ControlArray<controls::PictureBox> picSongProg{this};
+  controls::ControlArray<controls::PictureBox> picSongProgress{this};
+  controls::ControlArray<controls::PictureBox> picBar{this};
+  controls::ControlArray<controls::PictureBox> picBPM{this};
+  controls::ControlArray<controls::PictureBox> picBPMDigit{this};
+  controls::PictureBox* picClock = nullptr;
+  controls::ControlArray<controls::PictureBox> picClockDigits{this};
+  controls::Label* lblKeyStatus = nullptr;
+  controls::CommandButton* Command1 = nullptr;
+
   // The image lists (their tables: Pictures.cpp).
   pictures::ImageList imgButtons{QStringLiteral("imgButtons")};
   pictures::ImageList imgTimerPics{QStringLiteral("imgTimerPics")};
@@ -146,7 +182,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   pictures::ImageList imgVolume{QStringLiteral("imgVolume")};
 
   // The timers (Timers.cpp): created with their intervals; their ticks do
-  // nothing while bStartup is set, and their work comes with the displays.
+  // nothing while bStartup is set (Ticks*.cpp).
   platform::Timer TimerSpectrum{this};
   platform::Timer TimerScrollTitles{this};
   platform::Timer TimerMessages{this};
@@ -168,6 +204,28 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   int iP1FlangerPeak = 0, iP1EchoPeak = 0, iP2FlangerPeak = 0, iP2EchoPeak = 0;
   double iP1PitchY = 0, iP2PitchY = 0, iCrossfadeX = 0;
   bool bLogStatsClickBusy = false;
+
+  // --- deck state the displays read (the decks write it) ---
+  QString sP1Filename, sP2Filename;
+  bool p1Loop = false, p2Loop = false;
+  double p1LoopStart = 0, p1LoopStop = 0, p2LoopStart = 0, p2LoopStop = 0;
+  // The song-info panel's editors pre-listen a cue or a loop.
+  bool bPlayingTempCue = false, bPlayingTempLoop = false, bSettingTempLoopStop = false;
+  // The level meters: the level shown and the last sample (in 32 bits: the
+  // fall may take a level below zero and must never wrap).
+  int iP1MeterLevel = 0, iP1MeterLast = 0, iP2MeterLevel = 0, iP2MeterLast = 0;
+  // Keys held in the lists.
+  bool bF1Pressed = false, bF5Pressed = false;
+  bool bF9Pressed = false, bF10Pressed = false, bF11Pressed = false, bF12Pressed = false;
+  // Requests carried out by the fast tick a little later (monotonic stamps).
+  bool bCloseTrackPlays = false, bCloseSelectPlaylist = false;
+  double sngCloseTrackPlays = 0, sngCloseSelectPlaylist = 0;
+  // The one-second tick's own state.
+  bool bSessionDatesUpdated = false;
+  int iWatchCounter = 0;
+  // The ticker: the message shown blinks; seconds the ticker has been idle.
+  bool bMessageBlink = false;
+  int iNoMessageCount = 0;
   // Power-down has run: the engines are closed; only the one-second timer
   // still ticks, for the PC shut-down countdown.
   bool bPoweredDown = false;

@@ -45,9 +45,10 @@ TEST_F(SettingsTest, ReadsEachValueAsTheTableSays) {
       {"PLAYER OPTIONS", "SPECTRUMFALL", "4", meter, 2},
       {"PLAYER OPTIONS", "SPECTRUMFALL", "x", meter, 2},
       {"PLAYER OPTIONS", "SPECTRUMFALL", "2.4", meter, 2},
-      // A fall speed at or below 0 never lowered the meters: it reads as 2.
-      {"PLAYER OPTIONS", "SPECTRUMFALL", "0", meter, 2},
-      {"PLAYER OPTIONS", "SPECTRUMFALL", "-3", meter, 2},
+      // A fall speed at or below 0 is kept as read (written back so); the
+      // meters fall by 2 meanwhile.
+      {"PLAYER OPTIONS", "SPECTRUMFALL", "0", meter, 0},
+      {"PLAYER OPTIONS", "SPECTRUMFALL", "-3", meter, -3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1 = %2").arg(c.key, c.value ? c.value : "(missing)").toStdString());

@@ -1,0 +1,135 @@
+// The CPU the main window's ticks take while two songs play: one minute of
+// play on both decks, the window shown (offscreen) and painted, every tick
+// run at its own interval (the fast one at the 16 ms the timers allow) on a
+// clock the benchmark moves. The figure is the tick thread's CPU time,
+// painting included, over the minute of play: `ticks_cpu_share`, at most
+// 0.05. Mixing the sound is the engines' work on their own threads in real
+// play and is left out of the figure.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "audio/Engines.h"
+#include "audio/SoundState.h"
+#include "frame/ErrorReporter.h"
+#include "frame/modVariables.h"
+#include "frame/startup/StartupVariables.h"
+#include "frame/startup/frmLoading.h"
+#include "platform/Clock.h"
+#include "platform/sound/DecodedSong.h"
+#include "player/decks/DeckState.h"
+#include "player/window/Companions.h"
+#include "player/window/Pause.h"
+#include "player/window/frmPlayer.h"
+#include "support/Figures.h"
+
+namespace {
+
+constexpr int kPlaySeconds = 60;
+constexpr int kStepMs = 4;
+
+QByteArray Song(const char* name) {
+  QFile file(QStringLiteral(VELMORA_FIXTURES "/sound/") + name);
+  if (!file.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", name);
+  return file.readAll();
+}
+
+sound::SoundEngine& Engine(int deck) { return deck == 1 ? modFMod::Engine() : modFMod2::Engine(); }
+
+// Opens `image` on a deck, decoded whole, playing from the start.
+void PutOnDeck(player::frmPlayer& window, int deck, const QByteArray& image, const QString& title) {
+  sound::SoundEngine& engine = Engine(deck);
+  const int stream = engine.Stream_Open(image, sound::FSOUND_LOADMEMORY, 0, int(image.size()));
+  int error = 0;
+  auto decoded = sound::DecodedSong::Of(image, 0, 0, &error);
+  while (decoded && !decoded->Complete()) QThread::msleep(1);
+  const int channel = engine.Stream_PlayEx(sound::FSOUND_FREE, stream, 0, false);
+  (deck == 1 ? modVariables::lngP1Stream : modVariables::lngP2Stream) = stream;
+  (deck == 1 ? modVariables::lngP1Channel : modVariables::lngP2Channel) = channel;
+  (deck == 1 ? modVariables::iP1LoopStream : modVariables::iP2LoopStream) = 1;
+  (deck == 1 ? window.sP1Filename : window.sP2Filename) = QStringLiteral("/music/") + title + ".mp3";
+  // The titles as the deck's loader writes them.
+  auto& boxes = deck == 1 ? window.picP1TitleScroll : window.picP2TitleScroll;
+  const int f = deck == 1 ? 0 : 2;
+  for (int copy : {f, f + 1}) {
+    window.lblPlayerTitle(copy).setCaption(title + "    -    Bench Artist    -    House");
+    boxes(copy).setWidth(window.lblPlayerTitle(copy).Width());
+  }
+  boxes(f).setLeft(0);
+  boxes(f + 1).setLeft(boxes(f).Width() + 350);
+}
+
+// A song shorter than the minute starts again where it ended.
+void KeepPlaying(int deck) {
+  sound::SoundEngine& engine = Engine(deck);
+  const int stream = deck == 1 ? modVariables::lngP1Stream : modVariables::lngP2Stream;
+  int& channel = deck == 1 ? modVariables::lngP1Channel : modVariables::lngP2Channel;
+  if (engine.IsPlaying(channel)) return;
+  engine.Stream_SetTime(stream, 0);
+  channel = engine.Stream_PlayEx(sound::FSOUND_FREE, stream, 0, false);
+}
+
+void TicksCpuShare(benchmark::State& state) {
+  QTemporaryDir dir;
+  qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toUtf8());
+  modVariables::sBasePath = dir.path() + "/Default/";
+  modVariables::sProfileName = "Default";
+  modVariables::sPlaylistVersion = "2.0";
+  modVariables::bConvertPlaylists = false;
+  modErrorHandling::bErrorTrapping = true;
+  modErrorHandling::sErrorProfile = "JUSTLOG";
+  QDir().mkpath(modVariables::sBasePath + "playlists");
+  QDir().mkpath(modVariables::sBasePath + "config/options");
+  player::companions::setStarter([](const QString&) { return true; });
+  player::setPause([](int) {});
+  platform::FakeClock clock;
+  platform::setClock(&clock);
+  for (int output : {1, 2}) {
+    sound::SoundEngine& engine = Engine(output);
+    engine.SetOutput(sound::SoundEngine::Output::Manual);
+    engine.Init(44100, 32, sound::FSOUND_INIT_ENABLESYSTEMCHANNELFX);
+    engine.DSP_SetActive(engine.DSP_GetFFTUnit(), true);
+  }
+  const QByteArray songs[] = {Song("sine1k.mp3"), Song("clicks.mp3")};
+
+  for (auto _ : state) {
+    frame::frmLoading::Instance();
+    player::frmPlayer window;
+    window.Form_Load();
+    for (platform::Timer* timer : {&window.TimerSpectrum, &window.TimerScrollTitles, &window.TimerMessages,
+                                   &window.TimerMP3s, &window.TimerOneSecond})
+      timer->setEnabled(false);
+    window.show();
+    QApplication::processEvents();
+    PutOnDeck(window, 1, songs[0], QStringLiteral("Sine Thousand"));
+    PutOnDeck(window, 2, songs[1], QStringLiteral("Clicks"));
+
+    double cpu = 0;
+    for (int ms = 0; ms < kPlaySeconds * 1000; ms += kStepMs) {
+      for (int deck : {1, 2}) {
+        Engine(deck).Render(kStepMs * 44100 / 1000);
+        KeepPlaying(deck);
+      }
+      clock.Advance(kStepMs / 1000.0);
+      const double before = bench::ThreadCpuSeconds();
+      if (ms % 16 == 0) window.TimerSpectrum_Timer();
+      if (ms % 20 == 0) window.TimerScrollTitles_Timer();
+      if (ms % 200 == 0) window.TimerMP3s_Timer();
+      if (ms % 1000 == 0) window.TimerOneSecond_Timer();
+      QApplication::processEvents();  // the repaints the ticks asked for
+      cpu += bench::ThreadCpuSeconds() - before;
+    }
+    const double share = cpu / kPlaySeconds;
+    state.SetIterationTime(cpu);
+    bench::Report("ticks_cpu_share", share);
+    for (int deck : {1, 2}) Engine(deck).Close();
+    modVariables::lngP1Stream = modVariables::lngP1Channel = modVariables::lngP2Stream = modVariables::lngP2Channel = 0;
+  }
+  platform::setClock(nullptr);
+  frame::frmLoading::Unload();
+}
+BENCHMARK(TicksCpuShare)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,10 @@
+#include "player/decks/DeckTickSteps.h"
+
+namespace player::decks {
+
+void CheckLoops(frmPlayer&) {}
+void AutoDJHandOver(frmPlayer&) {}
+void CheckEndOfSong(frmPlayer&, int) {}
+void HoldCueAndJog(frmPlayer&) {}
+
+}  // namespace player::decks

@@ -1,0 +1,228 @@
+#include "player/displays/DisplayFace.h"
+
+#include <array>
+
+#include "platform/pictures/PictureTable.h"
+#include "player/displays/TitleScroller.h"
+#include "player/window/Face.h"
+#include "player/window/Pictures.h"
+#include "player/window/frmPlayer.h"
+
+namespace player::displays {
+namespace {
+
+// Source pictures of the meters and the scroll bar, in lists of the window's own.
+const QString kMeter = QStringLiteral("frmPlayer.meter");
+const QString kScroll = QStringLiteral("frmPlayer.scroll");
+
+constexpr long kBlack = 0x000000, kWhite = 0xFFFFFF, kLightCyan = 0xFFFF80;
+
+void Look(controls::Label& label, const QString& caption, const QString& font, double points, long ink,
+          int alignment = controls::vbLeftJustify) {
+  label.setCaption(caption);
+  label.setFont(font, points, true);
+  label.setForeColor(ink);
+  label.setBackStyle(controls::vbTransparent);
+  label.setAlignment(alignment);
+}
+
+controls::PictureBox& Box(controls::ControlArray<controls::PictureBox>& array, int index, QWidget* in, double left,
+                          double top, double width, double height, long back = kBlack) {
+  controls::PictureBox& box = array.Load(index, in);
+  box.setBackColor(back);
+  box.Move(left, top, width, height);
+  box.show();
+  return box;
+}
+
+// One time display: digits at 240-twip steps, a colon and a point between.
+// `indices` are the five digit boxes and the colon box, in text order.
+void TimeDisplay(frmPlayer& frm, controls::ControlArray<controls::PictureBox>& array, std::array<int, 6> indices,
+                 controls::Label& point, QWidget* in, double left, double top) {
+  const double lefts[] = {0, 240, 615, 855, 1185};
+  const int digits[] = {indices[0], indices[1], indices[3], indices[4], indices[5]};
+  for (int i = 0; i < 5; ++i)
+    Box(array, digits[i], in, left + lefts[i], top, 240, 315).setPicture(frm.imgTimerPics.ListImages(1).Picture);
+  Box(array, indices[2], in, left + 480, top, 135, 315).setPicture(frm.imgTimerPics.ListImages(11).Picture);
+  Look(point, QStringLiteral("."), QStringLiteral("MS Sans Serif"), 12, 0xFFD88A, controls::vbCenter);
+  point.Move(left + 1095, top - 30, 90, 315);
+  point.show();
+}
+
+void DeckDisplays(frmPlayer& frm, int deck) {
+  controls::PictureBox& jog = frm.picJog(deck - 1);
+  const int n = deck - 1;
+
+  // The title strip and its two scrolling copies.
+  controls::PictureBox& status = Box(frm.picPlayerStatus, n, &jog, 1035, 405, 2160, 420, kBlack);
+  auto& scrollers = deck == 1 ? frm.picP1TitleScroll : frm.picP2TitleScroll;
+  const int first = deck == 1 ? 0 : 2;
+  for (int copy = 0; copy < 2; ++copy) {
+    controls::PictureBox& box = Box(scrollers, first + copy, &status, 0, 45, 2160, 330, controls::SystemColor(7));
+    controls::Label& title = frm.lblPlayerTitle.Load(first + copy, &box);
+    Look(title, copy == 0 ? kDragSongHere : QStringLiteral("    Drag Song Here"), QStringLiteral("Trebuchet MS"), 12,
+         kWhite);
+    title.setAutoSize(true);
+    title.Move(0, deck == 1 && copy == 0 ? -15 : 0);
+    title.show();
+    box.setWidth(title.Width());
+  }
+  scrollers(first + 1).setLeft(scrollers(first).Width() + 800);
+
+  // The times: elapsed on the left, remaining on the right.
+  controls::PictureBox& times = Box(frm.picPlayerTimes, n, &jog, 465, 885, 3300, 600, kBlack);
+  const int titles[2][2] = {{0, 1}, {3, 2}};  // elapsed, remaining captions per deck
+  for (int side = 0; side < 2; ++side) {
+    controls::Label& caption = frm.lblTimerTitles.Load(titles[n][side], &times);
+    Look(caption, side == 0 ? QStringLiteral("Elapsed") : QStringLiteral("Remaining"), QStringLiteral("Tahoma"), 7,
+         face::kDimInk, controls::vbCenter);
+    caption.Move(side == 0 ? 30 : 1845, 15, 1425, 210);
+    caption.show();
+  }
+  const int base = deck == 1 ? 0 : 12;
+  TimeDisplay(frm, frm.picDigit, {base, base + 1, base + 2, base + 3, base + 4, base + 5}, frm.Label1.Load(n * 2, &times),
+              &times, 30, 255);
+  TimeDisplay(frm, frm.picDigit, {base + 6, base + 7, base + 8, base + 9, base + 10, base + 11},
+              frm.Label1.Load(n * 2 + 1, &times), &times, 1845, 255);
+  // Deck 2's points are Label1 2 and 3, as deck 1's are 0 and 1.
+
+  // The progress bar in its frame.
+  controls::PictureBox& frame = Box(frm.picSongProg, n, &jog, 592, 1560, 3045, 165, face::kWell);
+  Box(frm.picSongProgress, n, &frame, 45, 30, 2955, deck == 1 ? 105 : 90, kLightCyan);
+
+  // The BPM digits.
+  controls::PictureBox& bpm = Box(frm.picBPM, n, &jog, 1477, 1830, 1275, 315, kBlack);
+  const double lefts[2][4] = {{-15, 225, 465, 720}, {0, 240, 480, 735}};
+  for (int i = 0; i < 4; ++i)
+    Box(frm.picBPMDigit, n * 4 + i, &bpm, lefts[n][i], 0, i == 3 && deck == 2 ? 210 : 270, 315)
+        .setPicture(frm.imgTimerPics.ListImages(1).Picture);
+  controls::Label& point = frm.Label1.Load(5 + n, &frm.picBPMDigit(n * 4 + 2));
+  Look(point, QStringLiteral("."), QStringLiteral("MS Sans Serif"), 12, 0xFFD88A, controls::vbCenter);
+  point.Move(195, 45, 90, 270);
+  point.show();
+  controls::Label& caption = frm.Label2.Load(n, &bpm);
+  Look(caption, QStringLiteral("BPM"), QStringLiteral("Tahoma"), 7, face::kDimInk, controls::vbCenter);
+  caption.Move(990, 60, 285, 240);
+  caption.show();
+}
+
+void EditorDisplays(frmPlayer& frm) {
+  auto& menu = frm.picPLMenu();
+  // The cue editor: its start time and its preview bar.
+  controls::PictureBox& start = Box(menu, 59, &menu(52), 75, 600, 1500, 315);
+  TimeDisplay(frm, frm.picCueStartDigit, {0, 1, 2, 3, 4, 5}, frm.Label1.Load(4, &start), &start, 0, 0);
+  Box(menu, 61, &menu(52), 75, 1050, 5175, 315);
+  // The loop editor: start and stop times (boxes counted from the right)
+  // and its preview bar.
+  controls::PictureBox& loopStart = Box(menu, 72, &menu(64), 75, 600, 1500, 315);
+  TimeDisplay(frm, menu, {78, 77, 76, 75, 74, 73}, frm.lblSongInfo.Load(1, &loopStart), &loopStart, 0, 0);
+  controls::PictureBox& loopStop = Box(menu, 65, &menu(64), 1800, 600, 1500, 315);
+  TimeDisplay(frm, menu, {71, 70, 69, 68, 67, 66}, frm.lblSongInfo.Load(0, &loopStop), &loopStop, 0, 0);
+  Box(menu, 80, &menu(64), 75, 1050, 6765, 285);
+}
+
+void MeterSources(frmPlayer& frm) {
+  for (int n : {0, 1}) {
+    const double width = (n == 0 ? 95 : 93) * 15.0, height = (n == 0 ? 140 : 139) * 15.0;
+    frm.picMeter(n).setBackColor(kBlack);
+    frm.picMeter(n).Move(frm.picMeter(n).Left(), frm.picMeter(n).Top(), width, height);
+    const double source = (n == 0 ? 141 : 139) * 15.0;
+    controls::PictureBox& bar = frm.picBar.Load(n, frm.picMainMiddle);
+    bar.Move(0, 0, width, source);
+    bar.setPicture({kMeter, n * 3 + 1});
+    bar.hide();
+    frm.picMask(n).Move(0, 0, width, source);
+    frm.picMask(n).setPicture({kMeter, n * 3 + 2});
+    frm.picSkin(n).Move(0, 0, width, source);
+    frm.picSkin(n).setPicture({kMeter, n * 3 + 3});
+    frm.picMeter(n).Click = [&frm, n] { frm.picMeter_Click(n); };
+  }
+}
+
+void Clock(frmPlayer& frm) {
+  frm.picClock = new controls::PictureBox(frm.picMain);
+  frm.picClock->setBackColor(controls::SystemColor(7));
+  frm.picClock->Move((face::kFaceWidth - 3495) / 2, 6270, 3495, 345);
+  controls::Label& weekday = frm.lblPlaylistInfo()(0);
+  weekday.setParent(frm.picClock);
+  Look(weekday, {}, QStringLiteral("Trebuchet MS"), 11.25, kWhite, controls::vbRightJustify);
+  weekday.Move(60, 15, 1425, 345);
+  weekday.show();
+  const double lefts[] = {1575, 1815, 2055, 2190, 2430, 2655, 2790, 3030, 3240};
+  for (int i = 0; i <= 8; ++i) {
+    const bool colon = i == 2 || i == 5;
+    Box(frm.picClockDigits, i, frm.picClock, lefts[i], 15, colon ? 135 : 240, 315)
+        .setPicture(frm.imgTimerPics.ListImages(colon ? 11 : i == 8 ? 12 : 1).Picture);
+  }
+}
+
+void InfoLines(frmPlayer& frm) {
+  // The uptime and the library manager's status under the page title.
+  controls::Label& uptime = frm.lblPlaylistInfo().Load(16, frm.picMain);
+  Look(uptime, QStringLiteral("Uptime"), QStringLiteral("Tahoma"), 7, face::kDimInk, controls::vbCenter);
+  uptime.setWordWrap(true);
+  uptime.Move(30, 4665, 1125, 450);
+  uptime.show();
+  controls::Label& status = frm.lblPlaylistInfo().Load(17, frm.picMain);
+  Look(status, QStringLiteral("Finding songs..."), QStringLiteral("Tahoma"), 7, face::kDimInk, controls::vbCenter);
+  status.setWordWrap(true);
+  status.Move(30, 4110, 1125, 450);
+  status.show();
+}
+
+void ScrollBarPictures(frmPlayer& frm) {
+  frm.picMainPLScroll(0).setPicture({kScroll, 1});
+  frm.picMainPLScroll(1).setPicture({kScroll, 2});
+  frm.picMainPLScroll(2).setPicture({kScroll, 3});
+}
+
+void KeyStatus(frmPlayer& frm) {
+  controls::PictureBox& panel = frm.picPLMenu().Load(155, frm.picMain);
+  panel.setBackColor(face::kPanel);
+  panel.Move(1185, 600, 3000, 900);
+  panel.hide();
+  frm.lblKeyStatus = new controls::Label(&panel);
+  Look(*frm.lblKeyStatus, {}, QStringLiteral("Tahoma"), 8, face::kInk);
+  frm.lblKeyStatus->setWordWrap(true);
+  frm.lblKeyStatus->Move(75, 75, 2850, 750);
+  frm.Command1 = new controls::CommandButton(frm.picMain);
+  frm.Command1->setCaption(QStringLiteral("Shell Change"));
+  frm.Command1->hide();
+}
+
+}  // namespace
+
+void RegisterDisplayPictures() {
+  using pictures::PictureRow;
+  using pictures::Symbol;
+  auto row = [](int number, QSize size, Symbol glyph) {
+    PictureRow r;
+    r.Number = number;
+    r.Size = size;
+    r.Glyph = glyph;
+    return r;
+  };
+  pictures::AddRows(kMeter, {row(1, {95, 141}, Symbol::MeterBar), row(2, {95, 141}, Symbol::MeterMask),
+                             row(3, {95, 141}, Symbol::MeterSkin), row(4, {93, 139}, Symbol::MeterBar),
+                             row(5, {93, 139}, Symbol::MeterMask), row(6, {93, 139}, Symbol::MeterSkin)});
+  pictures::AddRows(kScroll, {row(1, {97, 385}, Symbol::ScrollFrame), row(2, {85, 217}, Symbol::ScrollTrack),
+                              row(3, {66, 1}, Symbol::ScrollThumb)});
+  PictureRow am = row(29, {16, 21}, Symbol::LedText), pm = row(30, {16, 21}, Symbol::LedText);
+  am.Caption = QStringLiteral("AM");
+  pm.Caption = QStringLiteral("PM");
+  pictures::AddRows(QStringLiteral("imgTimerPics"), {am, pm});
+}
+
+void BuildDisplays(frmPlayer& frm) {
+  RegisterDisplayPictures();
+  DeckDisplays(frm, 1);
+  DeckDisplays(frm, 2);
+  EditorDisplays(frm);
+  MeterSources(frm);
+  Clock(frm);
+  InfoLines(frm);
+  ScrollBarPictures(frm);
+  KeyStatus(frm);
+}
+
+}  // namespace player::displays

@@ -1,0 +1,150 @@
+#include "player/displays/Meters.h"
+
+#include <QPainter>
+#include <span>
+#include <array>
+#include <cmath>
+
+#include "audio/Engines.h"
+#include "audio/SoundState.h"
+#include "platform/Events.h"
+#include "player/decks/DeckState.h"
+#include "player/decks/DeckTickSteps.h"
+#include "player/displays/Outputs.h"
+#include "player/window/frmPlayer.h"
+
+namespace player::displays {
+
+using namespace modVariables;
+
+namespace {
+
+// The base row: the height of the deck's pictures.
+int BaseRow(int deck) { return deck == 1 ? 141 : 139; }
+
+QImage Source(const controls::PictureBox& box) { return box.Picture().Pixmap().toImage(); }
+
+// The three sources of each deck, taken from their boxes once.
+struct Sources {
+  QImage bar, mask, skin;
+};
+const Sources& SourcesOf(frmPlayer& frm, int deck) {
+  static std::array<Sources, 2> sources;
+  static std::array<const frmPlayer*, 2> owner{};
+  Sources& s = sources[deck - 1];
+  if (owner[deck - 1] != &frm || s.bar.isNull()) {
+    s = {Source(frm.picBar(deck - 1)), Source(frm.picMask(deck - 1)), Source(frm.picSkin(deck - 1))};
+    owner[deck - 1] = &frm;
+  }
+  return s;
+}
+
+QImage Compose(const Sources& s, QSize size, int top, int base, bool withBar) {
+  QImage meter(size, QImage::Format_RGB32);
+  meter.fill(Qt::black);
+  QPainter p(&meter);
+  if (withBar && top < base) p.drawImage(QPoint(0, top), s.bar, QRect(0, top, 96, base));
+  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  p.drawImage(QPoint(0, 0), s.mask, QRect(0, 0, 96, 141));
+  p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+  p.drawImage(QPoint(0, 0), s.skin, QRect(0, 0, 96, 141));
+  return meter;
+}
+
+controls::PictureBox& MeterOf(frmPlayer& frm, int deck) { return frm.picMeter(deck - 1); }
+
+int& Level(frmPlayer& frm, int deck) { return deck == 1 ? frm.iP1MeterLevel : frm.iP2MeterLevel; }
+int& Last(frmPlayer& frm, int deck) { return deck == 1 ? frm.iP1MeterLast : frm.iP2MeterLast; }
+
+// Rise: elements 3 and 4 in turn lift the bar when they rise above both the
+// last sample and the level shown.
+void Rise(frmPlayer& frm, int deck, const float* spectrum) {
+  for (int k : {3, 4}) {
+    const int h = static_cast<int>(std::nearbyint(spectrum[k] * 67.0));  // halves to even
+    if (h > Last(frm, deck) && h > Level(frm, deck)) {
+      DrawMeter(frm, deck, h);
+      platform::DoEvents();
+      Level(frm, deck) = h;
+    }
+    Last(frm, deck) = h;
+  }
+}
+
+void GetSpectrum(int output, std::span<float> values) {
+  if (output == 1) modFMod::GetSpectrum(values);
+  else if (output == 2) modFMod2::GetSpectrum(values);
+  else modFMod3::GetSpectrum(values);
+}
+
+}  // namespace
+
+int MeterFallStep(const frmPlayer& frm) { return frm.iMeterMode >= 1 ? frm.iMeterMode : 2; }
+
+void DrawMeter(frmPlayer& frm, int deck, int level) {
+  controls::PictureBox& meter = MeterOf(frm, deck);
+  const int base = BaseRow(deck);
+  const QSize size(meter.width(), meter.height());
+  meter.PaintImage(0, 0, Compose(SourcesOf(frm, deck), size, base - 2 * level, base, true));
+}
+
+void DrawMeterFrame(frmPlayer& frm, int deck) {
+  controls::PictureBox& meter = MeterOf(frm, deck);
+  meter.PaintImage(0, 0, Compose(SourcesOf(frm, deck), QSize(meter.width(), meter.height()), 0, 0, false));
+}
+
+void ResetPausedMeters(frmPlayer& frm) {
+  for (int deck : {1, 2}) {
+    const bool headphones = deck == 1 ? bHPOnP1 : bHPOnP2;
+    const int channel = headphones ? lngHPChannel : deck == 1 ? lngP1Channel : lngP2Channel;
+    if (EngineOf(headphones ? 3 : deck).GetPaused(channel)) Last(frm, deck) = 0;
+  }
+}
+
+void frmPlayerCalcSpec(frmPlayer& frm, int deck, const float* spectrum) { Rise(frm, deck, spectrum); }
+
+void DeckMeter(frmPlayer& frm, int deck) {
+  if (frm.bPlayingTempLoop || frm.bPlayingTempCue) return;
+  const bool one = deck == 1;
+  const bool headphones = one ? bHPOnP1 : bHPOnP2;
+  const int channel = one ? lngP1Channel : lngP2Channel;
+  const int channelB = one ? lngP1ChannelB : lngP2ChannelB;
+  // Only this tick's copy of the spectrum: 301 values.
+  std::array<float, 301> spectrum{};
+  if (headphones ? lngHPChannel != 0 : channel != 0 || channelB != 0) {
+    decks::CheckLoops(frm);
+    GetSpectrum(headphones ? 3 : deck, spectrum);
+    if (one) frm.CalcSpec1(spectrum.data());
+    else frm.CalcSpec2(spectrum.data());
+    decks::CheckLoops(frm);
+  }
+  const bool loopB = (one ? iP1LoopStream : iP2LoopStream) == 2;
+  const bool paused = headphones ? EngineOf(3).GetPaused(lngHPChannel)
+                                 : EngineOf(deck).GetPaused(loopB ? channelB : channel);
+  const bool playing = !(one ? frm.sP1Filename : frm.sP2Filename).isEmpty() && !paused && channel != 0;
+  int& level = Level(frm, deck);
+  if (playing) {
+    decks::CheckLoops(frm);
+    if (level > 0) level -= MeterFallStep(frm);
+    DrawMeter(frm, deck, level);
+    platform::DoEvents();
+  } else if (level != kIdleMeterLevel) {
+    decks::CheckLoops(frm);
+    level = kIdleMeterLevel;
+    DrawMeter(frm, deck, level);
+    platform::DoEvents();
+  }
+}
+
+}  // namespace player::displays
+
+namespace player {
+
+void frmPlayer::CalcSpec1(const float* sngSpectralData) { displays::frmPlayerCalcSpec(*this, 1, sngSpectralData); }
+void frmPlayer::CalcSpec2(const float* sngSpectralData2) { displays::frmPlayerCalcSpec(*this, 2, sngSpectralData2); }
+
+void frmPlayer::picMeter_Click(int) {
+  // 1 -> 2 -> 3 -> 1; any other step (an edited settings file) stays.
+  if (iMeterMode >= 1 && iMeterMode <= 3) iMeterMode = iMeterMode % 3 + 1;
+}
+
+}  // namespace player

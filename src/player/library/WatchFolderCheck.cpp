@@ -1,0 +1,7 @@
+#include "player/library/WatchFolderCheck.h"
+
+namespace player::library {
+
+void CheckWatchFolders(frmPlayer&) {}
+
+}  // namespace player::library

@@ -1,0 +1,10 @@
+#include "player/views/ViewTickSteps.h"
+
+namespace player::views {
+
+void ScrollPlaylistInfo(frmPlayer&) {}
+void SetPlaylistFocus(frmPlayer&) {}
+void picPlaylistTitle_Click(frmPlayer&) {}
+void lvwSearch_KeyDown(frmPlayer&, int, int, int) {}
+
+}  // namespace player::views

@@ -1,0 +1,142 @@
+// The clock, the deck titles, the progress bars and the list scroll bar.
+#include <QLocale>
+
+#include "DisplayTest.h"
+#include "audio/SoundState.h"
+#include "player/displays/ClockDisplay.h"
+#include "player/displays/TitleScroller.h"
+#include "player/window/Knobs.h"
+
+namespace player_test {
+namespace {
+
+using namespace modVariables;
+
+class DisplaysTest : public DisplayTest {
+ protected:
+  void TearDown() override {
+    player::displays::setTwelveHourClock(std::nullopt);
+    DisplayTest::TearDown();
+  }
+  QString Clock() {
+    QString text;
+    for (int i : {0, 1, 3, 4, 6, 7}) {
+      text += QChar('0' + DigitOf(Window().picClockDigits(i)));
+      if (i == 1 || i == 4) text += ':';
+    }
+    return text;
+  }
+  int Sign() { return Window().picClockDigits(8).Picture().Number(); }
+};
+
+TEST_F(DisplaysTest, ClockInTwelveAndTwentyFourHours) {
+  const struct {
+    QTime time;
+    bool twelve;
+    const char* shown;
+    int sign;
+  } cases[] = {{QTime(21, 5, 7), true, "09:05:07", 30}, {QTime(21, 5, 7), false, "21:05:07", 12},
+               {QTime(0, 0, 0), true, "12:00:00", 29},  {QTime(0, 0, 0), false, "00:00:00", 12},
+               {QTime(12, 30, 59), true, "12:30:59", 30}, {QTime(9, 5, 7), true, "09:05:07", 29}};
+  for (const auto& c : cases) {
+    clock.SetNow(QDateTime(QDate(2026, 12, 14), c.time));
+    player::displays::setTwelveHourClock(c.twelve);
+    Window().TimerMP3s_Timer();
+    EXPECT_EQ(Clock(), QString::fromLatin1(c.shown)) << c.time.toString().toStdString() << " " << c.twelve;
+    EXPECT_EQ(Sign(), c.sign);
+  }
+  EXPECT_EQ(Window().lblPlaylistInfo()(0).Caption(), QLocale().dayName(1));  // a Monday
+  // The weekday changes on the first tick of the new day.
+  clock.SetNow(QDateTime(QDate(2026, 12, 14), QTime(23, 59, 59)));
+  Window().TimerMP3s_Timer();
+  clock.Advance(1);
+  Window().TimerMP3s_Timer();
+  EXPECT_EQ(Window().lblPlaylistInfo()(0).Caption(), QLocale().dayName(2));
+  EXPECT_EQ(Clock(), "00:00:00");
+}
+
+TEST_F(DisplaysTest, TitlesScrollAndWrap) {
+  player::frmPlayer& frm = Window();
+  // Both decks empty: nothing moves.
+  const double empty = frm.picP2TitleScroll(3).Left();
+  for (int i = 0; i < 5; ++i) frm.TimerScrollTitles_Timer();
+  EXPECT_DOUBLE_EQ(frm.picP2TitleScroll(3).Left(), empty);
+  EXPECT_DOUBLE_EQ(frm.picP1TitleScroll(0).Left(), 0);
+
+  ShowTitle(1, QStringLiteral("Night Drive    -    Blue Dance    -    House"));
+  auto& f = frm.picP1TitleScroll(0);
+  auto& s = frm.picP1TitleScroll(1);
+  const double w = f.Width();
+  frm.TimerScrollTitles_Timer();
+  EXPECT_DOUBLE_EQ(f.Left(), -10);
+  EXPECT_DOUBLE_EQ(s.Left(), w + 340);
+  EXPECT_EQ(frm.lblPlayerTitle(1).Top(), frm.lblPlayerTitle(0).Top());
+  // A copy exactly its width out is wrapped behind the other and moved.
+  f.setLeft(-w);
+  frm.TimerScrollTitles_Timer();
+  EXPECT_DOUBLE_EQ(f.Left(), s.Width() + 640);
+  // Five twips short of out: moved past, wrapped on the next tick.
+  s.setLeft(-s.Width() + 5);
+  frm.TimerScrollTitles_Timer();
+  EXPECT_DOUBLE_EQ(s.Left(), -s.Width() - 5);
+  frm.TimerScrollTitles_Timer();
+  EXPECT_DOUBLE_EQ(s.Left(), f.Width() + 640);
+  // Emptied: it stands.
+  frm.lblPlayerTitle(0).setCaption(player::displays::kDragSongHere);
+  const double at = f.Left();
+  frm.TimerScrollTitles_Timer();
+  EXPECT_DOUBLE_EQ(f.Left(), at);
+}
+
+TEST_F(DisplaysTest, ProgressBarsFillWithTheSongAndSpanALoop) {
+  player::frmPlayer& frm = Window();
+  frm.show();
+  const int stream = PutSong(1);
+  const int length = modFMod::Engine().Stream_GetLengthMs(stream);
+  modFMod::Engine().Stream_SetTime(stream, length / 2);
+  frm.TimerScrollTitles_Timer();
+  QImage bar = frm.picSongProgress(0).Snapshot();
+  const QColor blue(0, 0, 255), cyan(128, 255, 255);
+  EXPECT_EQ(bar.pixelColor(bar.width() / 4, bar.height() / 2), blue);
+  EXPECT_EQ(bar.pixelColor(bar.width() * 3 / 4, bar.height() / 2), cyan);
+
+  // A loop from 200 to 1000 ms at 900 ms: seven eighths.
+  frm.p1Loop = true;
+  frm.p1LoopStart = 200;
+  frm.p1LoopStop = 1000;
+  modFMod::Engine().Stream_SetTime(stream, 900);
+  frm.TimerScrollTitles_Timer();
+  bar = frm.picSongProgress(0).Snapshot();
+  EXPECT_EQ(bar.pixelColor(bar.width() * 13 / 16, bar.height() / 2), blue);
+  EXPECT_EQ(bar.pixelColor(bar.width() * 15 / 16, bar.height() / 2), cyan);
+  // A loop whose start equals its stop: all light cyan.
+  frm.p1LoopStop = 200;
+  frm.TimerScrollTitles_Timer();
+  bar = frm.picSongProgress(0).Snapshot();
+  EXPECT_EQ(bar.pixelColor(1, bar.height() / 2), cyan);
+}
+
+// The marker of the list scroll bar at the selected row's place.
+TEST_F(DisplaysTest, ScrollBarMarkerFollowsTheSelectedRow) {
+  player::frmPlayer& frm = Window();
+  controls::ListView& list = *frm.Playlists().GetVisibleList();
+  auto fill = [&](int rows) {
+    list.ListItems.Clear();
+    for (int i = 1; i <= rows; ++i) list.ListItems.Add(QString::number(i));
+  };
+  const struct {
+    int rows, row;
+    double y;
+  } cases[] = {{300, 1, 0}, {300, 150, 500}, {3, 2, 670}, {300, 299, 995}, {300, 300, 995}, {1, 1, 995}};
+  for (const auto& c : cases) {
+    fill(c.rows);
+    list.setSelectedItem(list.ListItems(c.row));
+    frm.Form_Paint();
+    controls::PictureBox* marker = player::PaintedKnob(frm.picMainPLScroll(1));
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NEAR(marker->Top(), c.y * frm.picMainPLScroll(1).Height() / 1000, 0.01) << c.rows << "/" << c.row;
+  }
+}
+
+}  // namespace
+}  // namespace player_test

@@ -1,0 +1,110 @@
+// The level meters: idle picture, the fall by the chosen step, the rise
+// from the spectrum, and the click that changes the step.
+#include "platform/controls/MouseSender.h"
+
+#include "DisplayTest.h"
+#include "audio/SoundState.h"
+#include "player/displays/Meters.h"
+
+namespace player_test {
+namespace {
+
+using namespace modVariables;
+
+class MetersTest : public DisplayTest {
+ protected:
+  static void Click(QWidget& meter) {
+    controls_test::press(meter, {10, 10});
+    controls_test::release(meter, {10, 10});
+  }
+};
+
+TEST_F(MetersTest, AnIdleDeckShowsTheWholeBarOnce) {
+  player::frmPlayer& frm = Window();
+  frm.TimerSpectrum_Timer();
+  EXPECT_EQ(frm.iP1MeterLevel, 67);
+  EXPECT_EQ(frm.iP2MeterLevel, 67);
+  // A paused deck with a song is idle too, and its last sample is forgotten.
+  PutSong(1);
+  modFMod::Engine().SetPaused(lngP1Channel, true);
+  frm.iP1MeterLevel = 1;
+  frm.iP1MeterLast = 30;
+  frm.TimerSpectrum_Timer();
+  EXPECT_EQ(frm.iP1MeterLevel, 67);
+  EXPECT_EQ(frm.iP1MeterLast, 0);
+}
+
+// The fall per tick: the step as stored, 2 while the stored step is below 1.
+TEST_F(MetersTest, APlayingDeckFallsByTheStep) {
+  player::frmPlayer& frm = Window();
+  PutSong(1);
+  const struct {
+    int mode, from, to;
+  } cases[] = {{1, 60, 59}, {2, 60, 58}, {3, 60, 57}, {3, 1, -2}, {2, 0, 0}, {0, 60, 58}, {-3, 60, 58}};
+  for (const auto& c : cases) {
+    frm.iMeterMode = c.mode;
+    frm.iP1MeterLevel = c.from;
+    frm.iP1MeterLast = 100;  // no sample counts as rising
+    player::displays::DeckMeter(frm, 1);
+    EXPECT_EQ(frm.iP1MeterLevel, c.to) << c.mode << " from " << c.from;
+  }
+}
+
+TEST_F(MetersTest, RiseTakesRisingSamplesOnly) {
+  player::frmPlayer& frm = Window();
+  std::array<float, 301> spectrum{};
+  spectrum[3] = 0.5f;   // 33.5 -> 34, halves to even
+  spectrum[4] = 0.25f;  // 16.75 -> 17
+  frm.iP1MeterLevel = 0;
+  frm.iP1MeterLast = 0;
+  frm.CalcSpec1(spectrum.data());
+  EXPECT_EQ(frm.iP1MeterLevel, 34);
+  EXPECT_EQ(frm.iP1MeterLast, 17);
+  // Equal samples: after the first none rises.
+  spectrum[3] = spectrum[4] = 0.3f;
+  frm.iP1MeterLevel = 0;
+  frm.CalcSpec1(spectrum.data());
+  frm.iP1MeterLevel = 0;
+  frm.CalcSpec1(spectrum.data());
+  EXPECT_EQ(frm.iP1MeterLevel, 0);
+}
+
+TEST_F(MetersTest, TheMeterShowsTheBarUpToItsLevel) {
+  player::frmPlayer& frm = Window();
+  frm.show();
+  auto lit = [&](int deck, int level) {
+    player::displays::DrawMeter(frm, deck, level);
+    const QImage image = frm.picMeter(deck - 1).Snapshot();
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      const QColor c = image.pixelColor(image.width() / 2, y);
+      if (c.red() > 200 && c.green() > 80) ++rows;
+    }
+    return rows;
+  };
+  EXPECT_EQ(lit(1, 0), 0);
+  EXPECT_EQ(lit(1, -2), 0);
+  const int half = lit(1, 30), full = lit(1, 67);
+  EXPECT_GT(half, 10);
+  EXPECT_GT(full, half + 10);
+  EXPECT_GT(lit(2, 67), 10);
+}
+
+// A click on either meter steps the fall 1, 2, 3, 1; a step from an edited
+// file (0 or below) stays, and power-down writes back what was read.
+TEST_F(MetersTest, ClickCyclesTheFallStep) {
+  player::frmPlayer& frm = Window();
+  frm.show();
+  frm.iMeterMode = 1;
+  const int expected[] = {2, 3, 1, 2};
+  for (int i = 0; i < 4; ++i) {
+    Click(frm.picMeter(i % 2));
+    EXPECT_EQ(frm.iMeterMode, expected[i]);
+  }
+  frm.iMeterMode = 0;
+  Click(frm.picMeter(0));
+  EXPECT_EQ(frm.iMeterMode, 0);
+}
+
+}  // namespace
+}  // namespace player_test
