@@ -15,13 +15,14 @@ void frmPlayer::ChangeBMPDigits(int iPlayer, const QString& sNumber) {
   if (iPlayer != 1 && iPlayer != 2) return;
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("ChangeBMPDigits")};
   double value = 0;
+  bool ok = false;
   t.step([&] {
-    bool ok = false;
     value = sNumber.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-      throw platform::VbError(platform::vbErrTypeMismatch, QStringLiteral("Type mismatch"));
+    ok = ok && std::isfinite(value);
+    if (!ok) throw platform::VbError(platform::vbErrTypeMismatch, QStringLiteral("Type mismatch"));
   });
-  if (t.left()) return;
+  // No number, no digits to show: the display keeps what it shows.
+  if (!ok) return;
   // Tenths, rounded half away from zero as the number was formatted.
   const long tenths = std::lround(std::clamp(std::round(value * 10.0), 0.0, 9999.0));
   const int digits[4] = {int(tenths / 1000), int(tenths / 100 % 10), int(tenths / 10 % 10), int(tenths % 10)};

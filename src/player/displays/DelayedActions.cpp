@@ -45,7 +45,7 @@ void ClosePlaylistSelector(frmPlayer& frm) {
   Due(frm.bCloseSelectPlaylist, frm.sngCloseSelectPlaylist, 0.1, [&] { views::picPlaylistTitle_Click(frm); });
 }
 
-void ReleaseDropButton(frmPlayer& frm) {
+void ReleaseDropButton(frmPlayer&) {
   using namespace modVariables;
   Due(bDropPending, sngDropTime, 0.2, [&] {
     if (objDropList && objDropItem) objDropItem->setPicture(objDropList->ListImages(iDropKey).Picture);

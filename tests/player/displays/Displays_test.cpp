@@ -52,7 +52,7 @@ TEST_F(DisplaysTest, ClockInTwelveAndTwentyFourHours) {
   clock.Advance(1);
   Window().TimerMP3s_Timer();
   EXPECT_EQ(Window().lblPlaylistInfo()(0).Caption(), QLocale().dayName(2));
-  EXPECT_EQ(Clock(), "00:00:00");
+  EXPECT_EQ(Clock(), "12:00:00");  // still twelve-hour
 }
 
 TEST_F(DisplaysTest, TitlesScrollAndWrap) {

@@ -2,6 +2,7 @@
 #include "DisplayTest.h"
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
+#include "frame/Messages.h"
 #include "frame/SettingsFiles.h"
 #include "frame/startup/StartupVariables.h"
 #include "player/decks/DeckState.h"
@@ -40,7 +41,7 @@ TEST_F(HousekeepingTest, UptimeAndSessionDatesAcrossTheNight) {
   frm.TimerOneSecond_Timer();
   EXPECT_EQ(frm.lblPlaylistInfo()(16).Caption(), "Uptime: 1 min, 1 sec");
   modErrorHandling::sSessionStamp = QStringLiteral("12-13-2026");
-  clock.Advance(8 * 3600 - 61);  // 08:00:00 the next day
+  clock.Advance(8 * 3600 - 1);  // 08:00:00 the next day
   frm.TimerOneSecond_Timer();
   EXPECT_EQ(modErrorHandling::sSessionStamp, modErrorHandling::MakeSessionStamp(QDate(2026, 12, 14)));
   EXPECT_EQ(modErrorHandling::sSessionDate, modErrorHandling::sSessionStamp);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "DisplayTest.h"
+#include "frame/modVariables.h"
 #include "audio/SoundState.h"
 #include "player/decks/DeckState.h"
 
@@ -105,16 +106,18 @@ TEST_F(TimeDigitsTest, CuePreviewFreezesDeckTwo) {
   frm.bPlayingTempCue = false;
   frm.bPlayingTempLoop = true;
   frm.bSettingTempLoopStop = true;
-  frm.cboSongInfo(3).setListIndex(0);
+  frm.cboSongInfo(3).setListIndex(1);  // Headphones (a loaded deck is refused)
   d::DrawTimeText(frm, d::LoopEditorStart(frm), QStringLiteral("00:00.2"));
   frm.TimerScrollTitles_Timer();
+  const QString stop = d::LedTimeText(modFMod3::Engine().Stream_GetTime(hp) / 1000.0);
   EXPECT_EQ(Shown(d::LoopEditorStart(frm)), "00:00.2");
-  EXPECT_EQ(Shown(d::LoopEditorStop(frm)), "00:00.5");
+  EXPECT_EQ(Shown(d::LoopEditorStop(frm)), stop);
   // Both previews at once: neither editor changes.
   frm.bPlayingTempCue = true;
-  Render(300);
+  modFMod3::Engine().Stream_SetTime(hp, 100);
   frm.TimerScrollTitles_Timer();
-  EXPECT_EQ(Shown(d::LoopEditorStop(frm)), "00:00.5");
+  EXPECT_EQ(Shown(d::LoopEditorStop(frm)), stop);
+  EXPECT_EQ(Shown(d::CueEditorStart(frm)), d::LedTimeText(1.7));
 }
 
 TEST_F(TimeDigitsTest, BpmDigits) {
