@@ -1,4 +1,5 @@
 // The clock, the deck titles, the progress bars and the list scroll bar.
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "DisplayTest.h"
@@ -136,6 +137,41 @@ TEST_F(DisplaysTest, ScrollBarMarkerFollowsTheSelectedRow) {
     ASSERT_NE(marker, nullptr);
     EXPECT_NEAR(marker->Top(), c.y * frm.picMainPLScroll(1).Height() / 1000, 0.01) << c.rows << "/" << c.row;
   }
+}
+
+}  // namespace
+}  // namespace player_test
+
+namespace player_test {
+namespace {
+
+// Two songs playing: the running digits, the meters and the scrolling
+// titles as the DJ sees them. With VELMORA_SHOT set the window is saved
+// there as a PNG, to look at.
+TEST_F(DisplaysTest, TwoDecksPlayingOnTheWindow) {
+  player::frmPlayer& frm = Window();
+  frm.show();
+  clock.SetNow(QDateTime(QDate(2026, 12, 14), QTime(21, 5, 7)));
+  PutSong(1);
+  PutSong(2, QStringLiteral("sound/clicks.mp3"));
+  ShowTitle(1, QStringLiteral("Sine Thousand    -    Test Tones    -    Electronic"));
+  ShowTitle(2, QStringLiteral("Clicks    -    Metronome    -    House"));
+  frm.ChangeBMPDigits(1, QStringLiteral("128"));
+  frm.ChangeBMPDigits(2, QStringLiteral("95.34"));
+  for (int ms = 0; ms < 800; ms += 16) {
+    Render(16);
+    frm.TimerSpectrum_Timer();
+    if (ms % 32 == 0) frm.TimerScrollTitles_Timer();
+  }
+  frm.TimerMP3s_Timer();
+  clock.Advance(1);
+  frm.TimerOneSecond_Timer();
+  QCoreApplication::processEvents();
+  const QImage shot = frm.grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_NE(Shown(player::displays::DeckElapsed(frm, 1)), "00:00.0");
+  EXPECT_LT(frm.picP1TitleScroll(0).Left(), 0);
+  if (const QByteArray path = qgetenv("VELMORA_SHOT"); !path.isEmpty()) shot.save(QString::fromLocal8Bit(path));
 }
 
 }  // namespace
