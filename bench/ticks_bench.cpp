@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 #include "audio/Engines.h"
@@ -92,7 +94,7 @@ void TicksCpuShare(benchmark::State& state) {
     engine.Init(44100, 32, sound::FSOUND_INIT_ENABLESYSTEMCHANNELFX);
     engine.DSP_SetActive(engine.DSP_GetFFTUnit(), true);
   }
-  const QByteArray songs[] = {Song("sine1k.mp3"), Song("clicks.mp3")};
+  const QByteArray songs[] = {Song("bass.mp3"), Song("clicks.mp3")};
 
   for (auto _ : state) {
     frame::frmLoading::Instance();
@@ -103,7 +105,7 @@ void TicksCpuShare(benchmark::State& state) {
       timer->setEnabled(false);
     window.show();
     QApplication::processEvents();
-    PutOnDeck(window, 1, songs[0], QStringLiteral("Sine Thousand"));
+    PutOnDeck(window, 1, songs[0], QStringLiteral("Bass Pulse"));
     PutOnDeck(window, 2, songs[1], QStringLiteral("Clicks"));
 
     double cpu = 0;

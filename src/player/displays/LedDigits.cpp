@@ -15,7 +15,10 @@ QString LedTimeText(double seconds) {
 
 void ShowDigit(frmPlayer& frm, controls::PictureBox& box, QChar digit) {
   if (digit < QLatin1Char('0') || digit > QLatin1Char('9')) return;
-  box.setPicture(frm.imgTimerPics.ListImages(digit.unicode() - '0' + 1).Picture);
+  // Set again on every tick; a box already showing the digit is not
+  // repainted for it.
+  const pictures::Picture picture = frm.imgTimerPics.ListImages(digit.unicode() - '0' + 1).Picture;
+  if (box.Picture() != picture) box.setPicture(picture);
 }
 
 void DrawTimeText(frmPlayer& frm, const TimeBoxes& boxes, const QString& text) {

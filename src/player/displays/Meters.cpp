@@ -2,8 +2,10 @@
 
 #include <QPainter>
 #include <span>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "audio/Engines.h"
 #include "audio/SoundState.h"
@@ -24,31 +26,48 @@ int BaseRow(int deck) { return deck == 1 ? 141 : 139; }
 
 QImage Source(const controls::PictureBox& box) { return box.Picture().Pixmap().toImage(); }
 
-// The three sources of each deck, taken from their boxes once.
-struct Sources {
-  QImage bar, mask, skin;
+// What the three block copies give, worked out once per deck: every row of
+// a meter is either lit, (bar AND mask) OR skin, or unlit, (black AND
+// mask) OR skin, as the row lies below or above the bar's top. A draw then
+// only puts the two parts together.
+struct Faces {
+  QImage lit, unlit, meter;
 };
-const Sources& SourcesOf(frmPlayer& frm, int deck) {
-  static std::array<Sources, 2> sources;
-  static std::array<const frmPlayer*, 2> owner{};
-  Sources& s = sources[deck - 1];
-  if (owner[deck - 1] != &frm || s.bar.isNull()) {
-    s = {Source(frm.picBar(deck - 1)), Source(frm.picMask(deck - 1)), Source(frm.picSkin(deck - 1))};
-    owner[deck - 1] = &frm;
-  }
-  return s;
+
+QImage Compose(const controls::PictureBox& bar, const controls::PictureBox& mask, const controls::PictureBox& skin,
+               QSize size, bool withBar) {
+  QImage face(size, QImage::Format_RGB32);
+  face.fill(Qt::black);
+  QPainter p(&face);
+  if (withBar) p.drawImage(QPoint(0, 0), Source(bar), QRect(0, 0, 96, 141));  // SRCCOPY
+  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  p.drawImage(QPoint(0, 0), Source(mask), QRect(0, 0, 96, 141));  // SRCAND
+  p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+  p.drawImage(QPoint(0, 0), Source(skin), QRect(0, 0, 96, 141));  // SRCPAINT
+  return face;
 }
 
-QImage Compose(const Sources& s, QSize size, int top, int base, bool withBar) {
-  QImage meter(size, QImage::Format_RGB32);
-  meter.fill(Qt::black);
-  QPainter p(&meter);
-  if (withBar && top < base) p.drawImage(QPoint(0, top), s.bar, QRect(0, top, 96, base));
-  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  p.drawImage(QPoint(0, 0), s.mask, QRect(0, 0, 96, 141));
-  p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-  p.drawImage(QPoint(0, 0), s.skin, QRect(0, 0, 96, 141));
-  return meter;
+Faces& FacesOf(frmPlayer& frm, int deck) {
+  static std::array<Faces, 2> faces;
+  static std::array<const frmPlayer*, 2> owner{};
+  Faces& f = faces[deck - 1];
+  const QSize size(frm.picMeter(deck - 1).width(), frm.picMeter(deck - 1).height());
+  if (owner[deck - 1] != &frm || f.meter.size() != size) {
+    const int n = deck - 1;
+    f.lit = Compose(frm.picBar(n), frm.picMask(n), frm.picSkin(n), size, true);
+    f.unlit = Compose(frm.picBar(n), frm.picMask(n), frm.picSkin(n), size, false);
+    f.meter = f.unlit;
+    owner[deck - 1] = &frm;
+  }
+  return f;
+}
+
+// The meter with the bar from row `top` down.
+const QImage& Meter(Faces& f, int top) {
+  const qsizetype bytes = f.meter.bytesPerLine();
+  for (int y = 0; y < f.meter.height(); ++y)
+    std::memcpy(f.meter.scanLine(y), (y < top ? f.unlit : f.lit).constScanLine(y), bytes);
+  return f.meter;
 }
 
 controls::PictureBox& MeterOf(frmPlayer& frm, int deck) { return frm.picMeter(deck - 1); }
@@ -80,16 +99,32 @@ void GetSpectrum(int output, std::span<float> values) {
 
 int MeterFallStep(const frmPlayer& frm) { return frm.iMeterMode >= 1 ? frm.iMeterMode : 2; }
 
+// The bar's top row each meter shows now (the base row for the empty
+// frame), so that a playing meter whose picture would not change is not
+// composed and repainted again on every tick.
+int& ShownTop(frmPlayer& frm, int deck) {
+  static std::array<int, 2> top{-1, -1};
+  static std::array<const frmPlayer*, 2> owner{};
+  if (owner[deck - 1] != &frm) {
+    owner[deck - 1] = &frm;
+    top[deck - 1] = -1;
+  }
+  return top[deck - 1];
+}
+
 void DrawMeter(frmPlayer& frm, int deck, int level) {
   controls::PictureBox& meter = MeterOf(frm, deck);
   const int base = BaseRow(deck);
-  const QSize size(meter.width(), meter.height());
-  meter.PaintImage(0, 0, Compose(SourcesOf(frm, deck), size, base - 2 * level, base, true));
+  const int top = std::min(base - 2 * level, base);
+  if (ShownTop(frm, deck) == top) return;
+  meter.PaintImage(0, 0, Meter(FacesOf(frm, deck), top));
+  ShownTop(frm, deck) = top;
 }
 
 void DrawMeterFrame(frmPlayer& frm, int deck) {
   controls::PictureBox& meter = MeterOf(frm, deck);
-  meter.PaintImage(0, 0, Compose(SourcesOf(frm, deck), QSize(meter.width(), meter.height()), 0, 0, false));
+  meter.PaintImage(0, 0, FacesOf(frm, deck).unlit);
+  ShownTop(frm, deck) = BaseRow(deck);
 }
 
 void ResetPausedMeters(frmPlayer& frm) {

@@ -152,17 +152,23 @@ TEST_F(DisplaysTest, TwoDecksPlayingOnTheWindow) {
   player::frmPlayer& frm = Window();
   frm.show();
   clock.SetNow(QDateTime(QDate(2026, 12, 14), QTime(21, 5, 7)));
-  PutSong(1);
+  PutSong(1, QStringLiteral("sound/bass.mp3"));
   PutSong(2, QStringLiteral("sound/clicks.mp3"));
-  ShowTitle(1, QStringLiteral("Sine Thousand    -    Test Tones    -    Electronic"));
+  ShowTitle(1, QStringLiteral("Bass Pulse    -    Test Tones    -    Electronic"));
   ShowTitle(2, QStringLiteral("Clicks    -    Metronome    -    House"));
   frm.ChangeBMPDigits(1, QStringLiteral("128"));
   frm.ChangeBMPDigits(2, QStringLiteral("95.34"));
-  for (int ms = 0; ms < 800; ms += 16) {
+  // The bass lifts deck 1's meter again and again once the idle bar has
+  // fallen (34 ticks at the step of 2).
+  int lifted = 0;
+  for (int ms = 0; ms < 1200; ms += 16) {
     Render(16);
+    const int before = frm.iP1MeterLevel;
     frm.TimerSpectrum_Timer();
+    if (ms >= 40 * 16 && frm.iP1MeterLevel > before) ++lifted;
     if (ms % 32 == 0) frm.TimerScrollTitles_Timer();
   }
+  EXPECT_GE(lifted, 2);
   frm.TimerMP3s_Timer();
   clock.Advance(1);
   frm.TimerOneSecond_Timer();
