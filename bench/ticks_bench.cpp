@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QThread>
 #include <benchmark/benchmark.h>
 
 #include "audio/Engines.h"

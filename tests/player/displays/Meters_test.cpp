@@ -31,7 +31,13 @@ TEST_F(MetersTest, AnIdleDeckShowsTheWholeBarOnce) {
   frm.iP1MeterLast = 30;
   frm.TimerSpectrum_Timer();
   EXPECT_EQ(frm.iP1MeterLevel, 67);
+  frm.iP1MeterLast = 30;
+  player::displays::ResetPausedMeters(frm);
   EXPECT_EQ(frm.iP1MeterLast, 0);
+  modFMod::Engine().SetPaused(lngP1Channel, false);
+  frm.iP1MeterLast = 30;
+  player::displays::ResetPausedMeters(frm);
+  EXPECT_EQ(frm.iP1MeterLast, 30);
 }
 
 // The fall per tick: the step as stored, 2 while the stored step is below 1.
