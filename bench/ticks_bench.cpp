@@ -1,7 +1,7 @@
 // The CPU the main window's ticks take while two songs play: one minute of
 // play on both decks, the window shown (offscreen) and painted, every tick
 // run at its own interval (the fast one at the 16 ms the timers allow) on a
-// clock the benchmark moves. The figure is the tick thread's CPU time,
+// clock the benchmark moves, and the window repainted once a frame. The figure is the tick thread's CPU time,
 // painting included, over the minute of play: `ticks_cpu_share`, at most
 // 0.05. Mixing the sound is the engines' work on their own threads in real
 // play and is left out of the figure.
@@ -119,7 +119,8 @@ void TicksCpuShare(benchmark::State& state) {
       if (ms % 20 == 0) window.TimerScrollTitles_Timer();
       if (ms % 200 == 0) window.TimerMP3s_Timer();
       if (ms % 1000 == 0) window.TimerOneSecond_Timer();
-      QApplication::processEvents();  // the repaints the ticks asked for
+      // The repaints the ticks asked for, once a frame of a 60 Hz screen.
+      if (ms % 16 == 0) QApplication::processEvents();
       cpu += bench::ThreadCpuSeconds() - before;
     }
     const double share = cpu / kPlaySeconds;
