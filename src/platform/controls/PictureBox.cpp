@@ -70,6 +70,7 @@ QPointF PictureBox::toPixels(double x, double y) const {
 }
 
 void PictureBox::Cls() {
+  ++drawingSerial_;
   surface().fill(Qt::transparent);
   CurrentX = ScaleLeft();
   CurrentY = ScaleTop();
@@ -77,6 +78,7 @@ void PictureBox::Cls() {
 }
 
 void PictureBox::FillRect(double x1, double y1, double x2, double y2, long color) {
+  ++drawingSerial_;
   if (surface().isNull()) return;
   QPainter painter(&drawing_);
   const QRectF area = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
@@ -89,6 +91,7 @@ void PictureBox::FillRect(double x1, double y1, double x2, double y2, long color
 }
 
 void PictureBox::DrawLine(double x1, double y1, double x2, double y2, long color) {
+  ++drawingSerial_;
   if (surface().isNull()) return;
   QPainter painter(&drawing_);
   painter.setPen(ToQColor(color));
@@ -98,6 +101,7 @@ void PictureBox::DrawLine(double x1, double y1, double x2, double y2, long color
 }
 
 void PictureBox::Print(const QString& text) {
+  ++drawingSerial_;
   if (surface().isNull()) return;
   QPainter painter(&drawing_);
   painter.setFont(font());
@@ -110,6 +114,7 @@ void PictureBox::Print(const QString& text) {
 }
 
 void PictureBox::PaintImage(int x, int y, const QImage& image) {
+  ++drawingSerial_;
   if (surface().isNull()) return;
   QPainter painter(&drawing_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);

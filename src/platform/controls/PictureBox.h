@@ -62,6 +62,9 @@ class PictureBox : public Control<QWidget>, public MouseEvents {
   double CurrentX = 0;
   double CurrentY = 0;
   void Refresh() { update(); }
+  // Counts the changes to the drawing, so that a display can tell that
+  // what it drew last is still what the box shows.
+  quint64 DrawingSerial() const { return drawingSerial_; }
 
   // What the box shows now, for tests and screenshots.
   QImage Snapshot();
@@ -91,6 +94,7 @@ class PictureBox : public Control<QWidget>, public MouseEvents {
   bool ownScale_ = false;
   double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
   QImage drawing_;  // transparent, the box's size in pixels
+  quint64 drawingSerial_ = 0;
 };
 
 }  // namespace controls

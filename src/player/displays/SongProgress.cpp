@@ -1,5 +1,7 @@
 #include "player/displays/SongProgress.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "audio/SoundState.h"
@@ -17,8 +19,33 @@ namespace {
 
 constexpr long kWhite = 0xFFFFFF, kBlue = 0xFF0000, kLightCyan = 0xFFFF80, kBlack = 0x000000;
 
+// What a deck bar was last drawn with by this step: the pixel where its
+// fill ends and the box's drawing count after it. A bar whose fill would
+// end on the same pixel, and that nothing else has drawn on since, shows
+// already what the drawing would give, and is left alone.
+struct Drawn {
+  const controls::PictureBox* bar = nullptr;
+  long split = -1;
+  quint64 serial = 0;
+};
+
+long SplitPixel(const controls::PictureBox& bar, long minimum, long maximum, long value) {
+  const double range = static_cast<double>(maximum) - minimum;
+  if (range == 0) return -2;
+  const double fraction = std::clamp((static_cast<double>(value) - minimum) / range, -0.01, 1.01);
+  return std::lround(fraction * bar.width());
+}
+
 void DeckBar(controls::PictureBox& bar, long minimum, long maximum, long value) {
+  static std::array<Drawn, 4> drawn;
+  const long split = SplitPixel(bar, minimum, maximum, value);
+  Drawn* slot = nullptr;
+  for (Drawn& d : drawn)
+    if (d.bar == &bar || (!slot && !d.bar)) slot = &d;
+  if (slot && slot->bar == &bar && slot->split == split && slot->serial == bar.DrawingSerial() && bar.isVisible())
+    return;
   modProgressBar::DrawProgressBar(bar, minimum, maximum, value, false, kWhite, kBlue, kLightCyan, 2, false);
+  if (slot) *slot = {&bar, split, bar.DrawingSerial()};
 }
 
 // A whole song: length first, then the position.
