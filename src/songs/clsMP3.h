@@ -14,7 +14,8 @@ class clsMP3 {
   // -1 when FilePath names no existing file (nothing changes then), else 0.
   // A file that cannot be read leaves every tag property empty.
   int ReadMP3Info();
-  // "-2" when no frame was accepted, else "".
+  // "-2" when no frame was accepted (every header value is then as on a new
+  // object), else "". The search starts behind any leading ID3v2 tags.
   QString ReadHeader();
 
   // Tag fields, trimmed of spaces; empty text while TagPresent is false.
@@ -29,7 +30,9 @@ class clsMP3 {
   bool TagPresent() const { return tagPresent_; }
 
   // Each stores its field (cut or padded to the field's width) and writes the
-  // tag into the file; true when the file was written.
+  // tag into the file; true when the file was written. The comment and the
+  // track byte of a tag read from the file are written back byte for byte
+  // until SetComment or SetTrack changes them.
   bool SetTitle(const QString& sTitle);
   bool SetArtist(const QString& sArtist);
   bool SetAlbum(const QString& sAlbum);
@@ -63,9 +66,11 @@ class clsMP3 {
   QString Padding() const { return QString::number(padding_); }
   QString ValidHeader() const { return validHeader_ ? QStringLiteral("True") : QStringLiteral("False"); }
   qint16 FrameLength() const { return frameLength_; }
+  // The file's bytes behind its leading ID3v2 tags, divided by FrameLength.
   qint32 TotalFrames() const { return totalFrames_; }
-  // Seconds from the bit rate and the file size plus 0.05, cut to hundredths;
-  // -1 while the last decoded header was invalid. Stores what it returns.
+  // Seconds from the bit rate and the file's bytes behind its leading ID3v2
+  // tags, plus 0.05, cut to hundredths; -1 while the last decoded header was
+  // invalid. Stores what it returns.
   float PlayTime();
 
  private:
@@ -74,7 +79,11 @@ class clsMP3 {
   void ReadID3Tag();
   // -1 when the file does not exist, 0 when the write failed, 1 when written.
   int WriteID3Tag();
+  QByteArray commentAndTrackBytes() const;
   qint64 FindFrameHeader();
+  qint64 searchFrames();
+  void clearHeader();
+  qint64 audioBytes() const;
   void DecodeFrameHeader(unsigned char b2, unsigned char b3, unsigned char b4);
   QString GetBitRate(unsigned char b3) const;
 
@@ -83,6 +92,8 @@ class clsMP3 {
   QString year_ = QString(4, QChar(0)), track_ = QString(2, QChar(0)), comment_ = QString(29, QChar(0));
   QString genre_;
   bool tagPresent_ = false;
+  QByteArray commentAndTrack_;  // bytes 97 to 126 of the tag as read, empty when none was read
+  bool commentSet_ = false, trackSet_ = false;
 
   QString mpegVersion_ = QString(3, QChar(0)), layer_ = QString(1, QChar(0));
   QString bitRate_ = QString(3, QChar(0)), samplerate_ = QString(5, QChar(0));
@@ -92,6 +103,7 @@ class clsMP3 {
   qint16 padding_ = 0, privateBit_ = 0, frameLength_ = 0;
   qint32 totalFrames_ = 0;
   float playTime_ = 0;
+  qint64 id3v2Size_ = 0;  // the leading ID3v2 tags found by the last frame search
 };
 
 // Splits a path at its last "/" into the folder (with the "/") and the name.
