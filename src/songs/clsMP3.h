@@ -14,6 +14,22 @@ class clsMP3 {
   // -1 when FilePath names no existing file (nothing changes then), else 0.
   // A file that cannot be read leaves every tag property empty.
   int ReadMP3Info();
+  // Renames the file after its tag (nothing, and 0, while TagPresent is
+  // false). `NewName` is a pattern of placeholders: %a artist, %t album, %n
+  // title, %i artist, %y year, %g genre, %c comment (trimmed tag fields), %b
+  // bit rate, %f sampling frequency, %s the stored PlayTime in whole seconds,
+  // %m it as m:ss, %x channel mode, %l layer, %v version; characters a file
+  // name cannot hold are dropped or replaced (":" becomes "."), ".mp3" is
+  // added when missing, and `NewName` gives back the final name. 1 when the
+  // file now has that name in its own folder (FilePath and FileName follow);
+  // -1 when the file is missing, the name is taken, or the name would hold a
+  // control character or nothing but ".mp3".
+  int RenameFile(QString& NewName);
+  // Cuts the ID3v1 tag off the file: 1 when cut, 0 when the file has none,
+  // -1 when the file is missing, not a regular file (a link is not followed)
+  // or cannot be written. The file's attributes are given back; TagPresent
+  // is not changed.
+  int RemoveTag();
   // "-2" when no frame was accepted (every header value is then as on a new
   // object), else "". The search starts behind any leading ID3v2 tags.
   QString ReadHeader();
