@@ -36,7 +36,7 @@ qint64 leadingID3v2Size(QFile& file) {
         ((byte(6) | byte(7) | byte(8) | byte(9)) & 0x80))
       break;
     const qint64 stated = (qint64(byte(6)) << 21) | (byte(7) << 14) | (byte(8) << 7) | byte(9);
-    const bool footer = byte(5) & 0x10;
+    const bool footer = byte(3) >= 4 && (byte(5) & 0x10);  // a footer exists from version 2.4 on
     size += kID3v2Header + stated + (footer ? kID3v2Header : 0);
   }
   return size;

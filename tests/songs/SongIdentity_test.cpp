@@ -184,6 +184,22 @@ TEST_F(SongIdentityTest, FieldsReadGoBackAsTheyWere) {
   }
 }
 
+// An encoder's name may be a file's only comment: it is read whole, so it
+// gets its ID like any other, and keeps that comment.
+TEST_F(SongIdentityTest, AnOggWithOnlyAnEncoderCommentGetsAnID) {
+  const QString song = Copy("ffmpeg.ogg");
+  QProcess clear;
+  clear.start("vorbiscomment", {"-w", "-R", "-t", "encoder=Lavc59.37.100 libvorbis", song});
+  clear.closeWriteChannel();
+  ASSERT_TRUE(clear.waitForFinished());
+  const QString id = GetSongFileID(song);
+  EXPECT_EQ(id, "12132026833202");
+  const QString listed = VorbisComments(song);
+  EXPECT_TRUE(listed.contains("COMMENT=VLM:12132026833202\n")) << listed.toStdString();
+  EXPECT_TRUE(listed.contains("encoder=Lavc59.37.100 libvorbis\n")) << listed.toStdString();
+  EXPECT_EQ(GetSongFileID(song), id);
+}
+
 TEST_F(SongIdentityTest, AMissingToolLeavesTheOggFileAlone) {
   SetOggCommentTool(TempFolder() + "no-such-tool");
   const QString song = Copy("vendor29.ogg");

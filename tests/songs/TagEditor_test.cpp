@@ -184,6 +184,21 @@ TEST_F(TagEditorTest, AnOggWhoseCommentsCannotBeReadIsNotWritten) {
   EXPECT_FALSE(modVariables::sStartupEvents.contains("Saved new song info"));
 }
 
+// A file read whole that simply has no comments loses nothing by a save.
+TEST_F(TagEditorTest, AnOggWithoutCommentsIsWritten) {
+  const QString song = Copy("vendor52.ogg", "Bare.ogg");
+  QProcess clear;
+  clear.start("vorbiscomment", {"-w", "-c", "/dev/null", song});
+  ASSERT_TRUE(clear.waitForFinished());
+  ASSERT_EQ(VorbisComments(song), "");
+  editor.LoadNewMP3Info(song);
+  EXPECT_EQ(Box(0), "Bare");
+  Type(1, "Named");
+  editor.SaveNewMP3Info(song);
+  EXPECT_TRUE(VorbisComments(song).contains("ARTIST=Named\n"));
+  EXPECT_TRUE(VorbisComments(song).contains("TITLE=Bare\n"));
+}
+
 // What current encoders write (names in any case, UTF-8 values) loads, and a
 // save changes the edited field only.
 TEST_F(TagEditorTest, AnOggOfACurrentEncoderKeepsItsOtherFields) {

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "OggPages.h"
 #include "SongTest.h"
 #include "songs/cls_R_OGGInfo.h"
@@ -189,6 +191,33 @@ TEST_F(OggInfoTest, PagesOfOtherStreamsAndJunkAreSteppedOver) {
   cls_R_OGGInfo ogg = ReadBytes(bytes);
   EXPECT_EQ(ogg.Error(), "");
   EXPECT_EQ(ogg.Title(), "deep");
+}
+
+// Damaged files (bytes changed in the headers, cut short anywhere) are read
+// or refused with a reason, never leaving a failed read's fields behind.
+TEST_F(OggInfoTest, DamagedFilesAreReadOrRefused) {
+  const QByteArray original = ReadFile(Fixture("songs/coverart.ogg"));
+  std::mt19937 random(12);
+  const QString path = TempFolder() + "damaged.ogg";
+  cls_R_OGGInfo ogg;  // one object for every file
+  ogg.SetFilePath(path);
+  for (int round = 0; round < 300; ++round) {
+    QByteArray bytes = original;
+    if (round % 3 == 0) {
+      bytes.truncate(qsizetype(random() % original.size()));
+    } else {
+      for (unsigned n = 1 + random() % 6; n > 0; --n) {
+        const qsizetype at = qsizetype(random() % std::min<qsizetype>(original.size(), 40000));
+        bytes[at] = char(random() % 256);
+      }
+    }
+    WriteFile("damaged.ogg", bytes);
+    ASSERT_EQ(ogg.ReadOGGInfo(), 0);
+    const bool failed = !ogg.Error().isEmpty();
+    ASSERT_EQ(failed, !ogg.TagPresent()) << round;
+    if (failed)
+      ASSERT_EQ(ogg.Title() + ogg.Artist() + ogg.Album() + ogg.Comment() + ogg.Genre() + ogg.FileDate(), "") << round;
+  }
 }
 
 TEST_F(OggInfoTest, SetTitleChangesTheObjectOnly) {
