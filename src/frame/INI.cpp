@@ -123,8 +123,8 @@ bool rewrite(const QString& path, Change change) {
   const QFileInfo info(path);
   if (!info.dir().exists()) return false;
   frame::IniLock lock;
-  if (!lock.acquire(path + QStringLiteral(".lock"), kLockWaitMs))
-    return notWritten(path, QStringLiteral("its lock is held by another program"));
+  QString why;
+  if (!lock.acquire(path + QStringLiteral(".lock"), kLockWaitMs, &why)) return notWritten(path, why);
   IniFile ini = load(path);
   // Rewriting a file whose lines are unknown would replace them all with
   // the one changed line.
@@ -132,7 +132,6 @@ bool rewrite(const QString& path, Change change) {
   if (!change(ini.lines)) return true;
   QString text;
   for (const QString& line : ini.lines) text += line + ini.lineEnd;
-  QString why;
   if (!frame::ReplaceFile(path, text.toUtf8(), &why)) return notWritten(path, why);
   return true;
 }

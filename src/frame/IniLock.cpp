@@ -4,6 +4,7 @@
 #include <QFile>
 #include <chrono>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -26,18 +27,30 @@ bool isFileAt(int fd, const QByteArray& path) {
 
 IniLock::~IniLock() { release(); }
 
-bool IniLock::acquire(const QString& lockPath, int waitMs) {
+bool IniLock::acquire(const QString& lockPath, int waitMs, QString* why) {
   release();
   const QByteArray path = QFile::encodeName(lockPath);
+  const auto held = [&] {
+    *why = QStringLiteral("its lock is held by another program");
+    return false;
+  };
   QElapsedTimer waited;
   waited.start();
   for (;;) {
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) {
+      *why = QStringLiteral("its lock file cannot be made: ") + QString::fromLocal8Bit(std::strerror(errno));
+      return false;
+    }
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      if ((errno != EWOULDBLOCK && errno != EINTR) || waited.elapsed() >= waitMs) {
+      if (errno != EWOULDBLOCK && errno != EINTR) {
+        *why = QStringLiteral("its lock cannot be taken: ") + QString::fromLocal8Bit(std::strerror(errno));
         ::close(fd);
         return false;
+      }
+      if (waited.elapsed() >= waitMs) {
+        ::close(fd);
+        return held();
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -47,7 +60,7 @@ bool IniLock::acquire(const QString& lockPath, int waitMs) {
       return true;
     }
     ::close(fd);
-    if (waited.elapsed() >= waitMs) return false;
+    if (waited.elapsed() >= waitMs) return held();
   }
 }
 

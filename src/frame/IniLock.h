@@ -16,11 +16,11 @@ class IniLock {
   IniLock& operator=(const IniLock&) = delete;
 
   // Takes the lock of `lockPath`, waiting at most `waitMs` for another
-  // holder to let go; false when it could not be had in that time (or the
-  // lock file cannot be made). The wait tries again every millisecond, never
-  // backing off further, so a waiter is not overtaken again and again by a
-  // writer that keeps coming back.
-  bool acquire(const QString& lockPath, int waitMs);
+  // holder to let go; false when it could not be had in that time or the
+  // lock file cannot be made, with the reason in `why`. The wait tries again
+  // every millisecond, never backing off further, so a waiter is not
+  // overtaken again and again by a writer that keeps coming back.
+  bool acquire(const QString& lockPath, int waitMs, QString* why);
 
  private:
   void release();
