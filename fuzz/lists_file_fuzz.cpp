@@ -10,7 +10,7 @@
 #include "lists/PlaylistFile.h"
 
 namespace {
-lists::ReadRows ReadBack(const QByteArray& bytes) { return lists::ReadPlaylistV2(QString::fromUtf8(bytes)); }
+lists::ReadRows ReadBack(const QByteArray& bytes) { return lists::ReadPlaylistV2(frame::DecodeText(bytes)); }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
