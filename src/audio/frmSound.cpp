@@ -2,6 +2,7 @@
 // looks of its buttons, and its load, modal show and unload.
 #include "audio/frmSound.h"
 
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -238,6 +239,14 @@ void frmSound::ShowModal() {
   QEventLoop loop;
   modalLoop_ = &loop;
   if (loaded_) loop.exec();  // an auto-run start may have unloaded it already
+}
+
+// Closing would only hide the window and leave the start-up waiting on it
+// for good: the close is refused and the program quits as Quit does. A
+// window already unloaded by Start DJing is gone and stays so.
+void frmSound::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (loaded_) picQuit_Click();
 }
 
 void frmSound::unload() {
