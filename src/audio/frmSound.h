@@ -111,6 +111,7 @@ class frmSound : public QWidget {
   };
 
   void layOut();
+  void drawHeadings();
   void connectEvents();
   void chooseDevice(OutputSide& side);
   void testDevice(OutputSide& side);
