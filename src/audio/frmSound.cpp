@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "audio/SoundOutputs.h"
 #include "audio/SoundPictures.h"
@@ -160,9 +161,14 @@ void frmSound::layOut() {
   lblP1VolPercen.Move(285, 2685, 780, 420);
   lblP2VolPercen.Move(4320, 2685, 780, 420);
   lblHPVolPercen.Move(285, 5040, 780, 420);
-  for (controls::Label* label : {&lblP1VolPercen, &lblP2VolPercen, &lblHPVolPercen}) {
+  // Each output's percentage ends where its knob begins: centred in its
+  // design place, "100%" in the stand-in font would run into the knob.
+  const std::pair<controls::Label*, controls::PictureBox*> percents[] = {
+      {&lblP1VolPercen, &picP1Vol}, {&lblP2VolPercen, &picP2Vol}, {&lblHPVolPercen, &picHPVol}};
+  for (const auto& [label, knob] : percents) {
     stylePercent(*label, 12);
     widenAroundCentre(*label, QStringLiteral("100%"));
+    label->Move(std::min(label->Left(), knob->Left() - label->Width()), label->Top());
   }
   lblMasterPercen.Move(4350, 3975, 1260, 585);
   stylePercent(lblMasterPercen, 21.75);

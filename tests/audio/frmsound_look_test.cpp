@@ -124,6 +124,18 @@ TEST_F(FrmSoundLookTest, TheMasterKnobTakesTheMouseWhereTheNoCloseLabelLies) {
     EXPECT_EQ(form->Picture1.childAt(at), &form->picMasterVol) << at.x() << "," << at.y();
 }
 
+TEST_F(FrmSoundLookTest, OutputPercentagesStayClearOfTheirKnobs) {
+  const std::pair<controls::Label*, controls::PictureBox*> percents[] = {
+      {&form->lblP1VolPercen, &form->picP1Vol}, {&form->lblP2VolPercen, &form->picP2Vol},
+      {&form->lblHPVolPercen, &form->picHPVol}};
+  for (const auto& [label, knob] : percents) {
+    label->setCaption(QStringLiteral("100%"));
+    const int text = QFontMetrics(label->font()).horizontalAdvance(label->Caption());
+    const int textRight = label->x() + (label->width() + text) / 2;
+    EXPECT_LE(textRight, knob->x()) << "the percentage runs into the knob at " << knob->x();
+  }
+}
+
 TEST_F(FrmSoundLookTest, CaptionsAreNotCut) {
   for (controls::Label* label : {&form->Label5, &form->lblP1VolPercen, &form->lblMasterPercen}) {
     label->setCaption(label == &form->Label5 ? QStringLiteral("Level:") : QStringLiteral("100%"));
