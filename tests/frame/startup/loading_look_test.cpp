@@ -52,6 +52,8 @@ TEST_P(LoadingLookTest, TextStandsOutAndNothingLiesUnderIt) {
   w.show();
   const QImage bare = Bare(w);
   ASSERT_EQ(bare.size(), QSize(432, 131));
+  if (qEnvironmentVariableIsSet("VELMORA_SHOTS"))
+    w.Picture1->Snapshot().save(qEnvironmentVariable("VELMORA_SHOTS") + QStringLiteral("/loading_%1.png").arg(GetParam()));
 
   // The rounded corners show the window's black, not a light design colour.
   for (const QPoint corner : {QPoint(0, 0), QPoint(431, 0), QPoint(0, 130), QPoint(431, 130)})
