@@ -1,10 +1,14 @@
-// Reading and replacing whole list files. A save goes to a temporary file in
-// the same folder that is renamed over the old one, so a save that cannot
-// finish keeps the old file whole. Failures are thrown as platform::VbError
-// for the caller's trap.
+// Reading and replacing whole list files. A save writes a temporary copy
+// beside the file (its name followed by "." and six letters or digits),
+// checks every write, forces the bytes to the disk and only then renames
+// the copy over the old file: a save that cannot finish (a full disk, a
+// file-size limit, a missing folder that cannot be made) keeps the old file
+// whole and is reported. Failures are thrown as platform::VbError for the
+// caller's trap.
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace lists {
 
@@ -12,6 +16,19 @@ namespace lists {
 QByteArray ReadWholeFile(const QString& path);
 
 // Replaces `path` with `bytes`. The folder must exist; it is not created.
+// A file without its owner's write permission is not replaced.
 void ReplaceFile(const QString& path, const QByteArray& bytes);
+
+// Makes `folder` and every missing folder above it, so that lists held in
+// memory are still written after the profile folder was removed while the
+// program ran.
+void MakeFolder(const QString& folder);
+
+// Removes, from `folder`, the temporary copies that saves cut short by the
+// end of a program left beside list files (".vlm", ".spl", ".lst"). Only
+// regular files are removed, and only those untouched for a minute, so
+// that a save running now in another program keeps its copy. Returns the
+// names removed.
+QStringList RemoveStaleSaveCopies(const QString& folder);
 
 }  // namespace lists

@@ -1,7 +1,6 @@
 // SavePlaylist_v2: a list view to its list file in format 2.0. The lines
 // are built first and written through a temporary file renamed over the
 // old one, so a failed save keeps the old file whole and says so.
-#include <QDir>
 #include <QFileInfo>
 
 #include "frame/Trap.h"
@@ -16,11 +15,9 @@ namespace lists {
 bool Playlists::SavePlaylist_v2(const QString& sFilename, controls::ListView& lvwList) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("SavePlaylist_v2")};
   const QString folder = modVariables::sBasePath + QStringLiteral("playlists/");
-  // Only playlists/ itself is made; a sub-folder named in sFilename is not.
-  t.step([&] {
-    if (!QDir(folder).exists() && !QDir().mkdir(folder))
-      throw platform::VbError(platform::vbErrPathNotFound, QStringLiteral("Path not found: ") + folder);
-  });
+  // playlists/ is made, with the profile folder above it when that was
+  // removed while the player ran; a sub-folder named in sFilename is not.
+  t.step([&] { MakeFolder(folder); });
   // One buffer, sized by the file it replaces (most saves change a few
   // rows), takes each row's bytes straight from the list's cells.
   QByteArray bytes;
