@@ -85,15 +85,15 @@ lists::LoadResult ConvertStep(frmPlayer& frm, const ListStep& step) {
 void RunListStep(frmPlayer& frm, frame::Trap& t, const ListStep& step) {
   t.step([&] { modErrorHandling::LogEvent(QString::fromLatin1(step.event)); });
   t.step([&] { Status(QString::fromLatin1(step.loading)); });
-  lists::LoadResult loaded = lists::LoadResult::Loaded;
+  // A list whose load did not run through (an error ignored, or the load
+  // left before it) holds less than its file, like one whose read failed.
+  lists::LoadResult loaded = lists::LoadResult::Failed;
   if (modVariables::bConvertPlaylists && step.converting) {
     t.step([&] { Status(QString::fromLatin1(step.converting)); });
-    if (!t.step([&] { loaded = ConvertStep(frm, step); })) {
-      loaded = lists::LoadResult::Failed;
-      frm.setListsInFormat2(false);
-    }
-  } else if (!t.step([&] { loaded = step.load(frm); })) {
-    loaded = lists::LoadResult::Failed;
+    t.step([&] { loaded = ConvertStep(frm, step); });
+    if (loaded == lists::LoadResult::Failed) frm.setListsInFormat2(false);
+  } else {
+    t.step([&] { loaded = step.load(frm); });
   }
   frm.setLoadFailed(step.list, loaded == lists::LoadResult::Failed);
   if (step.progress) t.step([&] { Progress(step.progress); });
