@@ -97,29 +97,54 @@ QByteArray ReadWholeFile(const QString& path) {
   return bytes;
 }
 
-void ReplaceFile(const QString& path, const QByteArray& bytes) {
+FileReplacement::FileReplacement(const QString& path) : path_(path), target_(QFile::encodeName(path)) {
   // A read-only file stays as it is: the rename would otherwise replace it.
   // Its permission bits decide, not access(), which lets root write anything.
   const QFileInfo old(path);
   if (old.exists() && !(old.permissions() & QFileDevice::WriteOwner))
     throw platform::VbError(platform::vbErrPermissionDenied, QStringLiteral("Permission denied: ") + path);
-  const QByteArray target = QFile::encodeName(path);
-  QByteArray copy;
-  const int fd = CreateCopy(target, copy);
-  if (fd < 0) FailWith(errno, path);
-  int error = 0;
+  fd_ = CreateCopy(target_, copy_);
+  if (fd_ < 0) FailWith(errno, path);
   struct stat oldStat {};
-  if (::stat(target.constData(), &oldStat) == 0 && ::fchmod(fd, oldStat.st_mode & 07777) != 0) error = errno;
-  // The bytes reach the disk before the rename, so that neither a full disk
-  // found late nor a crash after the rename leaves a cut-short list.
-  if (!error && !WriteAll(fd, bytes)) error = errno;
-  if (!error && ::fdatasync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && !error) error = errno;
-  if (!error && ::rename(copy.constData(), target.constData()) != 0) error = errno;
-  if (error) {
-    ::unlink(copy.constData());
+  if (::stat(target_.constData(), &oldStat) == 0 && ::fchmod(fd_, oldStat.st_mode & 07777) != 0) {
+    const int error = errno;
+    ::close(fd_);  // no destructor runs for a constructor that throws
+    ::unlink(copy_.constData());
     FailWith(error, path);
   }
+}
+
+FileReplacement::~FileReplacement() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!copy_.isEmpty()) ::unlink(copy_.constData());
+}
+
+void FileReplacement::Fail(int error) {
+  if (!error_) error_ = error;
+  FailWith(error_, path_);
+}
+
+void FileReplacement::Write(const QByteArray& bytes) {
+  if (error_ || fd_ < 0) Fail(error_ ? error_ : EBADF);
+  if (!WriteAll(fd_, bytes)) Fail(errno);
+}
+
+void FileReplacement::Commit() {
+  if (error_ || fd_ < 0) Fail(error_ ? error_ : EBADF);
+  // The bytes reach the disk before the rename, so that neither a full disk
+  // found late nor a crash after the rename leaves a cut-short list.
+  if (::fdatasync(fd_) != 0) Fail(errno);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) Fail(errno);
+  if (::rename(copy_.constData(), target_.constData()) != 0) Fail(errno);
+  copy_.clear();
+}
+
+void ReplaceFile(const QString& path, const QByteArray& bytes) {
+  FileReplacement file(path);
+  file.Write(bytes);
+  file.Commit();
 }
 
 void MakeFolder(const QString& folder) {

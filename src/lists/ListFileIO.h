@@ -15,8 +15,36 @@ namespace lists {
 // The whole file in one read.
 QByteArray ReadWholeFile(const QString& path);
 
-// Replaces `path` with `bytes`. The folder must exist; it is not created.
-// A file without its owner's write permission is not replaced.
+// A file being replaced, for a save that writes its bytes as it makes
+// them: they go to the temporary copy at once, and Commit forces them to
+// the disk and renames the copy over the file. After a failed write every
+// later write and the commit fail too, so an ignored error can never make a
+// file with a piece missing. Dropped without a commit, the copy is removed
+// and the file stays as it was. Errors are thrown as platform::VbError.
+class FileReplacement {
+ public:
+  // The folder must exist; it is not created. A file without its owner's
+  // write permission is not replaced.
+  explicit FileReplacement(const QString& path);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  void Write(const QByteArray& bytes);
+  void Commit();
+  // Whether a write or the commit has failed: the file is not replaced.
+  bool Failed() const { return error_ != 0; }
+
+ private:
+  [[noreturn]] void Fail(int error);
+
+  QString path_;
+  QByteArray target_, copy_;
+  int fd_ = -1;
+  int error_ = 0;  // the first failure's errno
+};
+
+// Replaces `path` with `bytes` through a FileReplacement.
 void ReplaceFile(const QString& path, const QByteArray& bytes);
 
 // Makes `folder` and every missing folder above it, so that lists held in
