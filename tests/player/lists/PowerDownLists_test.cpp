@@ -115,6 +115,30 @@ TEST_F(PowerDownListsTest, ASaveOnAFullDiskKeepsTheOldFileAndIsReported) {
     EXPECT_FALSE(name.contains(QStringLiteral(".vlm."))) << name.toStdString();
 }
 
+// A Library far over one piece of the save: the disk fills in the middle.
+// The save fails once, keeps the old file and leaves no copy; with room
+// again the same list saves whole.
+TEST_F(PowerDownListsTest, ALongListThatFillsTheDiskKeepsItsFileAndFailsOnce) {
+  const QByteArray old = "120.0\tOne\tA\t03:00.0\tPop\t/m/one.mp3\r\n";
+  WriteFile(Profile("playlists/fullplaylist.vlm"), old);
+  player::frmPlayer& frm = Load();
+  for (int i = 0; i < 6000; ++i) AddRow(frm.lvwFull(), QStringLiteral("/m/song %1.mp3").arg(i));
+  modVariables::sErrorText.clear();
+  {
+    const testing_support::FileSizeLimit limit(100000);
+    EXPECT_FALSE(frm.Playlists().SavePlaylist_v2(QStringLiteral("fullplaylist.vlm"), frm.lvwFull()));
+  }
+  EXPECT_EQ(ReadFile(Profile("playlists/fullplaylist.vlm")), old);
+  EXPECT_EQ(modVariables::sErrorText.count(QStringLiteral("ERROR NUM:61")), 1);
+  EXPECT_EQ(QDir(Profile("playlists")).entryList(QDir::Files), QStringList{"fullplaylist.vlm"});
+
+  ASSERT_TRUE(frm.Playlists().SavePlaylist_v2(QStringLiteral("fullplaylist.vlm"), frm.lvwFull()));
+  const QByteArray saved = ReadFile(Profile("playlists/fullplaylist.vlm"));
+  EXPECT_GT(saved.size(), 100000);
+  EXPECT_EQ(saved.count("\r\n"), 6001);
+  EXPECT_TRUE(saved.endsWith("/m/song 5999.mp3\r\n"));
+}
+
 // With the profile folder removed while the player ran, power-down used to
 // lose every list held in memory.
 TEST_F(PowerDownListsTest, ListsAreWrittenAfterTheProfileFolderWasRemoved) {
