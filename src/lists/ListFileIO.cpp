@@ -87,6 +87,21 @@ bool WriteAll(int fd, const QByteArray& bytes) {
   return true;
 }
 
+// Whether a six-character suffix looks random, as the copies' names are,
+// rather than a word a DJ gave a copy of their own ("backup", "Backup",
+// "BACKUP"): it holds a digit, or letters of both cases other than a
+// capital first.
+bool LooksRandom(QStringView suffix) {
+  bool digit = false, lower = false, upperAfterFirst = false;
+  for (qsizetype i = 0; i < suffix.size(); ++i) {
+    const QChar c = suffix[i];
+    digit = digit || c.isDigit();
+    lower = lower || c.isLower();
+    upperAfterFirst = upperAfterFirst || (i > 0 && c.isUpper());
+  }
+  return digit || (lower && upperAfterFirst);
+}
+
 }  // namespace
 
 QByteArray ReadWholeFile(const QString& path) {
@@ -161,7 +176,7 @@ QStringList RemoveStaleSaveCopies(const QString& folder) {
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(QFile::encodeName(folder).toStdString()), ec)) {
     const QString name = QFile::decodeName(QByteArray::fromStdString(entry.path().filename().string()));
-    if (!copyName.match(name).hasMatch()) continue;
+    if (!copyName.match(name).hasMatch() || !LooksRandom(QStringView(name).right(6))) continue;
     std::error_code fileEc;
     if (!fs::is_regular_file(fs::symlink_status(entry.path(), fileEc))) continue;
     const auto written = fs::last_write_time(entry.path(), fileEc);

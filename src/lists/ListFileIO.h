@@ -53,10 +53,11 @@ void ReplaceFile(const QString& path, const QByteArray& bytes);
 void MakeFolder(const QString& folder);
 
 // Removes, from `folder`, the temporary copies that saves cut short by the
-// end of a program left beside list files (".vlm", ".spl", ".lst"). Only
-// regular files are removed, and only those untouched for a minute, so
-// that a save running now in another program keeps its copy. Returns the
-// names removed.
+// end of a program left beside list files (".vlm", ".spl", ".lst", then "."
+// and six random letters or digits). Only regular files are removed, only
+// those untouched for a minute, so that a save running now in another
+// program keeps its copy, and not those whose suffix reads as a word, which
+// a DJ may have made ("fullplaylist.vlm.backup"). Returns the names removed.
 QStringList RemoveStaleSaveCopies(const QString& folder);
 
 }  // namespace lists

@@ -80,9 +80,10 @@ TEST_F(ListFiles, OnlyStaleCopiesOfListSavesAreRemoved) {
   const auto age = [](const QString& path, std::chrono::seconds ago) {
     fs::last_write_time(fs::path(path.toStdString()), fs::file_time_type::clock::now() - ago);
   };
-  const QStringList stale = {"newsongs.vlm.Ab12Cd", "Party.SPL.x9y8z7", "General.lst.000000"};
+  const QStringList stale = {"newsongs.vlm.Ab12Cd", "Party.SPL.x9y8z7", "General.lst.000000", "watch.vlm.abcDef"};
   const QStringList kept = {"newsongs.vlm",        "newsongs.vlm.Ab12C",   "newsongs.vlm.Ab12Cd3",
-                            "settings.ini.Ab12Cd", "newsongs.vlm.Ab-2Cd", "fresh.vlm.Ab12Cd"};
+                            "settings.ini.Ab12Cd", "newsongs.vlm.Ab-2Cd", "fresh.vlm.Ab12Cd",
+                            "newsongs.vlm.backup", "newsongs.vlm.Backup", "newsongs.vlm.BACKUP"};
   for (const QString& name : stale + kept) WriteFile(name, "x");
   for (const QString& name : stale + kept)
     if (name != "fresh.vlm.Ab12Cd") age(TempFolder() + name, std::chrono::minutes(5));
