@@ -58,6 +58,11 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // over its file (the file may hold songs the list never received).
   bool LoadFailed(KeptList list) const { return loadFailed_[static_cast<int>(list)]; }
   void setLoadFailed(KeptList list, bool failed) { loadFailed_[static_cast<int>(list)] = failed; }
+  // Whether every list file is in format 2.0 this run: the profile was
+  // already, or the load's conversion wrote every file. Only then may the
+  // version "2.0" be stored; otherwise the next start converts again.
+  bool ListsInFormat2() const { return listsInFormat2_; }
+  void setListsInFormat2(bool on) { listsInFormat2_ = on; }
 
   // --- lists::PlayerLists ---
   controls::ListView& lvwFull() override { return lvwFull_; }
@@ -195,6 +200,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::ListView lvwFavSections_, lvwNotes_, lvwSavedPlaylists_, lvwEventLog_;
   lists::Playlists playlists_{*this};
   std::array<bool, static_cast<int>(KeptList::Count)> loadFailed_{};
+  bool listsInFormat2_ = true;
 };
 
 }  // namespace player
