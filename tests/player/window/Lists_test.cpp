@@ -1,5 +1,7 @@
 // The window's list views as designed: their headers in order with their
 // widths (width 0 hides a column), each shown where the DJ finds it.
+#include <QCoreApplication>
+
 #include "platform/listview/ListViewWidget.h"
 #include "player/support/PlayerFixture.h"
 #include "player/views/PageSwitch.h"
@@ -101,6 +103,7 @@ TEST_F(ListViewsTest, TheListPagesDraw) {
   frm.Playlists().LoadSavedPlaylists();
   const QByteArray folder = qgetenv("VELMORA_SHOT_DIR");
   auto shoot = [&](const char* name) {
+    QCoreApplication::processEvents();  // the views hear of their rows
     const QImage shot = frm.grab().toImage();
     EXPECT_EQ(shot.size(), frm.size());
     if (!folder.isEmpty()) shot.save(QString::fromUtf8(folder) + "/" + name + ".png");
