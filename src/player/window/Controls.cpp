@@ -154,8 +154,11 @@ void frmPlayer::BuildControls() {
 
   // Pop-up panels of the playlist area and their controls.
   Panel(picPLMenu_, 10, picMain, 6420, 4545, 2445, 1200);
-  Panel(picPLMenu_, 101, picMain, 4000, 4545, 7000, 1200);
-  for (int i : {102, 103, 104}) picPLMenu_.Load(i, &picPLMenu_(101)).Move(150 + (i - 102) * 1500, 600, 1350, 450);
+  // The yes/no prompt: Yes (102) on the left, No (103) and OK (104) in one
+  // place on the right, under the question and its countdown.
+  Panel(picPLMenu_, 101, picMain, 5595, 1995, 4110, 1860);
+  picPLMenu_.Load(102, &picPLMenu_(101)).Move(300, 1335, 1500, 420);
+  for (int i : {103, 104}) picPLMenu_.Load(i, &picPLMenu_(101)).Move(2310, 1335, 1500, 420);
   controls::PictureBox& cuePanel = Panel(picPLMenu_, 52, picMain, 1185, 1500, 5000, 3000);
   picPLMenu_.Load(53, &cuePanel).Move(75, 75, 900, 390);
   cboSongInfo.Load(1, &cuePanel).Move(1100, 75, 1800, 315);
@@ -168,7 +171,9 @@ void frmPlayer::BuildControls() {
   picPLMenu_.Load(136, &more).Move(75, 75, 2850, 390);
   controls::PictureBox& moveSongs = Panel(picPLMenu_, 21, picMain, 1185, 600, 6000, 4500);
   picMSButtons.Load(4, &moveSongs).Move(75, 75, 1200, 450);
-  for (int i : {111, 115, 119, 126, 127, 129, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
+  for (int i : {111, 115, 119, 126, 127, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
+  // The New Songs review: its list (Lists.cpp) is 7710 wide.
+  Panel(picPLMenu_, 129, picMain, 1185, 600, 8040, 3600);
   picPLMenu_.Load(118, &picPLMenu_(115)).Move(75, 1200, 1200, 450);
 
   // The Auto-DJ options: how the next song is taken, crossfade speed, source
@@ -182,25 +187,38 @@ void frmPlayer::BuildControls() {
 
   // The tag editor and the name box share the text boxes.
   controls::PictureBox& tags = Panel(picPLMenu_, 12, picMain, 1185, 600, 8000, 4500);
-  for (int i = 0; i <= 7; ++i) txtMP3Info_.Load(i, &tags).Move(150, 150 + i * 400, 5000, 315);
+  for (int i = 0; i <= 7; ++i)
+    if (i != 5) txtMP3Info_.Load(i, &tags).Move(150, 150 + i * 400, 5000, 315);
   cboGenre = new controls::ComboBox(&tags);
   cboGenre->Move(5300, 150, 2400, 315);
-  chkOverwrite_ = new controls::CheckBox(&picPLMenu_(115));
-  chkOverwrite_->Move(75, 600, 2400, 255);
-  txtNote_ = new controls::TextBox(&picPLMenu_(111));
-  txtNote_->Move(75, 75, 5000, 315);
+  // The save box: its caption line (lblPlaylistInfo 14, below), the name
+  // box, the overwrite option and Save.
+  controls::PictureBox& saveBox = picPLMenu_(115);
+  txtMP3Info_.Load(5, &saveBox).Move(75, 450, 4000, 315);
+  chkOverwrite_ = new controls::CheckBox(&saveBox);
+  chkOverwrite_->setCaption(QStringLiteral("Overwrite?"));
+  chkOverwrite_->Move(75, 840, 2400, 255);
+  txtNote_ = new controls::TextBox(&picPlaylists(7));  // placed with the notes list
 
   // The playlist info labels: 2 the song information, 11-13 the yes/no
-  // prompt, 14 the save box's caption; the others belong to their panels.
+  // prompt, 14 the save box's caption; the others belong to their panels
+  // and stay hidden until those come. The prompt's question (the Title and
+  // Artist of a song it would delete) and its countdown show with the
+  // prompt; its action text is never shown.
   for (int i = 0; i <= 14; ++i) {
-    controls::Label& label = lblPlaylistInfo_.Load(i, &picPLMenu_(101));
+    controls::Label& label = lblPlaylistInfo_.Load(i, i == 14 ? &saveBox : &picPLMenu_(101));
     Caption(label, {}, 8, controls::vbLeftJustify);
-    label.Move(150, 150, 6700, 300);
-    label.hide();
+    label.Move(150, 150, 3810, 300);
+    label.setVisible(i == 11 || i == 13 || i == 14);
   }
   lblPlaylistInfo_(11).setCaption(QStringLiteral("question"));
+  lblPlaylistInfo_(11).setAlignment(controls::vbCenter);
+  lblPlaylistInfo_(11).Move(150, 75, 3810, 1005);
   lblPlaylistInfo_(12).setCaption(QStringLiteral("none"));
   lblPlaylistInfo_(13).setCaption(QStringLiteral("No in 5"));
+  lblPlaylistInfo_(13).setAlignment(controls::vbCenter);
+  lblPlaylistInfo_(13).Move(150, 1080, 3810, 240);
+  lblPlaylistInfo_(14).Move(75, 75, 5850, 300);
 
   // The event log panel.
   picEventLog = new controls::PictureBox(picMain);

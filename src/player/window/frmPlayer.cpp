@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 
+#include "frame/ErrorReporter.h"
 #include "frame/startup/frmLoading.h"
+#include "lists/PlaylistRowCells.h"
 #include "platform/Dialogs.h"
 #include "platform/controls/ControlArray.h"
 #include "player/autodj/AutoDJOptions.h"
@@ -18,6 +20,7 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   setWindowTitle(platform::AppTitle());
   BuildControls();
   BuildLists();
+  ConnectHandlers();
   CreateTimers();
   autodj::WireOptions(*this);
   ticker::InstallTicker(*this);
@@ -57,12 +60,15 @@ void frmPlayer::SaveFavoriteSection_v2(controls::ListView& list, const QString& 
 void frmPlayer::TurnOffPlayerMessages() { ticker::TurnOffPlayerMessages(*this); }
 
 QString frmPlayer::GetSelectedFilename() {
-  controls::ListView* list = playlists_.GetVisibleList();
-  if (!list) return {};
-  const auto item = list->SelectedItem();
-  if (!item) return {};
-  const int column = list->ColumnHeaders.Count() - 1;
-  return column > 0 ? item->SubItems(column) : QString();
+  QString path;
+  if (controls::ListView* list = playlists_.GetVisibleList(); list && list->Name() != u"lvwNotes") {
+    if (const auto item = list->SelectedItem()) {
+      const int column = lists::SubItemOfHeader(*list, QStringLiteral("Filename"));
+      if (column > 0) path = item->SubItems(column);
+    }
+  }
+  modErrorHandling::LogEvent(QStringLiteral("Selected filename: ") + path);
+  return path;
 }
 
 void frmPlayer::picPLMenu_Click(int) {}

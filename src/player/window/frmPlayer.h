@@ -184,11 +184,14 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // The window manager's close asks for the power-down (the Power Down
   // button's question comes with the panels).
   void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent*) override { Form_Paint(); }
+  // The window is centred on the screen when it is first shown.
+  void showEvent(QShowEvent*) override;
 
  private:
   void BuildControls();   // Controls.cpp
   void BuildLists();      // Lists.cpp
+  void ConnectHandlers(); // Handlers.cpp
+  void CentreOnScreen();  // Layout.cpp
   void CreateTimers();    // Timers.cpp
   [[noreturn]] controls::ListView& throwNoSuchList(int index);
 
@@ -201,6 +204,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   lists::Playlists playlists_{*this};
   std::array<bool, static_cast<int>(KeptList::Count)> loadFailed_{};
   bool listsInFormat2_ = true;
+  bool centred_ = false;
 };
 
 }  // namespace player

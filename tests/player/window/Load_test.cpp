@@ -98,7 +98,9 @@ TEST_F(LoadTest, LoadsTheListsIntoTheirViews) {
   EXPECT_TRUE(frm.sMostPlayedTotal.contains("/M/ONE.mp3"));
   EXPECT_EQ(frm.lvwRequests().ListItems.Count(), 1);
   ASSERT_EQ(frm.lvwNotes().ListItems.Count(), 1);
-  EXPECT_EQ(frm.lvwNotes().ListItems(1).Text(), "Call \"Ann\"");
+  EXPECT_EQ(frm.lvwNotes().ListItems(1).Text(), "1");
+  EXPECT_EQ(frm.lvwNotes().ListItems(1).SubItems(1), "Call \"Ann\"");
+  EXPECT_EQ(frm.lvwNotes().ListItems(1).SubItems(2), "Call Ann at 9");
 }
 
 TEST_F(LoadTest, ShowsTheNewSongsPageFirstWhenSongsReachedTheirAge) {

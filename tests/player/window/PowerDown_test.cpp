@@ -24,7 +24,9 @@ TEST_F(PowerDownTest, WritesTheKeysAndEveryListAndStopsTheTimers) {
   WriteFile(Profile("playlists/fullplaylist.vlm"), "120.0\tOne\tA\t03:00.0\tPop\t/m/one.mp3\r\n");
   player::frmPlayer& frm = Load();
   frm.lvwDJPlaylist().ListItems.Add("1").setSubItems(6, "/m/dj.mp3");
-  frm.lvwNotes().ListItems.Add("Call \"Ann\"").setSubItems(1, "Call Ann at 9");
+  controls::ListItem note = frm.lvwNotes().ListItems.Add("1");
+  note.setSubItems(1, "Call \"Ann\"");
+  note.setSubItems(2, "Call Ann at 9");
   frm.iMeterMode = 3;
   frm.cboSongInfo(7).setListIndex(2);
   frm.cboSongInfo(8).setListIndex(-1);
@@ -61,13 +63,19 @@ TEST_F(PowerDownTest, WritesTheKeysAndEveryListAndStopsTheTimers) {
 
 TEST_F(PowerDownTest, TheNotesWrittenCanBeReadBack) {
   player::frmPlayer& frm = Load();
-  frm.lvwNotes().ListItems.Add("Call \"Ann\"").setSubItems(1, "Line one, two");
+  for (const char* text : {"Call \"Ann\"", "Buy strings"}) {
+    controls::ListItem note = frm.lvwNotes().ListItems.Add(QString::number(frm.lvwNotes().ListItems.Count() + 1));
+    note.setSubItems(1, text);
+    note.setSubItems(2, QString(text) + ", line one, two");
+  }
   frm.PowerDownVelmora();
   frm.lvwNotes().ListItems.Clear();
   Load();
-  ASSERT_EQ(frm.lvwNotes().ListItems.Count(), 1);
-  EXPECT_EQ(frm.lvwNotes().ListItems(1).Text(), "Call \"Ann\"");
-  EXPECT_EQ(frm.lvwNotes().ListItems(1).SubItems(1), "Line one, two");
+  ASSERT_EQ(frm.lvwNotes().ListItems.Count(), 2);
+  EXPECT_EQ(frm.lvwNotes().ListItems(2).Text(), "2");
+  EXPECT_EQ(frm.lvwNotes().ListItems(1).SubItems(1), "Call \"Ann\"");
+  EXPECT_EQ(frm.lvwNotes().ListItems(1).SubItems(2), "Call \"Ann\", line one, two");
+  EXPECT_EQ(frm.lvwNotes().ListItems(2).SubItems(1), "Buy strings");
 }
 
 TEST_F(PowerDownTest, AListThatCannotBeSavedIsReportedAndTheOthersAreStillWritten) {
