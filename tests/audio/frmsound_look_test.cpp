@@ -172,8 +172,11 @@ TEST_F(FrmSoundLookTest, ControlsStandAtTheirDesignPlaces) {
       {"lblNoClose", &form->lblNoClose, 6345, 4005, 1965, 525},
   };
   auto px = [](int twips) { return twips / 15; };
-  for (const Place& p : places)
-    EXPECT_EQ(p.control->geometry(), QRect(px(p.left), px(p.top), px(p.width), px(p.height))) << p.name;
+  for (const Place& p : places) {
+    const QRect at = p.control->geometry();
+    EXPECT_EQ(at, QRect(px(p.left), px(p.top), px(p.width), px(p.height)))
+        << p.name << " stands at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+  }
   EXPECT_EQ(form->Picture1.geometry(), QRect(3, 3, 559, 370));
 
   // Start DJing: the design's top and size; its left only as far right of
