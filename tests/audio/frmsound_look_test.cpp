@@ -144,5 +144,57 @@ TEST_F(FrmSoundLookTest, CaptionsAreNotCut) {
   }
 }
 
+// The controls stand where the window's design puts them (twips, 15 to a
+// pixel). The only departures are the ones the stand-in fonts and pictures
+// force: Start DJing moves right just far enough for its picture to clear the
+// headphones' test button, and the percentage captions widen.
+TEST_F(FrmSoundLookTest, ControlsStandAtTheirDesignPlaces) {
+  struct Place {
+    const char* name;
+    QWidget* control;
+    int left, top, width, height;
+  };
+  const Place places[] = {
+      {"lstPlayerA", &form->lstPlayerA, 315, 885, 3825, 930},
+      {"lstPlayerB", &form->lstPlayerB, 4335, 885, 3825, 930},
+      {"lstHeadPhones", &form->lstHeadPhones, 315, 3240, 3825, 930},
+      {"lblPlayerASel", &form->lblPlayerASel, 345, 1965, 3795, 225},
+      {"lblPlayerBSel", &form->lblPlayerBSel, 4365, 1965, 3795, 225},
+      {"lblHeadPhoneSel", &form->lblHeadPhoneSel, 345, 4335, 3795, 225},
+      {"picQuit", &form->picQuit, 6135, 4965, 2115, 510},
+      {"picPlayerATest", &form->picPlayerATest, 2655, 2295, 1545, 450},
+      {"picPlayerBTest", &form->picPlayerBTest, 6690, 2280, 1545, 450},
+      {"picTestHeadphone", &form->picTestHeadphone, 2655, 4635, 1545, 450},
+      {"picP1Vol", &form->picP1Vol, 990, 2355, 825, 795},
+      {"picP2Vol", &form->picP2Vol, 5040, 2355, 825, 795},
+      {"picHPVol", &form->picHPVol, 990, 4710, 825, 795},
+      {"picMasterVol", &form->picMasterVol, 6075, 3300, 1650, 1575},
+      {"lblNoClose", &form->lblNoClose, 6345, 4005, 1965, 525},
+  };
+  auto px = [](int twips) { return twips / 15; };
+  for (const Place& p : places) {
+    const QRect at = p.control->geometry();
+    EXPECT_EQ(at, QRect(px(p.left), px(p.top), px(p.width), px(p.height)))
+        << p.name << " stands at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+  }
+  EXPECT_EQ(form->Picture1.geometry(), QRect(3, 3, 559, 370));
+
+  // Start DJing: the design's top and size; its left only as far right of
+  // the design's as the headphones' test picture needs, and clear of Quit.
+  const QRect start = form->picStartDJing.geometry();
+  EXPECT_EQ(start.top(), px(4965));
+  EXPECT_EQ(start.size(), QSize(px(2250), px(510)));
+  const QRect testPicture(form->picTestHeadphone.pos(), form->picTestHeadphone.Picture().Size());
+  EXPECT_GT(start.left(), testPicture.right());
+  EXPECT_LE(start.left(), testPicture.right() + 5) << "moved further right than the test button needs";
+  EXPECT_LT(start.left() + form->picStartDJing.Picture().Size().width(), form->picQuit.x());
+
+  // The percentages keep their design rows.
+  const std::pair<controls::Label*, int> rows[] = {
+      {&form->lblP1VolPercen, 2685}, {&form->lblP2VolPercen, 2685}, {&form->lblHPVolPercen, 5040},
+      {&form->lblMasterPercen, 3975}, {&form->Label5, 3705}};
+  for (const auto& [label, top] : rows) EXPECT_EQ(label->y(), px(top)) << label->Caption().toStdString();
+}
+
 }  // namespace
 }  // namespace audio_test
