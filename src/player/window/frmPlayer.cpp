@@ -6,8 +6,13 @@
 #include "platform/Dialogs.h"
 #include "platform/controls/ControlArray.h"
 #include "player/autodj/AutoDJOptions.h"
+#include "player/panels/Dispatcher.h"
+#include "player/panels/PanelButtons.h"
+#include "player/panels/PanelLooks.h"
 #include "player/ticker/PowerDownAnswer.h"
 #include "player/ticker/Ticker.h"
+#include "player/ticker/TickerPictures.h"
+#include "player/views/CloseAllPLWindows.h"
 #include "player/window/Face.h"
 #include "player/window/Pictures.h"
 
@@ -15,11 +20,14 @@ namespace player {
 
 frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   RegisterPlayerPictures();
+  ticker::RegisterTickerPictures();
+  panels::RegisterPanelPictures();
   setWindowTitle(platform::AppTitle());
   BuildControls();
   BuildLists();
   CreateTimers();
   autodj::WireOptions(*this);
+  panels::InstallPanels(*this);
   ticker::InstallTicker(*this);
   resize(controls::TwipsToPixels(face::kFaceWidth), controls::TwipsToPixels(face::kFaceHeight));
   // Form_Initialize: the statistics box's click guard starts cleared.
@@ -41,12 +49,9 @@ void frmPlayer::closeEvent(QCloseEvent* event) {
   if (!bStartup && !bPoweredDown) ticker::PowerDownAnswer(*this);
 }
 
-// --- lists::PlayerLists: the panels' own procedures come with their issues ---
+// --- lists::PlayerLists ---
 
-void frmPlayer::CloseAllPLWindows() {
-  for (int index : {10, 12, 21, 47, 52, 64, 100, 101, 105, 106, 111, 115, 119, 126, 127, 129, 148, 149, 157, 158})
-    if (picPLMenu_.Exists(index)) picPLMenu_(index).hide();
-}
+void frmPlayer::CloseAllPLWindows() { views::CloseAllPLWindows(*this); }
 
 void frmPlayer::UpdatePlaylistNewRemoved(const QString&) {}
 
@@ -65,7 +70,7 @@ QString frmPlayer::GetSelectedFilename() {
   return column > 0 ? item->SubItems(column) : QString();
 }
 
-void frmPlayer::picPLMenu_Click(int) {}
+void frmPlayer::picPLMenu_Click(int Index) { panels::picPLMenu_Click(*this, Index); }
 
 void frmPlayer::SetLoadStatus(const QString& text) { frame::frmLoading::Instance().lblLoadStatus->setCaption(text); }
 
