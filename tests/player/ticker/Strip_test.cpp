@@ -25,6 +25,14 @@ TEST_F(StripTest, ThePanelScrollsInsideTheWindowWhichStaysInTheLook) {
   EXPECT_EQ(frm.picMessHolder().Top(), 210);
   EXPECT_EQ(look.Picture().Size(), QSize(452, 99));
 
+  const QString shots = QString::fromLocal8Bit(qgetenv("VELMORA_SHOTS"));
+  if (!shots.isEmpty()) {
+    QDir().mkpath(shots);
+    frm.picPLMenu_Click(8);  // the More menu open beside the idle ticker
+    frm.grab().save(shots + "/ticker-idle.png");
+    frm.CloseAllPLWindows();
+  }
+
   // A song added to the DJ Playlist: its confirmation scrolls, the strip stays.
   const QString song = Profile("one.mp3");
   WriteFile(song, "ID3");
@@ -46,11 +54,7 @@ TEST_F(StripTest, ThePanelScrollsInsideTheWindowWhichStaysInTheLook) {
 
   // What the DJ sees: the text inside the framed window over the list pages' foot.
   for (int i = 0; i < 40; ++i) player::ticker::TimerMessages_Timer(frm);
-  const QString shots = QString::fromLocal8Bit(qgetenv("VELMORA_SHOTS"));
-  if (!shots.isEmpty()) {
-    QDir().mkpath(shots);
-    frm.grab().save(shots + "/ticker-window.png");
-  }
+  if (!shots.isEmpty()) frm.grab().save(shots + "/ticker-window.png");
 }
 
 }  // namespace
