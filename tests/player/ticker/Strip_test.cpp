@@ -30,6 +30,8 @@ TEST_F(StripTest, ThePanelScrollsInsideTheWindowWhichStaysInTheLook) {
     QDir().mkpath(shots);
     frm.picPLMenu_Click(8);  // the More menu open beside the idle ticker
     frm.grab().save(shots + "/ticker-idle.png");
+    for (int look = 13; look <= 16; ++look)
+      frm.imgTimerPics.ListImages(look).Picture.Pixmap().save(shots + QStringLiteral("/look%1.png").arg(look));
     frm.CloseAllPLWindows();
   }
 
