@@ -133,6 +133,30 @@ void TurnOffPlayerMessages(frmPlayer& frm) {
   t.step([&] { frm.picMessHolder().hide(); });
 }
 
+void EndDeckMessage(frmPlayer& frm, int deck) {
+  frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("UnloadPlayer")};
+  controls::ListView& queue = frm.lvwMessages;
+  const QString type = deck == 1 ? QStringLiteral("Player1") : QStringLiteral("Player2");
+  if (!frm.bScrollMessage || queue.ListItems.Count() == 0 || MessageCell(queue, 1, kType) != type) return;
+  t.step([&] {
+    frm.bScrollMessage = false;
+    frm.bNoMessage = true;
+    frm.iScrollTimes = 0;
+    frm.iScrollTimesMax = 0;
+    frm.iNoMessageCount = 0;
+    frm.bMessageClick = false;
+  });
+  t.step([&] { ShowLook(frm, kIdleLook); });
+  t.step([&] { frm.picMessHolder().hide(); });
+  t.step([&] {
+    const int shown = std::clamp(frm.iMessageRowsShown, 1, queue.ListItems.Count());
+    frm.iMessageRowsShown = 0;
+    for (int i = 0; i < shown; ++i) queue.ListItems.Remove(1);
+  });
+  t.step([&] { frm.Playlists().ReNumberList(queue); });
+  t.step([&] { frm.iNoMessageMax = queue.ListItems.Count() > 0 ? MessageWaitTime(queue, 1) : 60; });
+}
+
 void TickerColourStep(frmPlayer& frm) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("TimerOneSecond_Timer")};
   t.step([&] {

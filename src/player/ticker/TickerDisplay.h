@@ -28,6 +28,11 @@ void TickerIdleStep(frmPlayer& frm);
 // waiting for its turn stays.
 void TurnOffPlayerMessages(frmPlayer& frm);
 
+// Unloading deck `deck` (1 or 2) ends its song message when that message
+// is on show: the ticker falls idle and the deck's marker row leaves the
+// queue; the colours and the stand-by mirror stay as they are.
+void EndDeckMessage(frmPlayer& frm, int deck);
+
 // Starts the display of the head row (the ticker is ready and a row waits).
 void StartHeadDisplay(frmPlayer& frm);
 

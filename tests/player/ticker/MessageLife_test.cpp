@@ -108,6 +108,24 @@ TEST_F(MessageLifeTest, ADeckMarkerLeavesWithItsDisplayAndTakesAnInterruptedRowW
   EXPECT_EQ(QueueTexts(frm), QStringList({"1:behind/Simple"}));
 }
 
+TEST_F(MessageLifeTest, UnloadingADeckEndsOnlyThatDecksMessage) {
+  player::frmPlayer& frm = Load();
+  AddNewMessage(frm, Simple("waiting", 3, 6));
+  MessageArgs deck = Simple("Message", 1, 0);
+  deck.sType = "Player1";
+  AddNewMessage(frm, deck);
+  frm.bScrollMessage = true;  // its song message on show
+  EndDeckMessage(frm, 2);
+  EXPECT_TRUE(frm.bScrollMessage) << "deck 2's unload leaves deck 1's message";
+  EndDeckMessage(frm, 1);
+  EXPECT_FALSE(frm.bScrollMessage);
+  EXPECT_TRUE(frm.bNoMessage);
+  EXPECT_EQ(QueueTexts(frm), QStringList({"1:waiting/Simple"}));
+  EXPECT_EQ(frm.iNoMessageMax, 6);
+  TurnOffPlayerMessages(frm);  // a later reset takes no second row
+  EXPECT_EQ(QueueTexts(frm), QStringList({"1:waiting/Simple"}));
+}
+
 TEST_F(MessageLifeTest, AStaleMarkerIsPassedOverNotShown) {
   player::frmPlayer& frm = Load();
   MessageArgs deck = Simple("Message", 1, 0);
