@@ -152,6 +152,49 @@ void knob(QPainter& p, const PictureRow& row, const QRectF& r) {
   p.drawLine(from, tip);
 }
 
+// The ticker's panel: black behind a bevelled frame; the idle look carries
+// the caption in large yellow letters, a deck's look a yellow arrowhead at
+// the edge that points to the deck.
+void ticker(QPainter& p, const PictureRow& row, const QRectF& r) {
+  const QColor yellow(255, 255, 0);
+  p.fillRect(r, kEdge);
+  const QRectF frame = r.adjusted(2.5, 2.5, -2.5, -2.5);
+  p.setPen(QPen(kFaceTop, 3));
+  p.setBrush(Qt::black);
+  p.drawRoundedRect(frame, 8, 8);
+  p.setPen(QPen(kAccent.darker(170), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(frame.adjusted(3, 3, -3, -3), 6, 6);
+  const double h = r.height();
+  p.setPen(Qt::NoPen);
+  p.setBrush(yellow);
+  if (row.Value == 2)
+    p.drawPolygon(QPolygonF({{r.left() + 8, r.center().y()}, {r.left() + 22, r.center().y() - h * 0.22},
+                             {r.left() + 22, r.center().y() + h * 0.22}}));
+  if (row.Value == 3)
+    p.drawPolygon(QPolygonF({{r.right() - 8, r.center().y()}, {r.right() - 22, r.center().y() - h * 0.22},
+                             {r.right() - 22, r.center().y() + h * 0.22}}));
+  if (row.Value == 0 && !row.Caption.isEmpty()) {
+    QString caption = row.Caption;
+    int flags = Qt::AlignCenter;
+    p.setFont(fittedFont(caption, frame.adjusted(14, 10, -14, -10), h * 0.42, flags));
+    p.setPen(yellow);
+    p.drawText(frame, flags, caption);
+  }
+}
+
+// A connector: a bracket open towards the pop-up on its right, its stem
+// reaching back to the button on its left.
+void bracket(QPainter& p, const QRectF& r) {
+  const double w = r.width(), h = r.height();
+  const double spine = r.left() + w * 0.3;
+  const double arm = r.right() - 1.5;
+  p.setPen(QPen(kAccent, std::max(2.0, w * 0.16), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF({{arm, r.top() + 2}, {spine, r.top() + 2}, {spine, r.bottom() - 2}, {arm, r.bottom() - 2}}));
+  p.drawLine(QPointF(r.left() + 1.5, r.top() + h / 2), QPointF(spine, r.top() + h / 2));
+}
+
 }  // namespace
 
 QImage DrawPicture(const PictureRow& row) {
@@ -167,6 +210,8 @@ QImage DrawPicture(const PictureRow& row) {
     case Symbol::LedColon: ledColon(p, r); break;
     case Symbol::Lamp: lamp(p, row, r); break;
     case Symbol::Knob: knob(p, row, r); break;
+    case Symbol::Ticker: ticker(p, row, r); break;
+    case Symbol::Bracket: bracket(p, r); break;
     default: button(p, row, r); break;
   }
   return image;

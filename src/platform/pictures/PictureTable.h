@@ -23,6 +23,13 @@ enum class Symbol {
   LedColon,   // the colon between LED digits
   Lamp,       // a round indicator lamp, lit when Pressed
   Knob,       // a rotary knob: Value is the position, of Steps positions
+  Tick,       // a check mark
+  LockOpen, LockClosed,   // a padlock, open or shut
+  Rewind, FastForward,    // two arrowheads pointing left, right
+  Ticker,     // a message ticker's framed black panel: Value 0 with the
+              // caption in large yellow letters, 1 bare, 2 with an arrowhead
+              // at the left edge pointing left, 3 at the right pointing right
+  Bracket,    // a connector joining a pop-up on its right to what opened it
 };
 
 struct PictureRow {

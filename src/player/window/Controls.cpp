@@ -81,14 +81,22 @@ void frmPlayer::BuildControls() {
   picPLMenu_(146).setPicture(imgButtons.ListImages(216).Picture);
   picPLMenu_(147).setPicture(imgButtons.ListImages(218).Picture);
 
-  // The ticker.
-  picMainMessage_ = new controls::PictureBox(picMain);
-  Styled(*picMainMessage_, face::kWell).Move(1185, 5895, 12540, 375);
-  picMessHolder_ = new controls::PictureBox(picMainMessage_);
-  Styled(*picMessHolder_, face::kWell).Move(0, 0, 12540, 375);
-  lblMessage = new controls::Label(picMessHolder_);
-  Caption(*lblMessage, {}, 10, controls::vbCenter, face::kAccent);
-  lblMessage->Move(0, 30, 12540, 315);
+  // The ticker, between the jog wheels under the lists: picUnchanged(1)
+  // shows its look and holds its window picMessHolder, which clips the
+  // panel picMainMessage that scrolls up inside it with the text. The
+  // mixer strip, made later, covers the look's bottom edge.
+  controls::PictureBox& ticker = picUnchanged.Load(1, picMain);
+  Styled(ticker, face::kBack).Move(4230, 5850, 6780, 1485);
+  ticker.setPicture(imgTimerPics.ListImages(13).Picture);
+  picMessHolder_ = new controls::PictureBox(&ticker);
+  Styled(*picMessHolder_, controls::vbBlack).Move(330, 210, 6210, 1080);
+  picMessHolder_->hide();
+  picMainMessage_ = new controls::PictureBox(picMessHolder_);
+  Styled(*picMainMessage_, controls::vbBlack).Move(0, 1080, 6210, 375);
+  lblMessage = new controls::Label(picMainMessage_);
+  Caption(*lblMessage, QStringLiteral("Message Center"), 11.25, controls::vbCenter, 65535);
+  lblMessage->setFont(QStringLiteral("Trebuchet MS"), 11.25, true);
+  lblMessage->Move(0, 0, 6210, 375);
 
   // The decks: jog wheels, key-lock lamps, effect read-outs and menus.
   Styled(picJog.Load(0, picMain), face::kBack).Move(0, 6870, 4230, 4215);
@@ -140,7 +148,7 @@ void frmPlayer::BuildControls() {
   // The four controls outside the face (placed by Form_Resize).
   picPLMenu_.Load(153, this).Move(3690, 6930, 555, 570);
   picPLMenu_.Load(154, this).Move(11010, 6930, 555, 570);
-  picPLMenu_.Load(93, this).Move(7005, 6615, 1305, 495);
+  picPLMenu_.Load(93, this).Move(5310, 9780, 1305, 510);
   picPLMenu_(153).setPicture(imgButtons.ListImages(214).Picture);
   picPLMenu_(154).setPicture(imgButtons.ListImages(214).Picture);
   picPLMenu_(93).setPicture(imgButtons.ListImages(220).Picture);
@@ -169,8 +177,10 @@ void frmPlayer::BuildControls() {
   picPLMenu_.Load(51, &comments).Move(75, 75, 900, 390);
   controls::PictureBox& more = Panel(picPLMenu_, 105, picMain, 1185, 600, 3000, 4500);
   picPLMenu_.Load(136, &more).Move(75, 75, 2850, 390);
-  controls::PictureBox& moveSongs = Panel(picPLMenu_, 21, picMain, 1185, 600, 6000, 4500);
-  picMSButtons.Load(4, &moveSongs).Move(75, 75, 1200, 450);
+  picWatchList = new controls::PictureBox(picMain);
+  Styled(*picWatchList, face::kPanel).Move(1185, 600, 6000, 4500);
+  picWatchList->hide();
+  picMSButtons.Load(4, picWatchList).Move(75, 75, 1200, 450);
   for (int i : {111, 115, 119, 126, 127, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
   // The New Songs review: its list (Lists.cpp) is 7710 wide.
   Panel(picPLMenu_, 129, picMain, 1185, 600, 8040, 3600);
@@ -178,7 +188,7 @@ void frmPlayer::BuildControls() {
 
   // The Auto-DJ options: how the next song is taken, crossfade speed, source
   // list, the fade times and the play statistics box.
-  controls::PictureBox& autoDJ = Panel(picPLMenu_, 106, picMain, 1185, 600, 6000, 3000);
+  controls::PictureBox& autoDJ = Panel(picPLMenu_, 127, picMain, 1185, 600, 6000, 3000);
   for (int i : {6, 7, 8}) cboSongInfo.Load(i, &autoDJ).Move(150, 150 + (i - 6) * 450, 2400, 315);
   for (int i : {1, 2}) txtSongInfo.Load(i, &autoDJ).Move(2700, 150 + (i - 1) * 450, 900, 315);
   chkAutoLogStats = new controls::CheckBox(&autoDJ);
@@ -186,7 +196,7 @@ void frmPlayer::BuildControls() {
   chkAutoLogStats->Move(2700, 1050, 2400, 255);
 
   // The tag editor and the name box share the text boxes.
-  controls::PictureBox& tags = Panel(picPLMenu_, 12, picMain, 1185, 600, 8000, 4500);
+  controls::PictureBox& tags = Panel(picPLMenu_, 11, picMain, 1185, 600, 8000, 4500);
   for (int i = 0; i <= 7; ++i)
     if (i != 5) txtMP3Info_.Load(i, &tags).Move(150, 150 + i * 400, 5000, 315);
   cboGenre = new controls::ComboBox(&tags);

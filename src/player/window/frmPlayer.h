@@ -177,6 +177,35 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // still ticks, for the PC shut-down countdown.
   bool bPoweredDown = false;
 
+  // --- the message ticker (player/ticker/) ---
+  // picUnchanged(1) shows the ticker's look and holds its window
+  // picMessHolder, which clips the moving panel picMainMessage holding
+  // lblMessage. The queue lvwMessages and the help pool lvwRandomMessages
+  // are hidden lists of message rows.
+  controls::ControlArray<controls::PictureBox> picUnchanged{this};
+  controls::ListView lvwMessages, lvwRandomMessages;
+  bool bPauseMessage = false;
+  // Counters widened from 16 bits: an idle count that runs for days must
+  // not overflow.
+  int iScrollTimes = 0, iScrollTimesMax = 0, iNoMessageCount = 0, iNoMessageMax = 60;
+  bool bMessageClick = false;
+  bool bMessageBlink = false;
+  // How many rows at the head of lvwMessages belong to a display: the one
+  // on show or a deck's marker, and a queued display that a newer message
+  // interrupted. Only these leave the queue at the ticker reset; a row still
+  // waiting for its turn stays.
+  int iMessageRowsShown = 0;
+
+  // --- the playlist panel (player/panels/) ---
+  // Delayed closes of the More menu and of the list selector, armed at a
+  // monotonic time in seconds.
+  bool bCloseTrackPlays = false, bCloseSelectPlaylist = false;
+  double sngCloseTrackPlays = 0, sngCloseSelectPlaylist = 0;
+  controls::PictureBox* picWatchList;  // the move-songs panel of the file organiser
+  bool bMovingFiles = false;      // the file organiser is moving song files
+  bool bPlayingTempCue = false;   // the cue editor pre-listens a cue on the headphones
+  bool bPlayingTempLoop = false;  // the loop editor pre-listens a loop on the headphones
+
  protected:
   void resizeEvent(QResizeEvent*) override { Form_Resize(); }
   void focusInEvent(QFocusEvent*) override { Form_GotFocus(); }
