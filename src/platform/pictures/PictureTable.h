@@ -23,6 +23,9 @@ enum class Symbol {
   LedColon,   // the colon between LED digits
   Lamp,       // a round indicator lamp, lit when Pressed
   Knob,       // a rotary knob: Value is the position, of Steps positions
+  Jog,        // a deck's jog wheel with its Cue and Play zones and Info corner:
+              // Value bit 0 Cue pressed, bit 1 Play pressed, bit 2 the Info
+              // corner on the left (deck 2); Steps the platter mark's turn (0-3)
 };
 
 struct PictureRow {

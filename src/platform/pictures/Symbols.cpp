@@ -97,7 +97,8 @@ void DrawSymbol(QPainter& p, Symbol symbol, const QRectF& b, const QColor& ink) 
     case Symbol::LedDigit:
     case Symbol::LedColon:
     case Symbol::Lamp:
-    case Symbol::Knob: break;
+    case Symbol::Knob:
+    case Symbol::Jog: break;
   }
   p.restore();
 }

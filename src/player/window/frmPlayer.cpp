@@ -6,6 +6,8 @@
 #include "platform/Dialogs.h"
 #include "platform/controls/ControlArray.h"
 #include "player/autodj/AutoDJOptions.h"
+#include "player/decks/Decks.h"
+#include "player/panels/DeckLoadButtons.h"
 #include "player/ticker/PowerDownAnswer.h"
 #include "player/ticker/Ticker.h"
 #include "player/window/Face.h"
@@ -18,6 +20,7 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   setWindowTitle(platform::AppTitle());
   BuildControls();
   BuildLists();
+  decks::BuildDeckFace(*this);
   CreateTimers();
   autodj::WireOptions(*this);
   ticker::InstallTicker(*this);
@@ -56,16 +59,9 @@ void frmPlayer::SaveFavoriteSection_v2(controls::ListView& list, const QString& 
 
 void frmPlayer::TurnOffPlayerMessages() { ticker::TurnOffPlayerMessages(*this); }
 
-QString frmPlayer::GetSelectedFilename() {
-  controls::ListView* list = playlists_.GetVisibleList();
-  if (!list) return {};
-  const auto item = list->SelectedItem();
-  if (!item) return {};
-  const int column = list->ColumnHeaders.Count() - 1;
-  return column > 0 ? item->SubItems(column) : QString();
-}
+QString frmPlayer::GetSelectedFilename() { return decks::GetSelectedFilename(*this); }
 
-void frmPlayer::picPLMenu_Click(int) {}
+void frmPlayer::picPLMenu_Click(int Index) { panels::DeckLoadButtons(*this, Index); }
 
 void frmPlayer::SetLoadStatus(const QString& text) { frame::frmLoading::Instance().lblLoadStatus->setCaption(text); }
 
