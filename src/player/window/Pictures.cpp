@@ -72,8 +72,8 @@ void Jogs() {
   // 1-4 deck 1, 5-8 deck 2 (Info on the left): at rest, Cue pressed, Play
   // pressed, both pressed.
   for (int frame = 0; frame < 8; ++frame) {
-    rows.push_back({.Number = frame + 1, .Size = {282, 281}, .Glyph = Symbol::Jog,
-                    .Value = (frame % 4) | (frame >= 4 ? 4 : 0)});
+    rows.push_back({.Number = frame + 1, .Size = {282, 281}, .Glyph = Symbol::Jog, .Caption = {}, .Pressed = false,
+                    .Value = (frame % 4) | (frame >= 4 ? 4 : 0), .Steps = 0});
   }
   pictures::AddRows(QStringLiteral("imgJog"), rows);
 }

@@ -6,17 +6,24 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTest>
+#include <QMouseEvent>
 
 #include "audio/Engines.h"
 #include "audio/SoundState.h"
+#include "frame/startup/StartupVariables.h"
 #include "frame/Messages.h"
 #include "platform/controls/Drag.h"
+#include "platform/listview/ListViewWidget.h"
 #include "platform/sound/Fsound.h"
+#include "player/decks/Deck.h"
 #include "player/decks/DeckVariables.h"
 #include "player/decks/Decks.h"
 #include "player/support/PlayerFixture.h"
 #include "player/views/PageSwitch.h"
+#include "songs/SongIDLookup.h"
+
+// Texts print as text in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace player_test {
 
@@ -27,6 +34,8 @@ class DeckTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
+    modVariables::sSongINIPath = Profile(QStringLiteral("config/songs/"));
+    QDir().mkpath(modVariables::sSongINIPath);
     for (sound::SoundEngine* engine : Engines()) {
       engine->Close();
       ASSERT_TRUE(engine->SetOutput(sound::SoundEngine::Output::Manual));
@@ -70,11 +79,27 @@ class DeckTest : public PlayerTest {
   // Drags `list` (its selected row) onto `target` through the platform's
   // in-process drag; whether the target took it.
   static bool Drop(controls::ListView& list, QWidget& target) {
-    controls::DragPayload payload({list.View(), QVariant()});
+    controls::DragSource source;
+    source.Control = list.View();
+    controls::DragPayload payload(source);
     return controls::SimulateDrop(&target, payload, QPoint(2, 2));
   }
 
-  static void Click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(2, 2)); }
+  // Real mouse events, as the window system delivers them.
+  static void Mouse(QWidget& widget, QEvent::Type type, Qt::MouseButtons held) {
+    const QPointF at(1, 1);
+    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+  }
+  static void Click(QWidget& widget) {
+    Mouse(widget, QEvent::MouseButtonPress, Qt::LeftButton);
+    Mouse(widget, QEvent::MouseButtonRelease, Qt::NoButton);
+  }
+  static void DoubleClick(QWidget& widget) {
+    Click(widget);
+    Mouse(widget, QEvent::MouseButtonDblClick, Qt::LeftButton);
+    Mouse(widget, QEvent::MouseButtonRelease, Qt::NoButton);
+  }
 
   std::vector<QString> MessageTexts(const QString& type = QStringLiteral("Simple")) const {
     std::vector<QString> texts;

@@ -36,7 +36,7 @@ TEST_F(ButtonTest, LoadButtonsLoadTheSelectedSongAndOnlyThreeListsGiveUpTheRow) 
       list.ListItems.Clear();
       const QString song = Song("deck.mp3");
       Select(list, AddRow(list, song));
-      AddRow(list, Song("sine1k.mp3"));
+      AddRow(list, Song("clicks.mp3"));
       Click(frm->picPLMenu()(button));
       EXPECT_EQ(player::decks::DeckOf(*frm, deck).s.sFilename, song);
       EXPECT_EQ(list.ListItems.Count(), c.leaves ? 1 : 2);
@@ -96,7 +96,7 @@ TEST_F(ButtonTest, InfoCornerQueuesTheDeckMessageOnceAndOnlyForALoadedDeck) {
   for (int i : {0, 11}) Click(frm->lblPlayer1Info(i));
   EXPECT_EQ(MessageTexts("Player1"), (std::vector<QString>{"MESSAGE", "MESSAGE"}));
   messages.clear();
-  QTest::mouseDClick(&frm->lblPlayer2Info(10), Qt::LeftButton, {}, QPoint(1, 1));
+  DoubleClick(frm->lblPlayer2Info(10));
   EXPECT_EQ(MessageTexts("Player2").size(), 1u);
   EXPECT_TRUE(MessageTexts("Player1").empty());
 }

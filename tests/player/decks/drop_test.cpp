@@ -39,7 +39,7 @@ TEST_F(DropTest, EverySourceListLoadsItsSelectedRowAndOnlyThreeGiveItUp) {
       player::views::ShowPage(*frm, s.page);
       controls::ListView& list = s.list(*frm);
       list.ListItems.Clear();
-      const QString other = Song("sine1k.mp3");
+      const QString other = Song("clicks.mp3");
       const QString song = Song("deck.mp3", QString("%1-%2.mp3").arg(s.page).arg(deck));
       AddRow(list, other);
       Select(list, AddRow(list, song));
@@ -51,7 +51,9 @@ TEST_F(DropTest, EverySourceListLoadsItsSelectedRowAndOnlyThreeGiveItUp) {
       EXPECT_EQ(Events().count(QStringLiteral("Player Dropped")), events + 1);
       EXPECT_EQ(player::decks::DeckOf(*frm, deck).s.sFilename, s.loads ? song : QString());
       EXPECT_EQ(list.ListItems.Count(), s.leaves ? 2 : 3);
-      if (s.leaves) EXPECT_EQ(list.ListItems(2).SubItems(list.ColumnHeaders.Count() - 1), other);
+      if (s.leaves) {
+        EXPECT_EQ(list.ListItems(2).SubItems(list.ColumnHeaders.Count() - 1), other);
+      }
       EXPECT_EQ(ButtonPicture(deck == 1 ? 142 : 143), deck == 1 ? 115 : 117);
       clock.Advance(0.3);
       frm->TimerSpectrum.Tick();
@@ -62,7 +64,7 @@ TEST_F(DropTest, EverySourceListLoadsItsSelectedRowAndOnlyThreeGiveItUp) {
 TEST_F(DropTest, SearchDropReadsTheSearchListShown) {
   player::views::ShowPage(*frm, kSearch);
   for (int i = 0; i <= 4; ++i) frm->lvwSearch(i).setVisible(i == 2);
-  Select(frm->lvwSearch(0), AddRow(frm->lvwSearch(0), Song("sine1k.mp3")));
+  Select(frm->lvwSearch(0), AddRow(frm->lvwSearch(0), Song("clicks.mp3")));
   const QString shown = Song("deck.mp3");
   Select(frm->lvwSearch(2), AddRow(frm->lvwSearch(2), shown));
   ASSERT_TRUE(Drop(frm->lvwSearch(0), frm->picBPM(1)));
@@ -147,7 +149,9 @@ TEST_F(DropTest, DragsFromOutsideAndDropsOnOtherButtonsAreRefused) {
   EXPECT_EQ(frm->DeckP1.sFilename, "");
 
   // A drag of a control that is no list view: logged, nothing pressed or loaded.
-  controls::DragPayload notAList({&frm->picJog(1), QVariant()});
+  controls::DragSource jog;
+  jog.Control = &frm->picJog(1);
+  controls::DragPayload notAList(jog);
   EXPECT_TRUE(controls::SimulateDrop(&frm->picJog(0), notAList, QPoint(2, 2)));
   EXPECT_EQ(Events().count(QStringLiteral("Player Dropped")), events + 1);
   EXPECT_EQ(ButtonPicture(142), 114);

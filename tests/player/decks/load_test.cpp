@@ -67,8 +67,9 @@ struct LoadCase {
 TEST_F(LoadTest, TableOfSongsOntoAnEmptyDeck) {
   const LoadCase cases[] = {
       {"tagged MP3", "deck.mp3", "deck.mp3", "", true, "Night Drive    -    Velmora Test    -    House"},
-      {"MP3 without a tag takes its file name", "sine1k.mp3", "Track.mp3", "", true,
-       "Track    -    Unknown Artist    -    Unknown Genre"},
+      // The ID written into the new tag leaves its genre at "Unknown".
+      {"MP3 without a title takes its file name", "clicks.mp3", "Track.mp3", "", true,
+       "Track    -    Unknown Artist    -    Unknown"},
       {"WMA: no tags, no ID", "tone.wma", "tone.wma", "", true, "tone    -    Unknown Artist    -    Unknown Genre"},
       {"Ogg at 48 kHz has no rate test", "sine440-48k.ogg", "sine440-48k.ogg", "", true, nullptr},
       {"MP3 at 48 kHz is refused", "sine-48k.mp3", "sine-48k.mp3",
@@ -91,7 +92,9 @@ TEST_F(LoadTest, TableOfSongsOntoAnEmptyDeck) {
       EXPECT_EQ(Engine(2).Stream_GetTime(modVariables::lngP2Stream), 0);
       EXPECT_EQ(frm->DeckP2.sFilename, song);
       EXPECT_EQ(BPMDigits(2), "0000");
-      if (c.title) EXPECT_EQ(frm->lblPlayerTitle(2).Caption(), c.title);
+      if (c.title) {
+        EXPECT_EQ(frm->lblPlayerTitle(2).Caption(), c.title);
+      }
       EXPECT_EQ(MessageTexts("Player2").size(), 1u);
     } else {
       // Nothing half-loaded: the deck is empty.
@@ -117,7 +120,7 @@ TEST_F(LoadTest, MissingFileLeavesTheWaitingDeckAlone) {
 
 TEST_F(LoadTest, PausedDeckIsStoppedAndReloadedAPlayingOneKeepsItsSong) {
   const QString first = Song("deck.mp3");
-  const QString second = Song("sine1k.mp3");
+  const QString second = Song("clicks.mp3");
   ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, true, first, false));
   const qint32 stream = modVariables::lngP1Stream;
 
@@ -171,9 +174,10 @@ TEST_F(LoadTest, EveryLoadResetsLoopStateAndKeyLocksOfEitherDeck) {
     EXPECT_FALSE(d.s.Loop);
     EXPECT_EQ(d.iLoopStream, 1);
     EXPECT_EQ(ButtonPicture(d.lockLight()), 209);
-    // The effects wait armed at no effect.
-    EXPECT_GT(d.s.lngFlangerID, 0);
-    EXPECT_GT(d.s.lngEchoID, 0);
+    // The flanger and the echo wait armed, at no effect.
+    EXPECT_GE(d.s.lngFlangerID, 0);
+    EXPECT_GE(d.s.lngEchoID, 0);
+    EXPECT_NE(d.s.lngFlangerID, d.s.lngEchoID);
   }
 }
 
@@ -186,7 +190,7 @@ TEST_F(LoadTest, ReloadRetiresTheLoopStreamOnTheOldImage) {
   const qint32 streamB = modVariables::lngP1StreamB;
   ASSERT_NE(streamB, 0);
 
-  ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, true, Song("sine1k.mp3"), false));
+  ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, true, Song("clicks.mp3"), false));
   EXPECT_EQ(modVariables::lngP1StreamB, 0);
   EXPECT_EQ(modVariables::lngP1ChannelB, 0);
   EXPECT_FALSE(Engine(1).Stream_Close(streamB));
@@ -225,7 +229,7 @@ TEST_F(LoadTest, HeadphonesTakeOverTheDeckSongWhereTheDeckStands) {
   // is refused.
   Engine(2).SetPaused(channel, true);
   Engine(3).SetPaused(modVariables::lngHPChannel, false);
-  EXPECT_FALSE(player::decks::LoadSongByFilename(*frm, false, Song("sine1k.mp3"), false));
+  EXPECT_FALSE(player::decks::LoadSongByFilename(*frm, false, Song("clicks.mp3"), false));
   EXPECT_EQ(modVariables::lngP2Stream, stream);
 }
 

@@ -37,7 +37,9 @@ TEST_F(StopTest, StopTable) {
     SCOPED_TRACE(c.name);
     player::decks::UnloadPlayer(*frm, 1);
     frm->DeckP1.CueTime = 777;  // a cue a caller stored on an empty deck
-    if (c.load) ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, true, Song("deck.mp3"), false));
+    if (c.load) {
+      ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, true, Song("deck.mp3"), false));
+    }
     const qint32 stream = modVariables::lngP1Stream;
     if (c.playing) Engine(1).SetPaused(modVariables::lngP1Channel, false);
     frm->DeckP1.Loop = c.loop;
@@ -52,7 +54,9 @@ TEST_F(StopTest, StopTable) {
     if (!c.stops) {
       EXPECT_EQ(modVariables::lngP1Stream, stream);
       EXPECT_TRUE(modVariables::bP1Locked);
-      if (!c.load) EXPECT_DOUBLE_EQ(frm->DeckP1.CueTime, 777);
+      if (!c.load) {
+        EXPECT_DOUBLE_EQ(frm->DeckP1.CueTime, 777);
+      }
       continue;
     }
     EXPECT_EQ(modVariables::lngP1Channel, 0);
@@ -79,7 +83,7 @@ TEST_F(StopTest, StopTable) {
 
 TEST_F(StopTest, StopReleasesTheHeadphonesFollowingThisDeckOnly) {
   ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, true, Song("deck.mp3"), false));
-  ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, false, Song("sine1k.mp3"), false));
+  ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, false, Song("clicks.mp3"), false));
   modVariables::bHPOnP1 = true;
   ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, true, frm->DeckP1.sFilename, false, true));
   const qint32 hp = modVariables::lngHPStream;
@@ -118,7 +122,9 @@ TEST_F(UnloadTest, UnloadTable) {
     SCOPED_TRACE(c.name);
     const int deck = c.deck == 2 ? 2 : 1;
     const player::decks::Deck d = player::decks::DeckOf(*frm, deck);
-    if (c.load) ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, deck == 1, Song("deck.mp3"), false));
+    if (c.load) {
+      ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, deck == 1, Song("deck.mp3"), false));
+    }
     if (c.playing) Engine(deck).SetPaused(d.lngChannel, false);
     d.s.Loop = c.loop;
     d.s.LoopStart = 1000;
@@ -139,7 +145,9 @@ TEST_F(UnloadTest, UnloadTable) {
     EXPECT_DOUBLE_EQ(d.s.LoopStart, 0);
     EXPECT_DOUBLE_EQ(d.s.LoopStop, 0);
     EXPECT_EQ(d.lngStreamB, 0);
-    if (streamB) EXPECT_FALSE(Engine(1).Stream_Close(streamB));
+    if (streamB) {
+      EXPECT_FALSE(Engine(1).Stream_Close(streamB));
+    }
     const int first = d.firstTitle();
     EXPECT_EQ(frm->lblPlayerTitle(first).Caption(), "  Drag Song Here");
     EXPECT_EQ(frm->lblPlayerTitle(first + 1).Caption(), "  Drag Song Here");
