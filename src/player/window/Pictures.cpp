@@ -29,8 +29,8 @@ void Buttons() {
   Toggle(rows, 104, {60, 26}, Symbol::Cue, QStringLiteral("Set"), QStringLiteral("Save"));
   Toggle(rows, 124, {60, 26}, Symbol::None, QStringLiteral("Edit"), QStringLiteral("Save"));
   // The load buttons of the list area, the list arrows and the iPod refresh.
-  Toggle(rows, 114, {71, 60}, Symbol::Eject, QStringLiteral("Load Player 1"), {}, 1);
-  Toggle(rows, 116, {71, 60}, Symbol::Eject, QStringLiteral("Load Player 2"), {}, 1);
+  Toggle(rows, 114, {71, 60}, Symbol::None, QStringLiteral("Load Player 1"), {}, 1);
+  Toggle(rows, 116, {71, 60}, Symbol::None, QStringLiteral("Load Player 2"), {}, 1);
   Toggle(rows, 118, {34, 24}, Symbol::ArrowLeft, {}, {}, 1);
   Toggle(rows, 120, {34, 24}, Symbol::ArrowRight, {}, {}, 1);
   rows.push_back(Face(122, {100, 20}, Symbol::None, QStringLiteral("Refresh iPod")));
