@@ -29,6 +29,7 @@ TEST_F(LoadTest, LibraryRowDroppedOnDeckOneShowsTitleBpmAndTimesPausedAtItsCue) 
   SongKeys(song, {{"SONG INFO", "BPM", "128.46"}, {"CUEINFO", "DEFAULTCUE", "3"}, {"CUE3INFO", "CUESTART", "1234"}});
   player::views::ShowPage(*frm, kLibrary);
   Select(frm->lvwFull(), AddRow(frm->lvwFull(), song));
+  modVariables::iP1Volume = 200;
 
   ASSERT_TRUE(Drop(frm->lvwFull(), frm->picJog(0)));
 
@@ -46,6 +47,8 @@ TEST_F(LoadTest, LibraryRowDroppedOnDeckOneShowsTitleBpmAndTimesPausedAtItsCue) 
   EXPECT_DOUBLE_EQ(frm->DeckP1.CueTime, 1234);
   EXPECT_TRUE(frm->DeckP1.bCueSet);
   EXPECT_EQ(frm->lvwFull().ListItems.Count(), 1);
+  // The seek ran muted; the deck's volume is back on its channel.
+  EXPECT_EQ(player::decks::DeckSound(1).FSOUND_GetVolume(channel), 200);
   // Waiting at the cue: time does not move while the deck is paused, and the
   // first sound it plays is the cue's.
   Engine(1).Render(4410);
