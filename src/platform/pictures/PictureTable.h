@@ -30,6 +30,9 @@ enum class Symbol {
               // caption in large yellow letters, 1 bare, 2 with an arrowhead
               // at the left edge pointing left, 3 at the right pointing right
   Bracket,    // a connector joining a pop-up on its right to what opened it
+  Jog,        // a deck's jog wheel with its Cue and Play zones and Info corner:
+              // Value bit 0 Cue pressed, bit 1 Play pressed, bit 2 the Info
+              // corner on the left (deck 2); Steps the platter mark's turn (0-3)
 };
 
 struct PictureRow {

@@ -128,7 +128,8 @@ void DrawSymbol(QPainter& p, Symbol symbol, const QRectF& b, const QColor& ink) 
     case Symbol::Lamp:
     case Symbol::Knob:
     case Symbol::Ticker:
-    case Symbol::Bracket: break;
+    case Symbol::Bracket:
+    case Symbol::Jog: break;
     case Symbol::Tick: tick(p, b, ink); break;
     case Symbol::LockOpen: padlock(p, b, ink, false); break;
     case Symbol::LockClosed: padlock(p, b, ink, true); break;

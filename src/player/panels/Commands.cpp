@@ -1,5 +1,7 @@
 #include "player/panels/Commands.h"
 
+#include "player/panels/DeckLoadButtons.h"
+
 namespace player::panels {
 
 void EditMp3Button(frmPlayer&, const PressContext&) {}
@@ -26,9 +28,9 @@ void AutoDJListEntry(frmPlayer&) {}
 void NewSongsReviewButton(frmPlayer&, int) {}
 void TrackPlaysEntry(frmPlayer&) {}
 void MixUpEntry(frmPlayer&) {}
-void DeckLoadButton(frmPlayer&, int, const PressContext&) {}
-void ListArrowButton(frmPlayer&, int) {}
-void IPodRefreshButton(frmPlayer&) {}
+void DeckLoadButton(frmPlayer& frm, int Index, const PressContext&) { DeckLoadButtons(frm, Index); }
+void ListArrowButton(frmPlayer& frm, int Index) { DeckLoadButtons(frm, Index); }
+void IPodRefreshButton(frmPlayer& frm) { DeckLoadButtons(frm, 162); }
 void KeyLockButton(frmPlayer&, int) {}
 void HeadphoneButton(frmPlayer&, int) {}
 void EventLogCloseButton(frmPlayer&) {}

@@ -1,6 +1,7 @@
 // The window's own timers. Their ticks return at once while the load runs
 // (bStartup) and do nothing else yet: the displays, the fast checks, the
 // clock and the one-second housekeeping come with their own issues.
+#include "player/decks/Decks.h"
 #include "player/window/frmPlayer.h"
 
 namespace player {
@@ -14,6 +15,10 @@ void frmPlayer::CreateTimers() {
       if (bStartup) return;
     });
   }
+  TimerSpectrum.setHandler([this] {
+    if (bStartup) return;
+    decks::ReleasePendingButton(*this);
+  });
 }
 
 }  // namespace player

@@ -8,6 +8,8 @@
 #include "platform/Dialogs.h"
 #include "platform/controls/ControlArray.h"
 #include "player/autodj/AutoDJOptions.h"
+#include "player/decks/Decks.h"
+#include "player/panels/DeckLoadButtons.h"
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelButtons.h"
 #include "player/panels/PanelLooks.h"
@@ -28,9 +30,11 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   BuildControls();
   BuildLists();
   ConnectHandlers();
+  decks::BuildDeckFace(*this);
   CreateTimers();
   autodj::WireOptions(*this);
   panels::InstallPanels(*this);
+  panels::WireDeckLoadDrops(*this);
   ticker::InstallTicker(*this);
   resize(controls::TwipsToPixels(face::kFaceWidth), controls::TwipsToPixels(face::kFaceHeight));
   // Form_Initialize: the statistics box's click guard starts cleared.
@@ -64,17 +68,7 @@ void frmPlayer::SaveFavoriteSection_v2(controls::ListView& list, const QString& 
 
 void frmPlayer::TurnOffPlayerMessages() { ticker::TurnOffPlayerMessages(*this); }
 
-QString frmPlayer::GetSelectedFilename() {
-  QString path;
-  if (controls::ListView* list = playlists_.GetVisibleList(); list && list->Name() != u"lvwNotes") {
-    if (const auto item = list->SelectedItem()) {
-      const int column = lists::SubItemOfHeader(*list, QStringLiteral("Filename"));
-      if (column > 0) path = item->SubItems(column);
-    }
-  }
-  modErrorHandling::LogEvent(QStringLiteral("Selected filename: ") + path);
-  return path;
-}
+QString frmPlayer::GetSelectedFilename() { return decks::GetSelectedFilename(*this); }
 
 void frmPlayer::picPLMenu_Click(int Index) { panels::picPLMenu_Click(*this, Index); }
 

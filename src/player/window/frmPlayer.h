@@ -25,6 +25,7 @@
 #include "platform/controls/TextBox.h"
 #include "platform/listview/ListView.h"
 #include "platform/pictures/ImageList.h"
+#include "player/decks/DeckState.h"
 #include "player/window/ProgressBar.h"
 
 namespace player {
@@ -142,6 +143,22 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::PictureBox* picEventLog;  // the event-log panel holding lvwEventLog(2) and chkLogOptions
   controls::ListView& lvwEventLog(int index) { return index == 2 ? lvwEventLog_ : throwNoSuchList(index); }
   MWheel PlaylistWheel{this};
+
+  // --- the decks' displays and hot spots (player/decks/DeckFace.cpp) ---
+  // Per deck (element 0 deck 1, 1 deck 2): the title box, the time box, the
+  // progress frame and bar, the BPM box. The title boxes scroll two copies
+  // of the title (picP1TitleScroll 0-1, picP2TitleScroll 2-3, each holding
+  // lblPlayerTitle of the same number); picDigit 0-11 and 12-23 are the
+  // decks' "Elapsed" and "Remaining" LED groups, picBPMDigit 0-3 and 4-7
+  // their BPM digits. The transparent label pieces over each jog wheel catch
+  // its Play, Cue and Info zones.
+  controls::ControlArray<controls::PictureBox> picPlayerStatus{this}, picPlayerTimes{this}, picSongProg{this},
+      picSongProgress{this}, picBPM{this}, picDigit{this}, picBPMDigit{this}, picP1TitleScroll{this},
+      picP2TitleScroll{this};
+  controls::ControlArray<controls::Label> lblPlayerTitle{this}, lblTimerTitles{this}, Label1{this}, Label2{this},
+      lblPlayer1Info{this}, lblPlayer1Play{this}, lblPlayer1Stop{this}, lblPlayer2Info{this}, lblPlayer2Play{this},
+      lblPlayer2Stop{this};
+  decks::DeckState DeckP1, DeckP2;
 
   // The image lists (their tables: Pictures.cpp).
   pictures::ImageList imgButtons{QStringLiteral("imgButtons")};
