@@ -1,7 +1,11 @@
 // The list files of a 100,000-song Library: LoadPlaylist into a list view
 // against the floor of reading and splitting the same file, and
-// SavePlaylist_v2 of those rows against writing the same bytes with one
-// buffered write.
+// SavePlaylist_v2 of those rows against the least a durable save of the
+// same bytes costs: one write to a temporary file, fdatasync, rename. A
+// floor without the sync measured the disk's mood, not the save.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -126,10 +130,14 @@ void Load(void* context) {
     qFatal("the list did not load whole");
 }
 
-void Write(void* context) {
+void DurableWrite(void* context) {
   auto& run = *static_cast<Run*>(context);
-  QFile file(run.folder + "plain.vlm");
-  if (!file.open(QIODevice::WriteOnly) || file.write(run.bytes) != run.bytes.size()) qFatal("cannot write");
+  const QByteArray copy = QFile::encodeName(run.folder + "plain.vlm.tmp");
+  const QByteArray target = QFile::encodeName(run.folder + "plain.vlm");
+  const int fd = ::open(copy.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0 || ::write(fd, run.bytes.constData(), run.bytes.size()) != run.bytes.size() || ::fdatasync(fd) != 0 ||
+      ::close(fd) != 0 || ::rename(copy.constData(), target.constData()) != 0)
+    qFatal("cannot write");
 }
 
 void Save(void* context) {
@@ -154,7 +162,7 @@ void ListFiles(benchmark::State& state) {
   for (auto _ : state) {
     const double floor = MedianCpuSeconds(kRuns, Floor, &run);
     const double load = MedianCpuSeconds(kRuns, Load, &run);
-    const double write = MedianCpuSeconds(kRuns, Write, &run);
+    const double write = MedianCpuSeconds(kRuns, DurableWrite, &run);
     const double save = MedianCpuSeconds(kRuns, Save, &run);
     if (lists::ReadWholeFile(run.folder + "playlists/saved.vlm") != run.bytes) qFatal("the save changed the bytes");
     state.SetIterationTime(load);

@@ -1,12 +1,18 @@
 // The main window's load with a 100,000-song Library: the whole Form_Load,
 // from the empty window to the window shown, over a profile whose Library
-// list file holds 100,000 songs. The load's fixed one-second pause before
-// the window shows (the loading window's farewell) is part of the figure.
+// list file holds 100,000 songs.
+// - player_load_100k_ms: the load as the DJ waits for it, the fixed
+//   one-second pause before the window shows (the loading window's
+//   farewell) included;
+// - player_load_100k_work_ms: the same load without that pause, the work
+//   alone (the median of three loads).
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 #include "frame/ErrorReporter.h"
 #include "frame/modVariables.h"
@@ -14,6 +20,7 @@
 #include "frame/startup/frmLoading.h"
 #include "platform/Dialogs.h"
 #include "player/window/Companions.h"
+#include "player/window/Pause.h"
 #include "player/window/frmPlayer.h"
 #include "support/Figures.h"
 
@@ -33,8 +40,12 @@ QByteArray LibraryFile() {
   return text.toUtf8();
 }
 
-void PlayerLoad(benchmark::State& state) {
-  QTemporaryDir dir;
+// The profile every load reads, made once.
+void MakeProfile() {
+  static QTemporaryDir dir;
+  static bool made = false;
+  if (made) return;
+  made = true;
   qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toUtf8());
   modVariables::sBasePath = dir.path() + "/Default/";
   modVariables::sProfileName = "Default";
@@ -49,19 +60,42 @@ void PlayerLoad(benchmark::State& state) {
   file.write(LibraryFile());
   file.close();
   player::companions::setStarter([](const QString&) { return true; });
+}
 
+// One load of a fresh window, in milliseconds.
+double LoadMs() {
+  frame::frmLoading::Instance();
+  player::frmPlayer window;
+  QElapsedTimer timer;
+  timer.start();
+  window.Form_Load();
+  const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  if (window.lvwFull().ListItems.Count() != kSongs) qFatal("the Library did not load whole");
+  return ms;
+}
+
+void PlayerLoad(benchmark::State& state) {
+  MakeProfile();
   for (auto _ : state) {
-    frame::frmLoading::Instance();
-    player::frmPlayer window;
-    QElapsedTimer timer;
-    timer.start();
-    window.Form_Load();
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    if (window.lvwFull().ListItems.Count() != kSongs) qFatal("the Library did not load whole");
+    const double ms = LoadMs();
     state.SetIterationTime(ms / 1000);
     bench::Report("player_load_100k_ms", ms);
   }
 }
 BENCHMARK(PlayerLoad)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void PlayerLoadWork(benchmark::State& state) {
+  MakeProfile();
+  player::setPause([](int) {});
+  std::vector<double> times;
+  for (auto _ : state) {
+    times.push_back(LoadMs());
+    state.SetIterationTime(times.back() / 1000);
+  }
+  player::setPause({});
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  bench::Report("player_load_100k_work_ms", times[times.size() / 2]);
+}
+BENCHMARK(PlayerLoadWork)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "frame/startup/frmLoading.h"
 #include "platform/Clock.h"
 #include "platform/sound/DecodedSong.h"
-#include "player/decks/DeckState.h"
+#include "player/decks/DeckVariables.h"
 #include "player/window/Companions.h"
 #include "player/window/Pause.h"
 #include "player/window/frmPlayer.h"
@@ -50,7 +50,7 @@ void PutOnDeck(player::frmPlayer& window, int deck, const QByteArray& image, con
   (deck == 1 ? modVariables::lngP1Stream : modVariables::lngP2Stream) = stream;
   (deck == 1 ? modVariables::lngP1Channel : modVariables::lngP2Channel) = channel;
   (deck == 1 ? modVariables::iP1LoopStream : modVariables::iP2LoopStream) = 1;
-  (deck == 1 ? window.sP1Filename : window.sP2Filename) = QStringLiteral("/music/") + title + ".mp3";
+  (deck == 1 ? window.DeckP1.sFilename : window.DeckP2.sFilename) = QStringLiteral("/music/") + title + ".mp3";
   // The titles as the deck's loader writes them.
   auto& boxes = deck == 1 ? window.picP1TitleScroll : window.picP2TitleScroll;
   const int f = deck == 1 ? 0 : 2;

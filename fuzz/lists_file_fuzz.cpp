@@ -10,12 +10,14 @@
 #include "lists/PlaylistFile.h"
 
 namespace {
-lists::ReadRows ReadBack(const QByteArray& bytes) { return lists::ReadPlaylistV2(QString::fromUtf8(bytes)); }
+lists::ReadRows ReadBack(const QByteArray& bytes) { return lists::ReadPlaylistV2(frame::DecodeText(bytes)); }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QString text = frame::DecodeText(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
   lists::ReadPlaylistOld(text);
+  lists::ReadOldRecords(text, 8);
+  lists::HoldsFormat2(text);
   const lists::ReadRows rows = lists::ReadPlaylistV2(text);
   const QByteArray once = lists::WritePlaylistV2(ReadBack(lists::WritePlaylistV2(rows.rows)).rows);
   const lists::ReadRows again = ReadBack(once);

@@ -1,15 +1,20 @@
 // velmora-qx: the DJ player.
 #include <QApplication>
+#include <QTimer>
 #include <chrono>
 #include <memory>
 
 #include "app/PlayerStartup.h"
+#include "app/QtMessages.h"
 #include "frame/startup/frmStartup.h"
 #include "platform/Dialogs.h"
+#include "platform/EndSignals.h"
 #include "platform/Random.h"
+#include "player/window/EndSignal.h"
 #include "player/window/frmPlayer.h"
 
 int main(int argc, char** argv) {
+  app::RouteQtSessionWarnings();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velmora-qx"));
   QApplication::setApplicationVersion(QStringLiteral("2.0"));
@@ -18,9 +23,20 @@ int main(int argc, char** argv) {
 
   // The main window is made when the start-up shows it; its load runs then.
   std::unique_ptr<player::frmPlayer> player;
+  // Logout or kill: the main window powers down and saves every list. Before
+  // the window exists nothing of the DJ's is held that its files lack, so the
+  // program ends at once; during the window's load the power-down waits for
+  // the load's end.
+  bool endPending = false;
+  platform::EndSignals endSignals([&] {
+    if (!player) platform::dialogs().EndProgram(0);
+    endPending = !player::PowerDownOnEndSignal(*player);
+  });
   app::PlayerStartup services([&] {
     player = std::make_unique<player::frmPlayer>();
     player->Form_Load();
+    // In the event loop: the power-down's end of the program ends that loop.
+    if (endPending) QTimer::singleShot(0, [&] { player::PowerDownOnEndSignal(*player); });
   });
   frame::frmStartup startup(services);
   startup.Form_Load();

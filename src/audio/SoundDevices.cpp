@@ -9,13 +9,19 @@ SoundDevices* current = nullptr;
 
 QString SystemSoundDevices::SilentOutputName() { return QStringLiteral("Silent output (no sound)"); }
 
+SystemSoundDevices::SystemSoundDevices(QStringList (*cards)())
+    : cards_(cards ? cards : &sound::SoundEngine::OutputDevices) {}
+
 QStringList SystemSoundDevices::Names() {
-  return sound::SoundEngine::OutputDevices() << SilentOutputName();
+  const QStringList cards = cards_();
+  return cards.isEmpty() ? QStringList{SilentOutputName()} : cards;
 }
 
 void SystemSoundDevices::SelectDriver(sound::SoundEngine& engine, int driver) {
-  // The silent output is listed after the cards, so its number follows theirs.
-  const bool silent = driver == sound::SoundEngine::OutputDevices().size() + 1;
+  // Driver 1 is the silent output only where it is the one entry listed; a
+  // number stored while a card was there names that card, and fails to
+  // start when the card has gone, so the DJ is told.
+  const bool silent = driver == 1 && cards_().isEmpty();
   engine.SetOutput(silent ? sound::SoundEngine::Output::Silent : sound::SoundEngine::Output::Auto);
   engine.SetDriver(silent ? 0 : driver);
 }

@@ -21,14 +21,23 @@ class SoundDevices {
   virtual void SelectDriver(sound::SoundEngine& engine, int driver) = 0;
 };
 
-// The sound cards' output devices followed by the silent output, so that a
-// machine without a sound card can still choose devices and play.
+// The sound cards' output devices; on a machine without a sound card, the
+// silent output alone, so that it can still choose devices and play. The
+// silent output is never listed beside a card: a machine with one card must
+// list exactly one device, or the single-device auto-run never happens.
 class SystemSoundDevices final : public SoundDevices {
  public:
+  // `cards` gives the sound cards' device names (the engine's own list
+  // unless a test puts another in place).
+  explicit SystemSoundDevices(QStringList (*cards)() = nullptr);
+
   QStringList Names() override;
   void SelectDriver(sound::SoundEngine& engine, int driver) override;
 
   static QString SilentOutputName();
+
+ private:
+  QStringList (*cards_)();
 };
 
 // The devices in use: the system's unless a test has put its own in place.

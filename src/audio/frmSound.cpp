@@ -2,9 +2,12 @@
 // looks of its buttons, and its load, modal show and unload.
 #include "audio/frmSound.h"
 
+#include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "audio/SoundOutputs.h"
 #include "audio/SoundPictures.h"
@@ -35,9 +38,20 @@ void stylePercent(controls::Label& label, double points) {
   label.setBackStyle(controls::vbTransparent);
 }
 
+// Knobs and buttons lie on the skin: their round edges show the background,
+// not a square of their own.
+// The stand-in fonts are wider than the design's: a centred label that
+// would cut its widest caption grows by the same amount on both sides.
+void widenAroundCentre(controls::Label& label, const QString& widest) {
+  const double needed = controls::PixelsToTwips(QFontMetrics(label.font()).horizontalAdvance(widest) + 2);
+  if (needed <= label.Width()) return;
+  label.Move(label.Left() - (needed - label.Width()) / 2, label.Top(), needed, label.Height());
+}
+
 void styleKnob(controls::PictureBox& knob) {
   knob.setCursor(Qt::SizeVerCursor);
   knob.setFocusPolicy(Qt::StrongFocus);
+  knob.setTransparent(true);
 }
 
 }  // namespace
@@ -99,17 +113,7 @@ void frmSound::layOut() {
   Picture1.Move(45, 45, 8385, 5550);
   Picture1.setBackColor(vbBlack);
   Picture1.setPicture(pictures::Picture(audio::kSoundBackTable, 1));
-  // Headings of the skin, drawn onto the background.
-  Picture1.setFont(QStringLiteral("Impact"), 11, false);
-  Picture1.setForeColor(vbWhite);
-  const std::pair<QPointF, QString> headings[] = {
-      {{315, 540}, QStringLiteral("Player A")}, {{4335, 540}, QStringLiteral("Player B")},
-      {{2000, 2960}, QStringLiteral("Headphones")}, {{4350, 3300}, QStringLiteral("Master volume")}};
-  for (const auto& [at, text] : headings) {
-    Picture1.CurrentX = at.x();
-    Picture1.CurrentY = at.y();
-    Picture1.Print(text);
-  }
+  drawHeadings();
 
   lstPlayerA.Move(315, 885, 3825, 930);
   lstPlayerB.Move(4335, 885, 3825, 930);
@@ -124,7 +128,9 @@ void frmSound::layOut() {
   lblHeadPhoneSel.Move(345, 4335, 3795, 225);
   for (controls::Label* label : {&lblPlayerASel, &lblPlayerBSel, &lblHeadPhoneSel}) styleDeviceLabel(*label);
 
-  picStartDJing.Move(4020, 4965, 2250, 510);
+  // Its design place puts its picture over the headphones' test button;
+  // a little to the right it lies clear of that and of Quit.
+  picStartDJing.Move(4245, 4965, 2250, 510);
   picStartDJing.setPicture(imgImages.ListImages(3).Picture);
   picQuit.Move(6135, 4965, 2115, 510);
   picQuit.setPicture(imgImages.ListImages(5).Picture);
@@ -133,8 +139,12 @@ void frmSound::layOut() {
   picTestHeadphone.Move(2655, 4635, 1545, 450);
   for (controls::PictureBox* button : {&picPlayerATest, &picPlayerBTest, &picTestHeadphone})
     button->setPicture(imgImages.ListImages(1).Picture);
-  for (controls::PictureBox* box : {&picStartDJing, &picQuit, &picPlayerATest, &picPlayerBTest, &picTestHeadphone})
+  // The Start DJing and Quit boxes are wider than their pictures and reach
+  // past the skin's rounded corner; only the pictures show.
+  for (controls::PictureBox* box : {&picStartDJing, &picQuit, &picPlayerATest, &picPlayerBTest, &picTestHeadphone}) {
     box->setBackColor(kFace);
+    box->setTransparent(true);
+  }
 
   picP1Vol.Move(990, 2355, 825, 795);
   picP2Vol.Move(5040, 2355, 825, 795);
@@ -151,14 +161,24 @@ void frmSound::layOut() {
   lblP1VolPercen.Move(285, 2685, 780, 420);
   lblP2VolPercen.Move(4320, 2685, 780, 420);
   lblHPVolPercen.Move(285, 5040, 780, 420);
-  for (controls::Label* label : {&lblP1VolPercen, &lblP2VolPercen, &lblHPVolPercen}) stylePercent(*label, 12);
+  // Each output's percentage ends where its knob begins: centred in its
+  // design place, "100%" in the stand-in font would run into the knob.
+  const std::pair<controls::Label*, controls::PictureBox*> percents[] = {
+      {&lblP1VolPercen, &picP1Vol}, {&lblP2VolPercen, &picP2Vol}, {&lblHPVolPercen, &picHPVol}};
+  for (const auto& [label, knob] : percents) {
+    stylePercent(*label, 12);
+    widenAroundCentre(*label, QStringLiteral("100%"));
+    label->Move(std::min(label->Left(), knob->Left() - label->Width()), label->Top());
+  }
   lblMasterPercen.Move(4350, 3975, 1260, 585);
   stylePercent(lblMasterPercen, 21.75);
+  widenAroundCentre(lblMasterPercen, QStringLiteral("100%"));
   Label5.Move(4710, 3705, 510, 255);
   Label5.setCaption(QStringLiteral("Level:"));
   Label5.setFont(QStringLiteral("Impact"), 9, false);
   Label5.setForeColor(vbWhite);
   Label5.setBackStyle(controls::vbTransparent);
+  Label5.setAutoSize(true);  // the stand-in font is wider than the design's: never cut the caption
 
   Label3.Move(1125, 135, 1050, 390);
   Label3.setCaption(QStringLiteral("Label3"));
@@ -172,6 +192,35 @@ void frmSound::layOut() {
   lblNoClose.setFont(QStringLiteral("Impact"), 14.25, false);
   lblNoClose.setAlignment(controls::vbCenter);
   lblNoClose.setBackStyle(controls::vbTransparent);
+
+  // Labels lie under the picture boxes, as the design's windowless labels
+  // did: the invisible lblNoClose must not take the master knob's drags.
+  for (controls::Label* label : {&lblPlayerASel, &lblPlayerBSel, &lblHeadPhoneSel, &lblP1VolPercen, &lblP2VolPercen,
+                                 &lblHPVolPercen, &lblMasterPercen, &Label5, &Label3, &lblRefresh, &lblNoClose})
+    label->lower();
+}
+
+// The skin's headings, drawn onto the background: each output's above its
+// device list, the master's above its level. The headphones' list has its
+// deck-1 knob and test button just above it, so its heading sits between
+// them, clear of both and of the list.
+void frmSound::drawHeadings() {
+  Picture1.setFont(QStringLiteral("Impact"), 11, false);
+  Picture1.setForeColor(vbWhite);
+  const double lineHeight = Picture1.TextHeight(QStringLiteral("Hp"));
+  const double gap = controls::PixelsToTwips(2);
+  const double aboveLists = 885 - lineHeight - gap;
+  const double aboveHeadphones = 3240 - lineHeight - gap;
+  const std::pair<QPointF, QString> headings[] = {
+      {{315, aboveLists}, QStringLiteral("Player A")},
+      {{4335, aboveLists}, QStringLiteral("Player B")},
+      {{990 + 825 + 180, aboveHeadphones}, QStringLiteral("Headphones")},
+      {{4350, 3300}, QStringLiteral("Master volume")}};
+  for (const auto& [at, text] : headings) {
+    Picture1.CurrentX = at.x();
+    Picture1.CurrentY = at.y();
+    Picture1.Print(text);
+  }
 }
 
 void frmSound::connectEvents() {
@@ -238,6 +287,14 @@ void frmSound::ShowModal() {
   QEventLoop loop;
   modalLoop_ = &loop;
   if (loaded_) loop.exec();  // an auto-run start may have unloaded it already
+}
+
+// Closing would only hide the window and leave the start-up waiting on it
+// for good: the close is refused and the program quits as Quit does. A
+// window already unloaded by Start DJing is gone and stays so.
+void frmSound::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (loaded_) picQuit_Click();
 }
 
 void frmSound::unload() {

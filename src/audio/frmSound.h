@@ -82,6 +82,11 @@ class frmSound : public QWidget {
   // The master value the knob shows and writes, 0-65535.
   qint32 MasterValue() const { return masterValue_; }
 
+ protected:
+  // The window has no close button of its own; a close from the desktop
+  // (the window manager's close, Alt+F4) is its Quit.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   // What the procedures of one output need: its row of the engine set and
   // its controls in this window.
@@ -106,6 +111,7 @@ class frmSound : public QWidget {
   };
 
   void layOut();
+  void drawHeadings();
   void connectEvents();
   void chooseDevice(OutputSide& side);
   void testDevice(OutputSide& side);

@@ -1,25 +1,29 @@
 // Our own reader and writer of the private-profile format.
 //
 // A line "[name]" opens a section; a line "key=value" holds a value (blanks
-// around the key and the value are not part of them); other lines are kept
-// as they are and otherwise ignored. Names are compared without regard to
-// letter case; the first matching section and key count.
+// around the key and the value are not part of them, nor is one pair of
+// double quotes around the whole value); other lines are kept as they are and
+// otherwise ignored. Names are compared without regard to letter case; the
+// first matching section and key count.
 //
 // Files are shared between the programs, so nothing is cached: every call
-// reads the file as it is now. A rewrite holds "<file>.lock" (a QLockFile)
-// from its read to its rename, so two programs writing one file never lose
-// each other's keys, and goes through a temporary file renamed over the old
-// one, so a reader sees the old file or the new one, never half of one.
+// reads the file as it is now. A rewrite holds the lock of "<file>.lock"
+// (see IniLock) from its read to its rename, so two programs writing one file
+// never lose each other's keys, and goes through a temporary file renamed
+// over the old one, so a reader sees the old file or the new one, never half
+// of one. A rewrite that cannot have the lock, cannot read the file it would
+// rewrite, or cannot write the new one leaves the file as it was and logs why.
 #include "frame/INI.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <optional>
 
+#include "frame/ErrorReporter.h"
+#include "frame/IniLock.h"
+#include "frame/ReplaceFile.h"
 #include "frame/TextDecoding.h"
 
 namespace modINIMod {
@@ -28,19 +32,30 @@ namespace {
 // The longest value a read returns (the original buffer of 2048 characters
 // held 2047 and the terminator).
 constexpr qsizetype kMaxValue = 2047;
-// How long a writer waits for another program's rewrite to finish.
+// How long a writer waits for another program's rewrite to finish. Rewrites
+// take milliseconds: a lock held this long belongs to a program that hangs.
 constexpr int kLockWaitMs = 5000;
 
 struct IniFile {
   QStringList lines;
   QString lineEnd = QStringLiteral("\r\n");
+  // False when the file exists but could not be read: its lines are unknown.
+  bool read = true;
 };
 
 IniFile load(const QString& path) {
   IniFile ini;
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return ini;
-  const QString text = frame::DecodeText(f.readAll());
+  if (!f.open(QIODevice::ReadOnly)) {
+    ini.read = !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
+    return ini;
+  }
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) {
+    ini.read = false;
+    return ini;
+  }
+  const QString text = frame::DecodeText(bytes);
   if (text.isEmpty()) return ini;
   if (!text.contains(QStringLiteral("\r\n")) && text.contains(QChar('\n'))) ini.lineEnd = QStringLiteral("\n");
   ini.lines = text.split(QChar('\n'));
@@ -94,43 +109,65 @@ QString oneLine(QString text) {
   return text;
 }
 
-// Rewrites `path` through `change` under the file's lock. A file whose folder
-// does not exist, or that cannot be written, stays as it was. A lock still
-// held by another program after the wait (a stale one is taken over by
-// QLockFile) does not stop the write: losing this write for sure would be
-// worse than risking the other's.
+bool notWritten(const QString& path, const QString& why) {
+  modErrorHandling::LogEvent(QStringLiteral("INI file not written (") + why + QStringLiteral("): ") + path);
+  return false;
+}
+
+// Rewrites `path` through `change` under the file's lock; true when the new
+// file is in place, or when `change` found nothing to change. A missing
+// folder writes nothing and says nothing (settings of a profile not made
+// yet); every other failure keeps the file as it was and is logged.
 template <class Change>
-void rewrite(const QString& path, Change change) {
+bool rewrite(const QString& path, Change change) {
   const QFileInfo info(path);
-  if (!info.dir().exists()) return;
-  QLockFile lock(path + QStringLiteral(".lock"));
-  if (!lock.tryLock(kLockWaitMs) && lock.error() != QLockFile::LockFailedError) return;
+  if (!info.dir().exists()) return false;
+  frame::IniLock lock;
+  QString why;
+  if (!lock.acquire(path + QStringLiteral(".lock"), kLockWaitMs, &why)) return notWritten(path, why);
   IniFile ini = load(path);
-  if (!change(ini.lines)) return;
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return;
+  // Rewriting a file whose lines are unknown would replace them all with
+  // the one changed line.
+  if (!ini.read) return notWritten(path, QStringLiteral("it cannot be read"));
+  if (!change(ini.lines)) return true;
   QString text;
   for (const QString& line : ini.lines) text += line + ini.lineEnd;
-  out.write(text.toUtf8());
-  out.commit();
+  if (!frame::ReplaceFile(path, text.toUtf8(), &why)) return notWritten(path, why);
+  return true;
+}
+
+// A value written in double quotes ("  spaced  ") is the text between them.
+QString unquoted(const QString& value) {
+  if (value.size() >= 2 && value.startsWith(QChar('"')) && value.endsWith(QChar('"')))
+    return value.mid(1, value.size() - 2);
+  return value;
+}
+
+// A default comes back without its trailing blanks, as the platform's reader
+// gave it.
+QString withoutTrailingBlanks(const QString& text) {
+  qsizetype end = text.size();
+  while (end > 0 && (text[end - 1] == QChar(' ') || text[end - 1] == QChar('\t'))) --end;
+  return text.left(end);
 }
 
 }  // namespace
 
 QString ReadINI(const QString& section, const QString& key, const QString& defaultValue, const QString& file) {
   const IniFile ini = load(file);
+  const QString fallback = withoutTrailingBlanks(defaultValue).left(kMaxValue);
   const qsizetype heading = findSection(ini.lines, section);
-  if (heading < 0) return defaultValue.left(kMaxValue);
+  if (heading < 0) return fallback;
   const qsizetype at = findKey(ini.lines, heading, key);
-  if (at < 0) return defaultValue.left(kMaxValue);
+  if (at < 0) return fallback;
   const QString& line = ini.lines[at];
-  return line.mid(line.indexOf(QChar('=')) + 1).trimmed().left(kMaxValue);
+  return unquoted(line.mid(line.indexOf(QChar('=')) + 1).trimmed()).left(kMaxValue);
 }
 
-void WriteINI(const QString& section, const QString& key, const QString& value, const QString& file) {
+bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& file) {
   const QString sectionText = oneLine(section);
   const QString keyLine = oneLine(key) + QChar('=') + oneLine(value);
-  rewrite(file, [&](QStringList& lines) {
+  return rewrite(file, [&](QStringList& lines) {
     const qsizetype heading = findSection(lines, sectionText);
     if (heading < 0) {
       lines << QChar('[') + sectionText + QChar(']') << keyLine;
@@ -149,8 +186,8 @@ void WriteINI(const QString& section, const QString& key, const QString& value, 
   });
 }
 
-void DeleteINISection(const QString& section, const QString& file) {
-  rewrite(file, [&](QStringList& lines) {
+bool DeleteINISection(const QString& section, const QString& file) {
+  return rewrite(file, [&](QStringList& lines) {
     bool removed = false;
     for (qsizetype heading; (heading = findSection(lines, section)) >= 0; removed = true)
       lines.remove(heading, sectionEnd(lines, heading) - heading);

@@ -6,17 +6,23 @@
 
 namespace modINIMod {
 
-// The value, or `defaultValue` when the file, section or key is missing; a
-// key present with an empty value gives "". Values come back cut to 2047
-// characters. Section and key names match whatever their letter case.
+// The value, or `defaultValue` without its trailing blanks when the file,
+// section or key is missing; a key present with an empty value gives "". A
+// value in double quotes comes back without them. Values come back cut to
+// 2047 characters. Section and key names match whatever their letter case.
 QString ReadINI(const QString& section, const QString& key, const QString& defaultValue, const QString& file);
 
 // Writes the value in place (other lines stay as they are), creating the
 // file, section and key as needed. CR and LF in the value become spaces, so
-// no value can add a key or a section. A missing folder: nothing is written.
-void WriteINI(const QString& section, const QString& key, const QString& value, const QString& file);
+// no value can add a key or a section. True when the file holds the value.
+// A missing folder: nothing is written. A file that exists but cannot be
+// read is never rewritten; a lock that cannot be had (another program's
+// rewrite hangs) or a failed write keeps the file as it was; these are
+// logged as events.
+bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& file);
 
-// Removes the section, its heading line and all its keys.
-void DeleteINISection(const QString& section, const QString& file);
+// Removes the section, its heading line and all its keys; true when the
+// file no longer has it. Fails as WriteINI does.
+bool DeleteINISection(const QString& section, const QString& file);
 
 }  // namespace modINIMod

@@ -27,6 +27,13 @@ QString UpOneDir(const QString& path) {
   return result;
 }
 
+bool IsPlainFolderName(const QString& name) {
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+  for (const QChar c : name)
+    if (c == QChar('/') || c == QChar('\\') || c.unicode() < 32 || c.unicode() == 127) return false;
+  return true;
+}
+
 QString ValidateForFilename(QString& text) {
   text = removeEach(text, u"';:\",<>?/[]{}\\|+=)(*&^%$#@!~`");
   return text;

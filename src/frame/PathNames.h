@@ -14,6 +14,11 @@ QString UpOneDir(const QString& path);
 // Nothing is trimmed.
 QString ValidateForFilename(QString& text);
 
+// Whether `name` can be made one folder of its own: not empty, not "." or
+// "..", with no "/", "\\" or control character (a profile name becomes the
+// profile's folder this way).
+bool IsPlainFolderName(const QString& name);
+
 // Whether `drive` (a mount point or any folder) can be made the current
 // folder; it stays the current folder when it could.
 bool Validate_Drive(const QString& drive);

@@ -26,10 +26,24 @@ QString DecodeWindows1252(const QByteArray& bytes) {
 }
 
 QString DecodeText(const QByteArray& bytes) {
+  const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(bytes);
-  if (utf8.hasError()) return DecodeWindows1252(bytes);
-  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  QString text = utf8.decode(body);
+  if (!utf8.hasError()) return text;
+  // One line that is not UTF-8 (a row added by an older program) must not
+  // turn every other line into Windows-1252 mojibake: each line is read in
+  // the encoding it is valid in.
+  text.clear();
+  text.reserve(body.size());
+  for (qsizetype start = 0; start < body.size();) {
+    const qsizetype newline = body.indexOf('\n', start);
+    const qsizetype end = newline < 0 ? body.size() : newline + 1;
+    const QByteArrayView line = body.sliced(start, end - start);
+    QStringDecoder lineDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = lineDecoder.decode(line);
+    text += lineDecoder.hasError() ? DecodeWindows1252(line.toByteArray()) : decoded;
+    start = end;
+  }
   return text;
 }
 

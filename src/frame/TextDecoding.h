@@ -6,8 +6,10 @@
 
 namespace frame {
 
-// The text of `bytes`: UTF-8 (a leading BOM dropped) when they are valid
-// UTF-8, otherwise Windows-1252.
+// The text of `bytes`, a leading UTF-8 BOM dropped. Each line (up to and
+// with its "\n") is read as UTF-8 when it is valid UTF-8 and as
+// Windows-1252 otherwise, so a file that gained one line from the original
+// platform keeps every UTF-8 line as it was.
 QString DecodeText(const QByteArray& bytes);
 
 // Windows-1252 text of `bytes` (the five unassigned bytes map to the C1

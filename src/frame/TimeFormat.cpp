@@ -10,8 +10,26 @@ namespace frame {
 namespace {
 
 // A number in its shortest form of up to 15 significant digits, "." as the
-// decimal point, whole values without one.
-QString numberText(double value) { return QString::number(value, 'g', 15); }
+// decimal point, whole values without one, and never in exponent form: the
+// tenths of 0.000015 are the "0" after its point, not the "5" of "1.5e-05".
+QString numberText(double value) {
+  const QString text = QString::number(value, 'g', 15);
+  const qsizetype e = text.indexOf(QChar('e'));
+  if (e < 0) return text;
+  QString digits = text.left(e);
+  const bool negative = digits.startsWith(QChar('-'));
+  if (negative) digits.remove(0, 1);
+  digits.remove(QChar('.'));  // the significant digits, the first before the point
+  const qsizetype point = text.mid(e + 1).toInt() + 1;
+  QString plain;
+  if (point <= 0)
+    plain = QStringLiteral("0.") + QString(-point, QChar('0')) + digits;
+  else if (point >= digits.size())
+    plain = digits + QString(point - digits.size(), QChar('0'));
+  else
+    plain = digits.left(point) + QChar('.') + digits.mid(point);
+  return negative ? QChar('-') + plain : plain;
+}
 
 QString twoDigits(qint64 n) { return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n); }
 

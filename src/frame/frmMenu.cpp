@@ -2,7 +2,9 @@
 
 #include <QDir>
 
+#include "frame/ErrorReporter.h"
 #include "frame/INI.h"
+#include "frame/PathNames.h"
 
 frmMenu::frmMenu(SelectedProfile selectedProfile)
     : mnu_frmLocationProfile(QStringLiteral("Location Profiles")), selectedProfile_(std::move(selectedProfile)) {
@@ -21,6 +23,12 @@ frmMenu::frmMenu(SelectedProfile selectedProfile)
 void frmMenu::ChangeLogMethod(const QString& method) {
   const Profile profile = selectedProfile_ ? selectedProfile_() : Profile{};
   if (profile.name.isEmpty()) return;
+  // The name becomes a folder under the root: only one plain folder name
+  // may, never a path that leads elsewhere.
+  if (!frame::IsPlainFolderName(profile.name)) {
+    modErrorHandling::LogEvent(QStringLiteral("Error method not written, not a plain profile name: ") + profile.name);
+    return;
+  }
   QString folder = profile.root;
   if (!folder.endsWith(QChar('/'))) folder += QChar('/');
   folder += profile.name + QChar('/');

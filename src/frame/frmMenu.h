@@ -23,7 +23,9 @@ class frmMenu {
   // Writes `method` as the selected profile's `ERROR_METHOD` (section
   // `PROG SETTINGS` of its "config/options/settings.ini"), creating the
   // profile's folder (that folder only) when it is missing; a profile without
-  // a "config/options" folder is left as it is. The running session's method
+  // a "config/options" folder is left as it is. A name that is not one plain
+  // folder name ("..", a path, control characters) writes and makes nothing:
+  // the refusal is logged. The running session's method
   // does not change: it takes effect when that profile is next loaded.
   void ChangeLogMethod(const QString& method);
 

@@ -1,8 +1,8 @@
 // The one-time conversion of list files from the old quoted form to format
 // 2.0. A file is written back only when it loaded whole, and a copy of each
 // old file is kept in playlists/preconversion/ first. A file that already
-// holds format 2.0 (a conversion cut short before the version was stored)
-// is recognised and left as it is.
+// holds format 2.0 (a conversion cut short before the version was stored,
+// or a settings file that lost it) is recognised and left as it is.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +10,10 @@
 #include "frame/TextDecoding.h"
 #include "frame/Trap.h"
 #include "frame/modVariables.h"
+#include "frame/startup/StartupVariables.h"
+#include "lists/ListConversion.h"
 #include "lists/ListFileIO.h"
+#include "lists/PlaylistFile.h"
 #include "lists/Playlists.h"
 #include "platform/Events.h"
 
@@ -18,14 +21,6 @@ namespace lists {
 namespace {
 
 QString PlaylistsFolder() { return modVariables::sBasePath + QStringLiteral("playlists/"); }
-
-// Old-form records begin with a quoted value; a format 2.0 line holds TABs
-// and no quote at its start.
-bool HoldsFormat2(const QString& path) {
-  const QString text = frame::DecodeText(ReadWholeFile(path));
-  const QStringView first = QStringView(text).left(text.indexOf(u'\n'));
-  return first.contains(u'\t') && !first.trimmed().startsWith(u'"');
-}
 
 // Copies playlists/<sFilename> to playlists/preconversion/<sFilename>; a copy
 // kept by an earlier try stays, since it holds the file as it first was.
@@ -38,19 +33,36 @@ void KeepOldCopy(const QString& sFilename) {
 
 }  // namespace
 
-bool Playlists::ConvertListFile(const QString& sFilename, controls::ListView& lvwList) {
+ReadingAs::ReadingAs(const QString& version) : saved_(modVariables::sPlaylistVersion) {
+  modVariables::sPlaylistVersion = version;
+}
+
+ReadingAs::~ReadingAs() { modVariables::sPlaylistVersion = saved_; }
+
+Conversion ConvertFile(const QString& sFilename, const std::function<LoadResult()>& readOld,
+                       const std::function<bool()>& write, const QString& procedure) {
   const QString path = PlaylistsFolder() + sFilename;
-  if (!QFileInfo(path).isFile()) return true;
-  frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("ConvertPreviousSavedPlaylists")};
+  if (!QFileInfo(path).isFile()) return Conversion::NoFile;
+  frame::Trap t{QStringLiteral("frmPlayer"), procedure};
   bool format2 = false, kept = false;
-  if (!t.step([&] { format2 = HoldsFormat2(path); })) return false;
-  if (format2) return true;
+  if (!t.step([&] { format2 = HoldsFormat2(frame::DecodeText(ReadWholeFile(path))); })) return Conversion::LoadFailed;
+  if (format2) return Conversion::Format2;
   t.step([&] {
     KeepOldCopy(sFilename);
     kept = true;
   });
-  if (!kept || LoadPlaylist(sFilename, lvwList) != LoadResult::Loaded) return false;
-  return SavePlaylist_v2(sFilename, lvwList);
+  if (!kept) return Conversion::LoadFailed;
+  {
+    const ReadingAs oldForm(QStringLiteral("NULL"));
+    if (readOld() != LoadResult::Loaded) return Conversion::LoadFailed;
+  }
+  return write() ? Conversion::Converted : Conversion::NotSaved;
+}
+
+Conversion Playlists::ConvertListFile(const QString& sFilename, controls::ListView& lvwList) {
+  return ConvertFile(
+      sFilename, [&] { return LoadPlaylist(sFilename, lvwList); },
+      [&] { return SavePlaylist_v2(sFilename, lvwList); }, QStringLiteral("ConvertPreviousSavedPlaylists"));
 }
 
 bool Playlists::ConvertPreviousSavedPlaylists() {
@@ -74,7 +86,8 @@ bool Playlists::ConvertPreviousSavedPlaylists() {
     for (const QString& name : WithExtension(names, extension)) {
       frm_.SetLoadStatus(QStringLiteral("Converting: ") + name);
       platform::DoEvents();
-      if (!ConvertListFile(folder + name, frm_.lvwRequests())) everyFile = false;
+      const Conversion done = ConvertListFile(folder + name, frm_.lvwRequests());
+      if (done == Conversion::LoadFailed || done == Conversion::NotSaved) everyFile = false;
     }
   }
   return everyFile;

@@ -28,6 +28,13 @@ QString FormToRead(const QString& path) {
 
 }  // namespace
 
+controls::ListItem Playlists::AppendListedRow(controls::ListView& lvwList, const StoredRow& row) {
+  controls::ListItem item = AppendPlaylistRow(lvwList, row);
+  if (CheckIfNewSong(row.Filename)) SetRowColor(item, kNewSongColor, 6);
+  if (CheckForSongPlayed(row.Filename)) SetRowColor(item, kPlayedColor, 6);
+  return item;
+}
+
 LoadResult Playlists::LoadPlaylist(const QString& sFilename, controls::ListView& lvwList) {
   const QString path = modVariables::sBasePath + QStringLiteral("playlists/") + sFilename;
   frame::Trap t{QStringLiteral("frmPlayer"),
@@ -57,10 +64,8 @@ LoadResult Playlists::LoadPlaylist(const QString& sFilename, controls::ListView&
   lvwList.ListItems.Reserve(static_cast<int>(read.rows.size()));
   for (const StoredRow& row : read.rows) {
     const bool added = t.step([&] {
-      controls::ListItem item = AppendPlaylistRow(lvwList, row);
+      AppendListedRow(lvwList, row);
       if (watchCase) frm_.sWatchFldrTotal.add(row.Filename);
-      if (CheckIfNewSong(row.Filename)) SetRowColor(item, kNewSongColor, 6);
-      if (CheckForSongPlayed(row.Filename)) SetRowColor(item, kPlayedColor, 6);
     });
     if (!added && t.left()) break;
   }

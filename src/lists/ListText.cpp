@@ -9,6 +9,12 @@ namespace {
 
 bool BreaksLine(char16_t c) { return c == u'\t' || c == u'\r' || c == u'\n'; }
 
+// U+FEFF at the start of a file reads as its byte-order mark and is dropped,
+// so the first value of a list would change at each save: it is written as a
+// space, like the characters that break a line.
+constexpr char16_t kByteOrderMark = 0xFEFF;
+bool WrittenAsSpace(char16_t c) { return BreaksLine(c) || c == kByteOrderMark; }
+
 // Eight and four UTF-16 units as vectors, and as many bytes (GCC and Clang
 // make SSE2 or NEON operations of them).
 using Units8 = std::uint16_t __attribute__((vector_size(16)));
@@ -50,6 +56,8 @@ char* WriteOne(char* out, const char16_t*& in, const char16_t* end) {
     *out++ = static_cast<char>(0x80 | (code & 0x3F));
   } else if (QChar::isSurrogate(c)) {
     *out++ = '?';
+  } else if (c == kByteOrderMark) {
+    *out++ = ' ';
   } else {
     *out++ = static_cast<char>(0xE0 | (c >> 12));
     *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
@@ -61,10 +69,10 @@ char* WriteOne(char* out, const char16_t*& in, const char16_t* end) {
 }  // namespace
 
 QString LineSafe(QString value) {
-  const auto first = std::find_if(value.cbegin(), value.cend(), [](QChar c) { return BreaksLine(c.unicode()); });
+  const auto first = std::find_if(value.cbegin(), value.cend(), [](QChar c) { return WrittenAsSpace(c.unicode()); });
   if (first == value.cend()) return value;  // the common case: no copy
   for (qsizetype i = first - value.cbegin(); i < value.size(); ++i)
-    if (BreaksLine(value[i].unicode())) value[i] = u' ';
+    if (WrittenAsSpace(value[i].unicode())) value[i] = u' ';
   return value;
 }
 

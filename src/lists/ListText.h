@@ -1,6 +1,7 @@
 // A value written into a line of a list file has TAB, CR and LF replaced by
 // a space, so that no tag can split a row or move text into another column
-// (the Filename column is what other code deletes and moves).
+// (the Filename column is what other code deletes and moves). U+FEFF is
+// written as a space too: at a file's start it would read as a byte-order mark.
 #pragma once
 #include <QByteArray>
 #include <QString>
@@ -8,7 +9,7 @@
 
 namespace lists {
 
-// `value` with every TAB, CR and LF replaced by a space.
+// `value` with every TAB, CR, LF and U+FEFF replaced by a space.
 QString LineSafe(QString value);
 
 // Writes the bytes of LineSafe(value).toUtf8() at `out`, which has room

@@ -1,7 +1,7 @@
 // What the list procedures need of the main window: its song lists, the
 // playlist area's panels and a few procedures of its other parts. The main
-// window implements it; tests give a fake holding real list views and
-// controls. The list procedures themselves are in Playlists.h.
+// window implements it (the list benchmark gives a stand-in of its own).
+// The list procedures themselves are in Playlists.h.
 #pragma once
 #include <QString>
 

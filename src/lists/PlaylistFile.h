@@ -10,6 +10,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <array>
 #include <ostream>
@@ -51,6 +52,21 @@ ReadRows ReadPlaylistV2(QStringView text);
 
 // Reads the old quoted form, six values a record (see the .cpp for the rules).
 ReadRows ReadPlaylistOld(QStringView text);
+
+// The old quoted form with `fields` values a record, as the statistics
+// lists keep it; the values as they stand (no "CHR(34)" decoding).
+struct OldRecords {
+  std::vector<QStringList> records;
+  // The file ended in the middle of a record; `records` holds those before.
+  bool recordCutShort = false;
+};
+OldRecords ReadOldRecords(QStringView text, int fields);
+
+// Whether `text` holds format 2.0 rather than the old form: it has at least
+// one row, and every row (every line of more than two characters) holds a
+// TAB and is not a record of quoted values separated by commas. Every row
+// is looked at, so that one row does not decide for a whole file.
+bool HoldsFormat2(QStringView text);
 
 // One row as a format 2.0 line, CR LF included. TAB, CR and LF inside a
 // value become spaces.

@@ -12,7 +12,13 @@ QString TrimSpaces(QStringView part) {
   return part.sliced(first, last - first).toString();
 }
 
-QString WithQuotes(QString value) { return value.replace(QLatin1String("CHR(34)"), QLatin1String("\"")); }
+// Most values hold no "CHR(34)": a look for its "(" (a quick scan of one
+// character) spares them the search for the whole word, which a Library of
+// 100,000 songs makes 200,000 times at load.
+QString WithQuotes(QString value) {
+  if (!value.contains(QChar(u'('))) return value;
+  return value.replace(QLatin1String("CHR(34)"), QLatin1String("\""));
+}
 
 StoredRow RowOfLine(QStringView line) {
   StoredRow row;

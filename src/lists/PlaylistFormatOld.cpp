@@ -1,5 +1,5 @@
-// The old quoted form is read value by value, six values a record, the way
-// the original platform's sequential input read it:
+// The old quoted form is read value by value, a fixed number of values a
+// record, the way the original platform's sequential input read it:
 // - spaces before a value are skipped;
 // - a value that begins with '"' runs to the next '"' and is taken without
 //   its quotes; what follows the closing quote up to the next comma or line
@@ -8,7 +8,8 @@
 // - commas and line ends (CR LF, CR or LF) only separate values, so a record
 //   that lacks values takes them from the next line; blank lines between
 //   records are passed over;
-// - the end of the text in the middle of a record cuts the record short.
+// - the end of the text in the middle of a record cuts the record short,
+//   and the reader says so: a record is never dropped silently.
 #include "lists/PlaylistFile.h"
 
 namespace lists {
@@ -16,25 +17,23 @@ namespace {
 
 class OldFormReader {
  public:
-  explicit OldFormReader(QStringView text) : text_(text) {}
+  OldFormReader(QStringView text, int fields) : text_(text), fields_(fields) {}
 
-  ReadRows Read() {
-    ReadRows result;
+  OldRecords Read() {
+    OldRecords result;
     for (;;) {
       SkipBlankLines();
       if (AtEnd()) return result;
-      StoredRow row;
-      QString* const fields[6] = {&row.BPM, &row.Title, &row.Artist, &row.Time, &row.Genre, &row.Filename};
-      for (int i = 0; i < 6; ++i) {
+      QStringList record;
+      record.reserve(fields_);
+      for (int i = 0; i < fields_; ++i) {
         if (i > 0 && AtEnd() && !lastEndedInComma_) {
           result.recordCutShort = true;
           return result;
         }
-        *fields[i] = NextValue();
+        record.push_back(NextValue());
       }
-      row.Title.replace(QLatin1String("CHR(34)"), QLatin1String("\""));
-      row.Artist.replace(QLatin1String("CHR(34)"), QLatin1String("\""));
-      result.rows.push_back(std::move(row));
+      result.records.push_back(std::move(record));
     }
   }
 
@@ -78,12 +77,63 @@ class OldFormReader {
   }
 
   QStringView text_;
+  int fields_;
   qsizetype pos_ = 0;
   bool lastEndedInComma_ = false;
 };
 
+// A line that is a record of the old form as its writers made it: quoted
+// values separated by commas (a record may go on on the next line after a
+// comma). A TAB may stand inside a quoted value, never between values.
+bool IsQuotedRecord(QStringView line) {
+  qsizetype pos = 0;
+  const qsizetype n = line.size();
+  auto skipSpaces = [&] {
+    while (pos < n && line[pos] == u' ') ++pos;
+  };
+  for (;;) {
+    skipSpaces();
+    if (pos >= n || line[pos] != u'"') return false;
+    const qsizetype close = line.indexOf(u'"', pos + 1);
+    if (close < 0) return false;
+    pos = close + 1;
+    skipSpaces();
+    if (pos >= n) return true;
+    if (line[pos] != u',') return false;
+    ++pos;
+    skipSpaces();
+    if (pos >= n) return true;
+  }
+}
+
 }  // namespace
 
-ReadRows ReadPlaylistOld(QStringView text) { return OldFormReader(text).Read(); }
+OldRecords ReadOldRecords(QStringView text, int fields) { return OldFormReader(text, fields).Read(); }
+
+ReadRows ReadPlaylistOld(QStringView text) {
+  OldRecords old = ReadOldRecords(text, 6);
+  ReadRows result;
+  result.recordCutShort = old.recordCutShort;
+  result.rows.reserve(old.records.size());
+  for (QStringList& record : old.records) {
+    StoredRow row{std::move(record[0]), std::move(record[1]), std::move(record[2]),
+                  std::move(record[3]), std::move(record[4]), std::move(record[5])};
+    row.Title.replace(QLatin1String("CHR(34)"), QLatin1String("\""));
+    row.Artist.replace(QLatin1String("CHR(34)"), QLatin1String("\""));
+    result.rows.push_back(std::move(row));
+  }
+  return result;
+}
+
+bool HoldsFormat2(QStringView text) {
+  bool rows = false;
+  for (QStringView line : text.tokenize(u'\n')) {
+    if (line.endsWith(u'\r')) line.chop(1);
+    if (line.size() <= 2) continue;
+    if (!line.contains(u'\t') || IsQuotedRecord(line)) return false;
+    rows = true;
+  }
+  return rows;
+}
 
 }  // namespace lists

@@ -9,8 +9,11 @@
 
 #include "lists/FileBox.h"
 #include "lists/PlayerLists.h"
+#include "lists/PlaylistFile.h"
 
 namespace lists {
+
+enum class Conversion;
 
 // What a load found.
 enum class LoadResult {
@@ -27,13 +30,17 @@ class Playlists {
   // Fills `lvwList` from playlists/<sFilename> in the form the list-file
   // version names, numbered from 1 and coloured by the songs' status.
   LoadResult LoadPlaylist(const QString& sFilename, controls::ListView& lvwList);
+  // Appends `row` numbered after the list's rows and coloured by the song's
+  // status, as a load shows it.
+  controls::ListItem AppendListedRow(controls::ListView& lvwList, const StoredRow& row);
   // Writes `lvwList` to playlists/<sFilename> in format 2.0. The old file is
   // replaced only by a complete new one; false when the save failed.
   bool SavePlaylist_v2(const QString& sFilename, controls::ListView& lvwList);
-  // Reads playlists/<sFilename> in the old form into `lvwList` and, when it
-  // loaded whole, writes it back in format 2.0. A file that already holds
-  // format 2.0 is left as it is. True when the file is in format 2.0 now.
-  bool ConvertListFile(const QString& sFilename, controls::ListView& lvwList);
+  // Converts playlists/<sFilename> through `lvwList` (ListConversion.h): an
+  // old-form file is copied, read in the old form and, when it loaded
+  // whole, written back in format 2.0; a file in format 2.0 is left as it
+  // is and not read.
+  Conversion ConvertListFile(const QString& sFilename, controls::ListView& lvwList);
   // Converts every saved playlist and favorites section once, keeping a
   // copy of the old files in playlists/preconversion/. True when every file
   // converted: only then may the caller store "2.0" as the version.

@@ -18,8 +18,9 @@ QString ExistingFile(const QString& folder, const QString& fileName) {
 }  // namespace
 
 bool IsPlainPlaylistName(const QString& name) {
-  if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.contains(QLatin1String("..")))
-    return false;
+  // A leading "." makes a hidden file that no listing shows (and covers
+  // "." and ".."); dots inside a name ("Best..Of") are plain text.
+  if (name.isEmpty() || name.startsWith(u'.') || name.contains(u'/') || name.contains(u'\\')) return false;
   for (const QChar c : name)
     if (c.category() == QChar::Other_Control) return false;
   return true;

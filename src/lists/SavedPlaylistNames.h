@@ -1,7 +1,8 @@
 // Names of saved playlists. A saved playlist is the file
 // playlists/saved/<name>.spl, so its name must be one plain file name: a
-// name with "/", "\", ".." or a control character could write outside the
-// saved folder or make a file no listing shows, and is refused.
+// name with "/", "\" or a control character could write outside the saved
+// folder, and one that begins with "." makes a hidden file no listing
+// shows; both are refused.
 #pragma once
 #include <QString>
 

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 #include <cstdlib>
 
@@ -54,6 +55,7 @@ class QtDialogs final : public Dialogs {
  public:
   int MsgBox(const QString& prompt, int style, const QString& title) override {
     QMessageBox box(iconOf(style & 0x70), title.isEmpty() ? appTitle : title, prompt);
+    ApplyDialogStyle(box);
     box.setTextFormat(Qt::PlainText);
     const QList<Button> buttons = buttonsOf(style & 0x7);
     const int defaultIndex = (style >> 8) & 0x3;
@@ -69,33 +71,85 @@ class QtDialogs final : public Dialogs {
   }
 
   QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
-    bool ok = false;
-    QString text = QInputDialog::getText(nullptr, title.isEmpty() ? appTitle : title, prompt,
-                                         QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box;
+    ApplyDialogStyle(box);
+    box.setWindowTitle(title.isEmpty() ? appTitle : title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
   }
 
   QString BrowseForFolder(const QString& title, const QString& startFolder) override {
-    QString dir = QFileDialog::getExistingDirectory(nullptr, title, startFolder);
+    const QString dir = pick(title, startFolder, {}, QFileDialog::AcceptOpen, QFileDialog::Directory);
     if (dir.isEmpty()) return {};
     return dir.endsWith('/') ? dir : dir + '/';
   }
 
   QString OpenFileName(const QString& title, const QString& startFolder, const QString& filter) override {
-    return QFileDialog::getOpenFileName(nullptr, title, startFolder, filter);
+    return pick(title, startFolder, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
   }
 
   QString SaveFileName(const QString& title, const QString& startFolder, const QString& filter) override {
-    return QFileDialog::getSaveFileName(nullptr, title, startFolder, filter);
+    return pick(title, startFolder, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile);
   }
 
   [[noreturn]] void EndProgram(int exitCode) override { std::exit(exitCode); }
+
+ private:
+  // A file or folder picker in the program's style; the desktop's own
+  // picker, where it has one, keeps the desktop's look.
+  static QString pick(const QString& title, const QString& startFolder, const QString& filter,
+                      QFileDialog::AcceptMode accept, QFileDialog::FileMode mode) {
+    QFileDialog box(nullptr, title, startFolder, filter);
+    ApplyDialogStyle(box);
+    box.setAcceptMode(accept);
+    box.setFileMode(mode);
+    if (mode == QFileDialog::Directory) box.setOption(QFileDialog::ShowDirsOnly);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
+    return box.selectedFiles().constFirst();
+  }
 };
 
 QtDialogs qtDialogs;
 Dialogs* current = nullptr;
 
 }  // namespace
+
+void ApplyDialogStyle(QWidget& dialog) {
+  QPalette dark = dialog.palette();
+  const QColor panel(0x25, 0x27, 0x2b), well(0x0e, 0x0f, 0x11), face(0x3b, 0x3e, 0x44);
+  const QColor ink(0xe8, 0xea, 0xed), dim(0x8a, 0x8f, 0x96), accent(0x2e, 0xc4, 0xff);
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    dark.setColor(group, QPalette::Window, panel);
+    dark.setColor(group, QPalette::WindowText, ink);
+    dark.setColor(group, QPalette::Base, well);
+    dark.setColor(group, QPalette::AlternateBase, panel);
+    dark.setColor(group, QPalette::Text, ink);
+    dark.setColor(group, QPalette::Button, face);
+    dark.setColor(group, QPalette::ButtonText, ink);
+    dark.setColor(group, QPalette::Highlight, accent);
+    dark.setColor(group, QPalette::HighlightedText, Qt::black);
+    dark.setColor(group, QPalette::ToolTipBase, well);
+    dark.setColor(group, QPalette::ToolTipText, ink);
+    dark.setColor(group, QPalette::PlaceholderText, dim);
+  }
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dark.setColor(QPalette::Disabled, role, dim);
+  dark.setColor(QPalette::Disabled, QPalette::Window, panel);
+  dark.setColor(QPalette::Disabled, QPalette::Base, well);
+  dark.setColor(QPalette::Disabled, QPalette::Button, face);
+  dialog.setPalette(dark);
+  // The palette alone leaves the look to the desktop's style, which may
+  // draw its own light buttons: the sheet keeps them dark everywhere.
+  dialog.setStyleSheet(QStringLiteral(
+      "QPushButton { color: #e8eaed; background: #3b3e44; border: 1px solid #0e0f11; border-radius: 3px;"
+      " padding: 4px 14px; min-width: 64px; }"
+      "QPushButton:default { border-color: #2ec4ff; }"
+      "QPushButton:focus { border-color: #2ec4ff; }"
+      "QPushButton:pressed { background: #1c1e21; color: #2ec4ff; }"
+      "QLineEdit { color: #e8eaed; background: #0e0f11; border: 1px solid #3b3e44; padding: 3px;"
+      " selection-background-color: #2ec4ff; selection-color: black; }"));
+}
 
 Dialogs& dialogs() { return current ? *current : qtDialogs; }
 void setDialogs(Dialogs* d) { current = d; }

@@ -74,6 +74,10 @@ Dialogs& dialogs();
 // Puts `d` in place (nullptr restores the Qt one). The caller keeps ownership.
 void setDialogs(Dialogs* d);
 
+// Gives `dialog` the program's one dark style (the message, input and file
+// boxes of the Qt service): light text on graphite, dark buttons.
+void ApplyDialogStyle(QWidget& dialog);
+
 // The program's name, the default title of message boxes.
 QString AppTitle();
 void setAppTitle(const QString& title);

@@ -35,6 +35,10 @@ class Timer : public QObject {
   // Whether the underlying timer is counting down (for tests).
   bool IsCounting() const { return qtimer_.isActive(); }
 
+  // The interval the timer really counts down, in ms: Interval raised to the
+  // finest step; 0 while it does not count (disabled, or Interval 0).
+  int EffectiveIntervalMs() const { return qtimer_.isActive() ? qtimer_.interval() : 0; }
+
   static constexpr int kFinestIntervalMs = 16;
 
  private:

@@ -2,12 +2,10 @@
 
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 #include "platform/Folders.h"
 #include "platform/Process.h"
 #include "platform/ProgramState.h"
-#include "songs/Windows1252.h"
 
 namespace songs {
 namespace {
@@ -20,17 +18,9 @@ const bool registered = platform::OnResetProgramState([] {
   overridden = false;
 });
 
-// Comment texts are read one byte a character; bytes that were UTF-8 in the
-// file go back as the same UTF-8, so that writing a song's fields back never
-// garbles them. Other text is passed as it stands (the tool writes UTF-8).
-QString toolText(QString text) {
-  text.remove(QChar(0));
-  const QByteArray bytes = EncodeWindows1252(text);
-  if (DecodeWindows1252(bytes) != text) return text;
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString decoded = utf8.decode(bytes);
-  return utf8.hasError() ? text : decoded;
-}
+// The tool writes its arguments as UTF-8, as Vorbis comments are; the reader
+// decodes them the same way, so a field read and written back is unchanged.
+QString toolText(QString text) { return text.remove(QChar(0)); }
 
 }  // namespace
 

@@ -33,11 +33,12 @@ void queueCritical(const QString& message) { frame::AddNewBasicMessage(message);
 
 // Writes "VLM:" and `id` as the Ogg file's COMMENT, replacing that field
 // only. A file whose comments cannot be read is left alone: the reader
-// would not find the ID again either.
+// would not find the ID again either. One read whole is written even when
+// it holds none of the known fields (an encoder's name only, say).
 bool tagOggFile(const QString& sFilename, const QString& id) {
   cls_R_OGGInfo ogg;
   ogg.SetFilePath(sFilename);
-  if (ogg.ReadOGGInfo() != 0 || !ogg.TagPresent()) return false;
+  if (ogg.ReadOGGInfo() != 0 || !ogg.CommentsComplete()) return false;
   if (OggCommentTool().isEmpty()) {
     queueCritical(QStringLiteral("A component used to save song information is missing!\r\nPlease re-install Velmora!"));
     return false;

@@ -76,13 +76,13 @@ void TagEditor::fillFields(const QString& path) {
     mp3.SetFilePath(path);
     mp3.ReadMP3Info();
     tags = {mp3.Title(), mp3.Artist(), mp3.Album(), mp3.Comment(), mp3.Year(), mp3.Track(), mp3.Genre()};
-    commentRead_ = true;
+    commentsRead_ = true;
   } else {
     cls_R_OGGInfo ogg;
     ogg.SetFilePath(path);
     ogg.ReadOGGInfo();
     tags = {ogg.Title(), ogg.Artist(), ogg.Album(), ogg.Comment(), ogg.FileDate(), ogg.TrackNumber(), ogg.Genre()};
-    commentRead_ = ogg.TagPresent();
+    commentsRead_ = ogg.CommentsComplete();
   }
   sMP3InfoFilename_ = path;
   panel_.txtMP3Info(kArtist).setText(tags.artist);
@@ -92,6 +92,7 @@ void TagEditor::fillFields(const QString& path) {
   panel_.txtMP3Info(kComment).setText(tags.comment);
   panel_.txtMP3Info(kYear).setText(tags.year);
   panel_.txtMP3Info(kTrack).setText(tags.track);
+  loadedTrack_ = tags.track;
   selectGenre(tags.genre);
   loaded_ = true;
 }
@@ -127,7 +128,10 @@ void TagEditor::save() {
 }
 
 // Each field is written on its own, as the tag class does; a Year or Track
-// that is not a number is left as it was and is no failure.
+// that is not a number is left as it was and is no failure. The comment, which
+// the DJ cannot change, is not set, so the tag class writes its bytes back as
+// they were; nor is an unchanged track, which in a tag without a track byte
+// is the comment's last character.
 bool TagEditor::saveMp3(const QString& target) {
   clsMP3 mp3;
   mp3.SetFilePath(target);
@@ -135,29 +139,33 @@ bool TagEditor::saveMp3(const QString& target) {
   bool written = mp3.SetArtist(panel_.txtMP3Info(kArtist).Text());
   written = mp3.SetTitle(panel_.txtMP3Info(kTitle).Text()) && written;
   written = mp3.SetAlbum(panel_.txtMP3Info(kAlbum).Text()) && written;
-  written = mp3.SetComment(panel_.txtMP3Info(kComment).Text()) && written;
   mp3.SetYear(panel_.txtMP3Info(kYear).Text());
-  mp3.SetTrack(panel_.txtMP3Info(kTrack).Text());
+  if (panel_.txtMP3Info(kTrack).Text() != loadedTrack_) mp3.SetTrack(panel_.txtMP3Info(kTrack).Text());
   written = mp3.SetGenre(panel_.cboGenre().Text()) && written;
   if (!written) frame::AddNewBasicMessage(QStringLiteral("Song information could not be saved to: ") + target);
   return written;
 }
 
-// The seven fields replace those of the file, other comments stay; the
-// comment goes back only when it was read, so that a file the reader could
-// not read keeps its song ID tag.
+// The seven fields replace those of the file, other comments stay. A file
+// whose comments could not be read is not written at all: the panel then
+// holds no values of it, and writing them would blank its fields and its
+// song ID tag.
 bool TagEditor::saveOgg(const QString& target) {
+  if (!commentsRead_) {
+    frame::AddNewBasicMessage(QStringLiteral("Song information could not be read, so nothing was saved to: ") + target);
+    return false;
+  }
   if (OggCommentTool().isEmpty()) {
     frame::AddNewBasicMessage(QStringLiteral("A component used to save song information is missing!\r\nPlease re-install Velmora!"));
     return false;
   }
-  QList<VorbisField> fields{{QStringLiteral("ARTIST"), panel_.txtMP3Info(kArtist).Text()},
+  const QList<VorbisField> fields{{QStringLiteral("ARTIST"), panel_.txtMP3Info(kArtist).Text()},
                             {QStringLiteral("TITLE"), panel_.txtMP3Info(kTitle).Text()},
                             {QStringLiteral("ALBUM"), panel_.txtMP3Info(kAlbum).Text()},
                             {QStringLiteral("TRACKNUMBER"), panel_.txtMP3Info(kTrack).Text()},
                             {QStringLiteral("DATE"), panel_.txtMP3Info(kYear).Text()},
-                            {QStringLiteral("GENRE"), panel_.cboGenre().Text()}};
-  if (commentRead_) fields.append({QStringLiteral("COMMENT"), panel_.txtMP3Info(kComment).Text()});
+                            {QStringLiteral("GENRE"), panel_.cboGenre().Text()},
+                            {QStringLiteral("COMMENT"), panel_.txtMP3Info(kComment).Text()}};
   if (RunOggCommentTool(target, fields)) return true;
   frame::AddNewBasicMessage(QStringLiteral("Song information could not be saved to: ") + target);
   return false;

@@ -40,7 +40,8 @@ class TagEditor {
   SongLists& lists_;
   QString sMP3InfoFilename_;
   bool loaded_ = false;       // the panel holds sMP3InfoFilename_'s tags
-  bool commentRead_ = false;  // the Comment box holds the file's comment
+  bool commentsRead_ = false;  // the panel holds every field the file has
+  QString loadedTrack_;        // the Track box as the load filled it
 };
 
 }  // namespace songs

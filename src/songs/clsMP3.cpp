@@ -89,6 +89,7 @@ void clsMP3::ReadID3Tag() {
   album_ = text(63, 30);
   year_ = text(93, 4);
   comment_ = DecodeWindows1252(block.mid(97, 29));
+  commentAndTrack_ = block.mid(97, 30);
   track_ = FixedWidth(QString::number(static_cast<unsigned char>(block[126])).left(2), 2);
   genre_ = GenreName(static_cast<unsigned char>(block[127]));
 }
@@ -103,20 +104,13 @@ int clsMP3::WriteID3Tag() {
   bool isNumber = false;
   const int genreNumber = genre.toInt(&isNumber);
   const int genreByte = isNumber ? (genreNumber >= 0 && genreNumber <= 158 ? genreNumber : 255) : GenreNumber(genre);
-  // A track text that is not a whole number from 0 to 255 is track 0.
-  const int trackNumber = trimSpaces(track_).toInt(&isNumber);
-  const int trackByte = isNumber && trackNumber >= 0 && trackNumber <= 255 ? trackNumber : 0;
 
   QByteArray block("TAG");
   block += EncodeWindows1252(title_);
   block += EncodeWindows1252(artist_);
   block += EncodeWindows1252(album_);
   block += EncodeWindows1252(year_);
-  QByteArray comment = EncodeWindows1252(comment_.left(28));
-  comment.replace(' ', '\0');
-  block += comment;
-  block += '\0';
-  block += static_cast<char>(trackByte);
+  block += commentAndTrackBytes();
   block += static_cast<char>(genreByte);
 
   // Whether the file ends in a tag is looked up again now: a tag read earlier
@@ -136,6 +130,30 @@ int clsMP3::WriteID3Tag() {
   return written ? 1 : 0;
 }
 
+// Bytes 97 to 126 of the block. The comment and the track byte go back
+// exactly as read unless that property was set on this object: the comment's
+// spaces and NULs are different bytes to other tag readers, and the last
+// byte of an ID3v1.0 comment is text, not a track.
+QByteArray clsMP3::commentAndTrackBytes() const {
+  const bool tagRead = commentAndTrack_.size() == 30;
+  const bool readTrackByte = tagRead && commentAndTrack_[28] == '\0';  // ID3v1.1
+  QByteArray bytes;
+  if (tagRead && !commentSet_) {
+    bytes = commentAndTrack_;
+    if (!trackSet_) return bytes;
+    bytes.truncate(28);
+  } else {
+    bytes = EncodeWindows1252(comment_.left(28));
+    bytes.replace(' ', '\0');
+  }
+  bytes += '\0';
+  if (tagRead && !trackSet_) return bytes + (readTrackByte ? commentAndTrack_[29] : '\0');
+  // A track text that is not a whole number from 0 to 255 is track 0.
+  bool isNumber = false;
+  const int trackNumber = trimSpaces(track_).toInt(&isNumber);
+  return bytes + static_cast<char>(isNumber && trackNumber >= 0 && trackNumber <= 255 ? trackNumber : 0);
+}
+
 bool clsMP3::SetTitle(const QString& sTitle) {
   title_ = FixedWidth(sTitle, 30);
   return WriteID3Tag() == 1;
@@ -153,6 +171,7 @@ bool clsMP3::SetAlbum(const QString& sAlbum) {
 
 bool clsMP3::SetComment(const QString& sComment) {
   comment_ = FixedWidth(sComment, 29);
+  commentSet_ = true;
   return WriteID3Tag() == 1;
 }
 
@@ -175,6 +194,7 @@ bool clsMP3::SetTrack(const QString& sTrack) {
   if (!number) return false;
   if (*number > 99) track = QStringLiteral("99");
   track_ = FixedWidth(track, 2);
+  trackSet_ = true;
   return WriteID3Tag() == 1;
 }
 

@@ -14,7 +14,24 @@ class clsMP3 {
   // -1 when FilePath names no existing file (nothing changes then), else 0.
   // A file that cannot be read leaves every tag property empty.
   int ReadMP3Info();
-  // "-2" when no frame was accepted, else "".
+  // Renames the file after its tag (nothing, and 0, while TagPresent is
+  // false). `NewName` is a pattern of placeholders: %a artist, %t album, %n
+  // title, %i artist, %y year, %g genre, %c comment (trimmed tag fields), %b
+  // bit rate, %f sampling frequency, %s the stored PlayTime in whole seconds,
+  // %m it as m:ss, %x channel mode, %l layer, %v version; characters a file
+  // name cannot hold are dropped or replaced (":" becomes "."), ".mp3" is
+  // added when missing, and `NewName` gives back the final name. 1 when the
+  // file now has that name in its own folder (FilePath and FileName follow);
+  // -1 when the file is missing, the name is taken, or the name would hold a
+  // control character or nothing but ".mp3".
+  int RenameFile(QString& NewName);
+  // Cuts the ID3v1 tag off the file: 1 when cut, 0 when the file has none,
+  // -1 when the file is missing, not a regular file (a link is not followed)
+  // or cannot be written. The file's attributes are given back; TagPresent
+  // is not changed.
+  int RemoveTag();
+  // "-2" when no frame was accepted (every header value is then as on a new
+  // object), else "". The search starts behind any leading ID3v2 tags.
   QString ReadHeader();
 
   // Tag fields, trimmed of spaces; empty text while TagPresent is false.
@@ -29,7 +46,9 @@ class clsMP3 {
   bool TagPresent() const { return tagPresent_; }
 
   // Each stores its field (cut or padded to the field's width) and writes the
-  // tag into the file; true when the file was written.
+  // tag into the file; true when the file was written. The comment and the
+  // track byte of a tag read from the file are written back byte for byte
+  // until SetComment or SetTrack changes them.
   bool SetTitle(const QString& sTitle);
   bool SetArtist(const QString& sArtist);
   bool SetAlbum(const QString& sAlbum);
@@ -63,9 +82,11 @@ class clsMP3 {
   QString Padding() const { return QString::number(padding_); }
   QString ValidHeader() const { return validHeader_ ? QStringLiteral("True") : QStringLiteral("False"); }
   qint16 FrameLength() const { return frameLength_; }
+  // The file's bytes behind its leading ID3v2 tags, divided by FrameLength.
   qint32 TotalFrames() const { return totalFrames_; }
-  // Seconds from the bit rate and the file size plus 0.05, cut to hundredths;
-  // -1 while the last decoded header was invalid. Stores what it returns.
+  // Seconds from the bit rate and the file's bytes behind its leading ID3v2
+  // tags, plus 0.05, cut to hundredths; -1 while the last decoded header was
+  // invalid. Stores what it returns.
   float PlayTime();
 
  private:
@@ -74,7 +95,11 @@ class clsMP3 {
   void ReadID3Tag();
   // -1 when the file does not exist, 0 when the write failed, 1 when written.
   int WriteID3Tag();
+  QByteArray commentAndTrackBytes() const;
   qint64 FindFrameHeader();
+  qint64 searchFrames();
+  void clearHeader();
+  qint64 audioBytes() const;
   void DecodeFrameHeader(unsigned char b2, unsigned char b3, unsigned char b4);
   QString GetBitRate(unsigned char b3) const;
 
@@ -83,6 +108,8 @@ class clsMP3 {
   QString year_ = QString(4, QChar(0)), track_ = QString(2, QChar(0)), comment_ = QString(29, QChar(0));
   QString genre_;
   bool tagPresent_ = false;
+  QByteArray commentAndTrack_;  // bytes 97 to 126 of the tag as read, empty when none was read
+  bool commentSet_ = false, trackSet_ = false;
 
   QString mpegVersion_ = QString(3, QChar(0)), layer_ = QString(1, QChar(0));
   QString bitRate_ = QString(3, QChar(0)), samplerate_ = QString(5, QChar(0));
@@ -92,6 +119,7 @@ class clsMP3 {
   qint16 padding_ = 0, privateBit_ = 0, frameLength_ = 0;
   qint32 totalFrames_ = 0;
   float playTime_ = 0;
+  qint64 id3v2Size_ = 0;  // the leading ID3v2 tags found by the last frame search
 };
 
 // Splits a path at its last "/" into the folder (with the "/") and the name.

@@ -1,6 +1,7 @@
 // clsMP3: the search for the first MPEG audio frame and its header fields.
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "songs/clsMP3.h"
@@ -8,8 +9,11 @@
 namespace songs {
 namespace {
 
-// How far into the file the search looks for a frame.
+// How far past the leading ID3v2 tags the search looks for a frame.
 constexpr qint64 kSearchBytes = 50000;
+// Files carry one leading ID3v2 tag, rarely two; more are not looked for.
+constexpr int kMaxLeadingTags = 8;
+constexpr qint64 kID3v2Header = 10;
 
 // Bit rates in kbit/s of the MPEG-1 layers I, II and III, by index 1 to 14.
 constexpr int kBitRates[3][14] = {
@@ -18,21 +22,53 @@ constexpr int kBitRates[3][14] = {
     {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},
 };
 
+// The bytes of the ID3v2 tags at the start of `file` (each its header, its
+// stated size and its footer when the footer flag is set), 0 when it starts
+// with none. Pictures in such a tag can hold byte pairs that look like frame
+// headers, so the frame search begins behind them.
+qint64 leadingID3v2Size(QFile& file) {
+  qint64 size = 0;
+  for (int tag = 0; tag < kMaxLeadingTags; ++tag) {
+    if (!file.seek(size)) break;
+    const QByteArray header = file.read(kID3v2Header);
+    auto byte = [&](int i) { return static_cast<unsigned char>(header[i]); };
+    if (header.size() < kID3v2Header || !header.startsWith("ID3") || byte(3) == 0xFF || byte(4) == 0xFF ||
+        ((byte(6) | byte(7) | byte(8) | byte(9)) & 0x80))
+      break;
+    const qint64 stated = (qint64(byte(6)) << 21) | (byte(7) << 14) | (byte(8) << 7) | byte(9);
+    const bool footer = byte(3) >= 4 && (byte(5) & 0x10);  // a footer exists from version 2.4 on
+    size += kID3v2Header + stated + (footer ? kID3v2Header : 0);
+  }
+  return size;
+}
+
 }  // namespace
 
 QString clsMP3::ReadHeader() {
   if (FindFrameHeader() == -2) return QStringLiteral("-2");
-  totalFrames_ = frameLength_ > 0 ? static_cast<qint32>(QFileInfo(filePath_).size() / frameLength_) : 0;
+  totalFrames_ = frameLength_ > 0 ? static_cast<qint32>(audioBytes() / frameLength_) : 0;
   return QString();
 }
 
+qint64 clsMP3::audioBytes() const { return std::max<qint64>(0, QFileInfo(filePath_).size() - id3v2Size_); }
+
 // Candidates are 0xFF followed by 0xFA or 0xFB, so only MPEG-1 Layer III
 // frames are ever accepted; a candidate counts when the next frame's sync
-// stands where its frame length says.
+// stands where its frame length says. A search without an accepted frame
+// leaves no header values behind: a candidate it rejected describes no frame
+// of this file.
 qint64 clsMP3::FindFrameHeader() {
+  const qint64 found = searchFrames();
+  if (found == -2) clearHeader();
+  return found;
+}
+
+qint64 clsMP3::searchFrames() {
   QFile file(filePath_);
   if (!file.open(QIODevice::ReadOnly)) return -2;
-  const qint64 searched = std::min(kSearchBytes, file.size());
+  id3v2Size_ = leadingID3v2Size(file);
+  if (!file.seek(id3v2Size_)) return -2;
+  const qint64 searched = std::clamp<qint64>(file.size() - id3v2Size_, 0, kSearchBytes);
   // Two bytes more, for the rest of a header that starts at the very end.
   const QByteArray bytes = file.read(searched + 2);
   auto at = [&](qint64 i) { return static_cast<unsigned char>(bytes[i]); };
@@ -41,13 +77,27 @@ qint64 clsMP3::FindFrameHeader() {
     if (i + 3 >= bytes.size()) break;
     DecodeFrameHeader(at(i + 1), at(i + 2), at(i + 3));
     if (!validHeader_) continue;
-    if (!file.seek(i + frameLength_)) continue;
+    if (!file.seek(id3v2Size_ + i + frameLength_)) continue;
     const QByteArray next = file.read(2);
     if (next.size() == 2 && static_cast<unsigned char>(next[0]) == 0xFF &&
         (static_cast<unsigned char>(next[1]) & 0xE0) == 0xE0)
-      return i + 1;
+      return id3v2Size_ + i + 1;
   }
   return -2;
+}
+
+void clsMP3::clearHeader() {
+  const clsMP3 fresh;
+  mpegVersion_ = fresh.mpegVersion_;
+  layer_ = fresh.layer_;
+  bitRate_ = fresh.bitRate_;
+  samplerate_ = fresh.samplerate_;
+  channelMode_ = fresh.channelMode_;
+  modeExtension_ = fresh.modeExtension_;
+  emphasis_ = fresh.emphasis_;
+  crcPresent_ = copyright_ = original_ = validHeader_ = false;
+  padding_ = privateBit_ = frameLength_ = 0;
+  totalFrames_ = 0;
 }
 
 void clsMP3::DecodeFrameHeader(unsigned char b2, unsigned char b3, unsigned char b4) {
@@ -111,7 +161,7 @@ float clsMP3::PlayTime() {
   if (!validHeader_) return -1;
   bool ok = false;
   const double kbits = bitRate_.trimmed().toDouble(&ok);
-  if (ok && kbits > 0) playTime_ = static_cast<float>(QFileInfo(filePath_).size() * 8.0 / kbits / 1000.0);
+  if (ok && kbits > 0) playTime_ = static_cast<float>(audioBytes() * 8.0 / kbits / 1000.0);
   playTime_ = static_cast<float>(std::floor((static_cast<double>(playTime_) + 0.05) * 100.0) / 100.0);
   return playTime_;
 }

@@ -2,17 +2,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
+#include "frame/TextDecoding.h"
+#include "songs/OggCommentPacket.h"
 #include "songs/clsMP3.h"
-#include "songs/Windows1252.h"
 
 namespace songs {
 namespace {
-
-constexpr qint64 kBlock = 2048;
 
 // A failed read: its message for Error.
 struct ReadFailure {
@@ -23,14 +22,6 @@ constexpr ReadFailure kProcessing{"Error processing file. Ouchage."};
 constexpr ReadFailure kNotFound{"Vorbis header not found?!"};
 constexpr ReadFailure kNotClosed{"Vorbis header not closed!"};
 constexpr ReadFailure kNoFields{"I found a vorbis header, but no tag information seems to exist.."};
-
-// The comment header's packet mark, with the first byte of a vendor-string
-// length of 29 or 32: the only vendor strings this reader knows.
-const QByteArray kMark29 = QByteArray("\x03vorbis\x1d", 8);
-const QByteArray kMark32 = QByteArray("\x03vorbis ", 8);
-const QByteArray kSetupMark = QByteArray("\x05vorbis", 7);
-const QByteArray kHeaderEnd = QByteArray("\x01\x05vorbis", 8);
-const QByteArray kThreeNuls = QByteArray(3, '\0');
 
 // The leading number of `text` (blanks, a sign, digits, a fraction, an
 // exponent), 0 when there is none.
@@ -57,17 +48,6 @@ double leadingNumber(const QByteArray& text) {
   bool ok = false;
   const double value = text.mid(start, i - start).toDouble(&ok);
   return ok && std::isfinite(value) ? value : 0;
-}
-
-// The position of the comment header's mark: the file is read in blocks,
-// and the earlier of the two marks in the first block holding one counts.
-qint64 findHeaderMark(QFile& file) {
-  for (qint64 blockStart = 0;; blockStart += kBlock) {
-    const QByteArray block = file.read(kBlock);
-    if (block.isEmpty()) throw kNotFound;
-    const qsizetype a = block.indexOf(kMark29), b = block.indexOf(kMark32);
-    if (a >= 0 || b >= 0) return blockStart + (a < 0 ? b : b < 0 ? a : std::min(a, b));
-  }
 }
 
 }  // namespace
@@ -99,6 +79,7 @@ void cls_R_OGGInfo::clearFields() {
 int cls_R_OGGInfo::ReadOGGInfo() {
   if (filePath_.isEmpty() || !QFileInfo::exists(filePath_)) {
     clearFields();
+    commentsComplete_ = false;
     return -1;
   }
   ReadTag(filePath_);
@@ -108,37 +89,36 @@ int cls_R_OGGInfo::ReadOGGInfo() {
 void cls_R_OGGInfo::ReadTag(const QString& fileName) {
   clearFields();
   error_.clear();
+  commentsComplete_ = false;
   try {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) throw kOpening;
-    const qint64 mark = findHeaderMark(file);
-    if (!file.seek(mark)) throw kProcessing;
-    const QByteArray block = file.read(kBlock);
+    const OggComments header = ReadOggComments(file);
     file.close();
-    if (block.indexOf(kSetupMark, 6) < 0) throw kNotClosed;
+    switch (header.failure) {
+      case OggCommentFailure::None: break;
+      case OggCommentFailure::Reading: throw kProcessing;
+      case OggCommentFailure::NotFound: throw kNotFound;
+      case OggCommentFailure::NotClosed: throw kNotClosed;
+    }
+    commentsComplete_ = true;
 
     bool found = false;
-    for (const char* name : {"TITLE=", "ARTIST=", "COMMENT=", "ALBUM=", "DATE=", "TRACKNUMBER=", "GENRE=",
-                             "ENCODED_USING="}) {
-      const qsizetype p = block.indexOf(name);
-      if (p < 0) continue;
+    for (const char* name : {"TITLE", "ARTIST", "COMMENT", "ALBUM", "DATE", "TRACKNUMBER", "GENRE", "ENCODED_USING"}) {
+      // Names are compared in any letter case, as Vorbis comments define
+      // them; the first comment of a name counts.
+      const auto comment = std::find_if(header.comments.begin(), header.comments.end(), [&](const VorbisComment& c) {
+        return c.name.compare(name, Qt::CaseInsensitive) == 0;
+      });
+      if (comment == header.comments.end()) continue;
       found = true;
-      const qsizetype start = p + qstrlen(name);
-      // The value ends before the next comment's length (whose three high
-      // bytes are NUL for a comment under 256 bytes), or at the framing byte.
-      const qsizetype nuls = block.indexOf(kThreeNuls, p), headerEnd = block.indexOf(kHeaderEnd, p);
-      std::optional<qsizetype> end;
-      if (nuls >= 0) end = nuls - 1;
-      if (headerEnd >= 0 && (!end || headerEnd < *end)) end = headerEnd;
-      if (!end || *end < start) throw kProcessing;
-      const QByteArray value = block.mid(start, *end - start);
-      const QString text = DecodeWindows1252(value);
+      const QString text = frame::DecodeText(comment->value);
       switch (name[0]) {
         case 'T':
           if (name[1] == 'I') {
             title_ = text;
           } else {
-            const double track = std::nearbyint(leadingNumber(value));
+            const double track = std::nearbyint(leadingNumber(comment->value));
             if (track < std::numeric_limits<qint16>::min() || track > std::numeric_limits<qint16>::max())
               throw kProcessing;
             trackNumber_ = static_cast<qint16>(track);
@@ -148,12 +128,15 @@ void cls_R_OGGInfo::ReadTag(const QString& fileName) {
         case 'C': comment_ = text; break;
         case 'D': fileDate_ = text; break;
         case 'G': genre_ = text; break;
-        default: break;  // ENCODED_USING= only counts as a field found
+        default: break;  // ENCODED_USING only counts as a field found
       }
     }
     if (!found) throw kNoFields;
     tagPresent_ = true;
   } catch (const ReadFailure& failure) {
+    // A header without any of the fields is still known whole; after any
+    // other failure its contents are not.
+    if (failure.message != kNoFields.message) commentsComplete_ = false;
     clearFields();
     error_ = QStringLiteral("ERR:") + QString::fromLatin1(failure.message);
   }

@@ -1,8 +1,9 @@
-// The Vorbis comments of an Ogg Vorbis file, read without parsing the Ogg
-// pages: the comment header is found by its packet mark, a 2048-byte block is
-// taken from there and each field is found by its name. Create one object per
-// file and task, set FilePath, call ReadOGGInfo, read the properties (and
-// Error when they are empty). Only reads; the Ogg comment tool writes.
+// The Vorbis comments of an Ogg Vorbis file: the comment header packet is
+// taken whole from the Ogg pages and each field found by its name, in any
+// letter case; values are UTF-8 (Windows-1252 when they are not valid UTF-8,
+// as older tools wrote them). Create one object per file and task, set
+// FilePath, call ReadOGGInfo, read the properties (and Error when they are
+// empty). Only reads; the Ogg comment tool writes.
 #pragma once
 #include <QString>
 
@@ -27,6 +28,9 @@ class cls_R_OGGInfo {
   // "" or "ERR:" and the message of the last failed read.
   QString Error() const { return error_.trimmed(); }
   bool TagPresent() const { return tagPresent_; }
+  // The last read took the whole comment header, even one without any of
+  // the fields above: only then is it known what a rewrite would replace.
+  bool CommentsComplete() const { return commentsComplete_; }
 
   void SetFilePath(const QString& sFilePath);
   const QString& FilePath() const { return filePath_; }
@@ -43,6 +47,7 @@ class cls_R_OGGInfo {
   qint16 trackNumber_ = 0;
   QString error_;
   bool tagPresent_ = false;
+  bool commentsComplete_ = false;
 };
 
 }  // namespace songs

@@ -1,5 +1,7 @@
 // The sound-device window's device choice: the start-up tick and its
 // auto-run, the trial initialisations, Start DJing and Quit.
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <memory>
 
 #include "AudioTest.h"
@@ -157,6 +159,31 @@ TEST_F(FrmSoundDevicesTest, QuitEndsTheProgramWithoutWriting) {
   EXPECT_THROW(form->picQuit_Click(), platform::ProgramEnded);
   EXPECT_EQ(modFMod::Engine().DSP_GetSpectrum(), nullptr);
   EXPECT_FALSE(Started());
+}
+
+// The window has no close button; the desktop's close must not hide it and
+// leave the start-up waiting behind "Configuring Sound..." for good.
+TEST_F(FrmSoundDevicesTest, ACloseFromTheDesktopIsQuit) {
+  devices.names = {QStringLiteral("Card A"), QStringLiteral("Card B")};
+  form->show();
+  form->TimerStartUp_Timer();
+  form->lstPlayerA.setListIndex(0);
+  QCloseEvent close;
+  EXPECT_THROW(QCoreApplication::sendEvent(form.get(), &close), platform::ProgramEnded);
+  EXPECT_FALSE(close.isAccepted());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(modFMod::Engine().DSP_GetSpectrum(), nullptr);
+  EXPECT_FALSE(Started());
+}
+
+TEST_F(FrmSoundDevicesTest, ACloseAfterStartDJingChangesNothing) {
+  devices.names = {QStringLiteral("Only Card")};
+  SetGlobalSetting("SOUND", "AUTORUNSOUND", "True");
+  form->TimerStartUp_Timer();
+  ASSERT_TRUE(Started());
+  QCloseEvent close;
+  QCoreApplication::sendEvent(form.get(), &close);  // no Quit: the program goes on
+  EXPECT_EQ(GlobalSetting("SOUND", "AUTORUNSOUND"), "True");
 }
 
 TEST_F(FrmSoundDevicesTest, PressLooks) {

@@ -1,9 +1,11 @@
 #include "frame/frmMenu.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
+#include "frame/modVariables.h"
 #include "support/VelmoraTest.h"
 
 namespace {
@@ -36,6 +38,29 @@ TEST_F(ErrorMenuTest, AMissingProfileFolderIsCreatedButNotItsSubfolders) {
   EXPECT_TRUE(QDir(TempFolder() + "profiles/Club").exists());
   EXPECT_FALSE(QDir(TempFolder() + "profiles/Club/config").exists());
   EXPECT_EQ(readMethod(), "unset");
+}
+
+TEST_F(ErrorMenuTest, ANameThatIsNoPlainFolderNameMakesAndWritesNothing) {
+  // Each would reach outside the profile root, or name no folder at all.
+  QDir().mkpath(TempFolder() + "profiles/config/options");  // what ".." and "." would write into
+  QDir().mkpath(TempFolder() + "config/options");
+  for (const char* name : {"..", ".", "../Escape", "Club/../..", "a\\b", "Tab\tName", "/tmp"}) {
+    SCOPED_TRACE(name);
+    selected = QString::fromUtf8(name);
+    menu.mnu_JustLog->trigger();
+    EXPECT_FALSE(QDir(TempFolder() + "Escape").exists());
+    EXPECT_FALSE(QDir(TempFolder() + "profiles/Club").exists());
+    EXPECT_FALSE(QFileInfo::exists(TempFolder() + "profiles/config/options/settings.ini"));
+    EXPECT_FALSE(QFileInfo::exists(TempFolder() + "config/options/settings.ini"));
+  }
+  EXPECT_TRUE(modVariables::sStartupEvents.contains("not a plain profile name: ../Escape"));
+  // A name with dots inside is plain.
+  QDir().mkpath(TempFolder() + "profiles/Best..Of/config/options");
+  selected = "Best..Of";
+  menu.mnu_JustLog->trigger();
+  EXPECT_EQ(modINIMod::ReadINI("PROG SETTINGS", "ERROR_METHOD", "unset",
+                               TempFolder() + "profiles/Best..Of/config/options/settings.ini"),
+            "JUSTLOG");
 }
 
 TEST_F(ErrorMenuTest, NoSelectionWritesNothing) {

@@ -1,16 +1,68 @@
 #include "frame/INI.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QProcess>
 #include <QString>
+#include <csignal>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
+#include "frame/modVariables.h"
 #include "support/VelmoraTest.h"
 
 using namespace modINIMod;
 
 namespace {
+
+// Root reads and writes past file permissions. While one of these exists,
+// the calling thread runs without the two capabilities that allow it, so a
+// permission test binds root as well (nothing changes for another user).
+class WithoutPermissionOverride {
+ public:
+  WithoutPermissionOverride() {
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+    reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    active_ = syscall(SYS_capset, &header_, reduced) == 0;
+  }
+  ~WithoutPermissionOverride() {
+    if (active_) syscall(SYS_capset, &header_, saved_);
+  }
+
+ private:
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool active_ = false;
+};
+
+// The file size limit a write past it fails on (EFBIG), for as long as this
+// exists; SIGXFSZ is ignored meanwhile so the failing write only fails.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t oldHandler_{};
+};
 
 class IniTest : public testing_support::VelmoraTest {
  protected:
@@ -88,13 +140,96 @@ TEST_F(IniTest, AWriteIntoAMissingFolderDoesNothing) {
 }
 
 TEST_F(IniTest, AReadOnlyFileStaysAsItWas) {
-  if (getuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   WriteINI("S", "K", "old", file());
   QFile::setPermissions(file(), QFileDevice::ReadOwner);
   QFile::setPermissions(TempFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  WriteINI("S", "K", "new", file());
+  {
+    WithoutPermissionOverride asUser;
+    EXPECT_FALSE(WriteINI("S", "K", "new", file()));
+  }
   QFile::setPermissions(TempFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(ReadINI("S", "K", "", file()), "old");
+  EXPECT_TRUE(modVariables::sStartupEvents.contains("INI file not written"));
+}
+
+// Taking an unreadable file as empty would rewrite it with the one new key.
+TEST_F(IniTest, AnExistingFileThatCannotBeReadIsNeverRewritten) {
+  const QByteArray kept = "[PROG SETTINGS]\r\nPLAYLISTVERSION=2.0\r\nERROR_METHOD=JUSTLOG\r\n";
+  WriteFile("settings.ini", kept);
+  QFile::setPermissions(file(), QFileDevice::WriteOwner);  // writable, not readable
+  {
+    WithoutPermissionOverride asUser;
+    EXPECT_EQ(ReadINI("PROG SETTINGS", "PLAYLISTVERSION", "NULL", file()), "NULL");  // a failed read: the default
+    EXPECT_FALSE(WriteINI("PROG SETTINGS", "SKIN", "Dark", file()));
+    EXPECT_FALSE(DeleteINISection("PROG SETTINGS", file()));
+  }
+  QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(ReadFile(file()), kept);
+  EXPECT_TRUE(modVariables::sStartupEvents.contains("INI file not written (it cannot be read): " + file()));
+  // Readable again: the next write goes through.
+  EXPECT_TRUE(WriteINI("PROG SETTINGS", "SKIN", "Dark", file()));
+  EXPECT_EQ(ReadINI("PROG SETTINGS", "PLAYLISTVERSION", "NULL", file()), "2.0");
+}
+
+TEST_F(IniTest, AFailedWriteKeepsTheFileAndIsReported) {
+  WriteINI("S", "K", "old", file());
+  const QByteArray before = ReadFile(file());
+  {
+    FileSizeLimit full(before.size() + 8);  // a disk that fills up during the write
+    EXPECT_FALSE(WriteINI("S", "Long", QString(4000, 'x'), file()));
+    EXPECT_FALSE(WriteINI("S", "K", QString(100, 'y'), file()));
+  }
+  EXPECT_EQ(ReadFile(file()), before);
+  EXPECT_EQ(QDir(TempFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"})
+      << "no temporary or lock file left";
+  EXPECT_TRUE(modVariables::sStartupEvents.contains("INI file not written ("));
+  // The same write once there is room again.
+  EXPECT_TRUE(WriteINI("S", "Long", QString(4000, 'x'), file()));
+  EXPECT_EQ(ReadINI("S", "Long", "", file()).size(), 2047);
+  EXPECT_EQ(ReadINI("S", "K", "", file()), "old");
+}
+
+TEST_F(IniTest, AWriteThatCannotHaveTheLockFailsAndKeepsTheFile) {
+  WriteINI("S", "K", "old", file());
+  // Another program's rewrite that hangs while it holds the lock.
+  const int held = ::open(QFile::encodeName(file() + ".lock").constData(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  EXPECT_FALSE(WriteINI("S", "K", "new", file()));
+  EXPECT_TRUE(modVariables::sStartupEvents.contains("INI file not written (its lock is held by another program)"));
+  EXPECT_EQ(ReadINI("S", "K", "", file()), "old");
+  ::close(held);
+  EXPECT_TRUE(WriteINI("S", "K", "new", file()));  // let go: the next write has it
+  EXPECT_EQ(ReadINI("S", "K", "", file()), "new");
+}
+
+TEST_F(IniTest, AQuotedValueLosesItsQuotesAndADefaultItsTrailingBlanks) {
+  WriteFile("settings.ini",
+            "[S]\r\nQuoted=\"  spaced out  \"\r\nPadded =  \"x\"  \r\nOne=\"\r\nInner=a \"b\" c\r\n"
+            "Open=\"start\r\nEmpty=\"\"\r\n");
+  const std::pair<const char*, const char*> values[] = {
+      {"Quoted", "  spaced out  "}, {"Padded", "x"}, {"One", "\""},   {"Inner", "a \"b\" c"},
+      {"Open", "\"start"},          {"Empty", ""},
+  };
+  for (const auto& [key, value] : values) EXPECT_EQ(ReadINI("S", key, "def", file()), value) << key;
+  const std::pair<const char*, const char*> defaults[] = {
+      {"NULL   ", "NULL"}, {"  N/A  ", "  N/A"}, {"   ", ""}, {"False\t ", "False"}, {"\"q\" ", "\"q\""},
+  };
+  for (const auto& [given, read] : defaults) {
+    EXPECT_EQ(ReadINI("S", "Missing", given, file()), read) << given;
+    EXPECT_EQ(ReadINI("Missing", "K", given, file()), read) << given;
+    EXPECT_EQ(ReadINI("S", "K", given, TempFolder() + "none.ini"), read) << given;
+  }
+}
+
+TEST_F(IniTest, ALineFromTheOldPlatformLeavesTheUtf8LinesAsTheyAre) {
+  // One Windows-1252 line among UTF-8 ones: a rewrite keeps every UTF-8 line
+  // byte for byte and writes the old line as UTF-8.
+  WriteFile("settings.ini", "[S]\r\nPath=/music/Beyonc\xc3\xa9/\xe6\x97\xa5.mp3\r\nOld=Caf\xe9\r\n");
+  EXPECT_EQ(ReadINI("S", "Path", "", file()), QString::fromUtf8("/music/Beyonc\u00e9/\u65e5.mp3"));
+  EXPECT_TRUE(WriteINI("S", "New", "1", file()));
+  EXPECT_EQ(ReadFile(file()), "[S]\r\nPath=/music/Beyonc\xc3\xa9/\xe6\x97\xa5.mp3\r\nOld=Caf\xc3\xa9\r\nNew=1\r\n");
+  EXPECT_EQ(ReadINI("S", "Old", "", file()), QString::fromUtf8("Caf\u00e9"));
 }
 
 TEST_F(IniTest, TextIsUtf8AndOldFilesAreWindows1252) {
@@ -133,6 +268,42 @@ TEST_F(IniTest, ConcurrentWritersKeepEachOthersKeys) {
   for (const char* section : {"PLAYER", "SCANNER"})
     for (int i = 0; i < kKeys; ++i)
       EXPECT_EQ(ReadINI(section, QString("K%1").arg(i), "lost", file()), QString::number(i)) << section << i;
+}
+
+// A writer of many keys in a process of its own: this test program run
+// again with only this test, told its file and section by the environment.
+TEST_F(IniTest, WriterProcess) {
+  const QString target = qEnvironmentVariable("VELMORA_INI_WRITER_FILE");
+  if (target.isEmpty()) GTEST_SKIP() << "run by TwoProgramsWritingOneFileKeepEachOthersKeys";
+  const QString section = qEnvironmentVariable("VELMORA_INI_WRITER_SECTION");
+  const int keys = qEnvironmentVariableIntValue("VELMORA_INI_WRITER_KEYS");
+  for (int i = 0; i < keys; ++i) ASSERT_TRUE(WriteINI(section, QString("K%1").arg(i), QString::number(i), target));
+}
+
+TEST_F(IniTest, TwoProgramsWritingOneFileKeepEachOthersKeys) {
+  constexpr int kKeys = 300;
+  const QString program = QFile::symLinkTarget("/proc/self/exe");
+  std::vector<std::unique_ptr<QProcess>> writers;
+  for (const char* section : {"PLAYER", "SCANNER"}) {
+    auto writer = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELMORA_INI_WRITER_FILE", file());
+    env.insert("VELMORA_INI_WRITER_SECTION", section);
+    env.insert("VELMORA_INI_WRITER_KEYS", QString::number(kKeys));
+    writer->setProcessEnvironment(env);
+    writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    writer->start(program, {"--gtest_filter=IniTest.WriterProcess"});
+    writers.push_back(std::move(writer));
+  }
+  for (auto& writer : writers) {
+    ASSERT_TRUE(writer->waitForFinished(120000));
+    EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardOutput().toStdString();
+  }
+  int lost = 0;
+  for (const char* section : {"PLAYER", "SCANNER"})
+    for (int i = 0; i < kKeys; ++i) lost += ReadINI(section, QString("K%1").arg(i), "lost", file()) != QString::number(i);
+  EXPECT_EQ(lost, 0);
+  EXPECT_FALSE(QFile::exists(file() + ".lock"));
 }
 
 }  // namespace

@@ -25,6 +25,21 @@ TEST_F(TimeFormatTest, SecondsToTimeCutsTheTenthsAndDropsTheSign) {
   EXPECT_TRUE(modVariables::sErrorText.isEmpty());
 }
 
+TEST_F(TimeFormatTest, TinyValuesTakeTheirTenthsFromThePlainDecimalForm) {
+  // Written with an exponent these would show the first significant digit as
+  // the tenths ("1.5e-05" -> 5).
+  const std::pair<double, const char*> cases[] = {
+      {0.000015, "00:00.0"}, {-0.000015, "00:00.0"}, {0.00001, "00:00.0"},  {9.9e-5, "00:00.0"},
+      {1.25e-7, "00:00.0"},  {0.05, "00:00.0"},      {0.5, "00:00.5"},      {1e-300, "00:00.0"},
+      {-0.0001, "00:00.0"},
+  };
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(frame::SecondsToTime(seconds), text) << seconds;
+  EXPECT_TRUE(modVariables::sErrorText.isEmpty());
+  // The remainder of the elapsed time is written the same plain way.
+  EXPECT_EQ(Time::FormatElapsedTime(0.000015, 0, true, true, ""), QVariant("0.000015 sec"));
+  EXPECT_EQ(Time::FormatElapsedTime(-2.5e-6, 0, false, true, ""), QVariant("-0.0000025 seconds."));
+}
+
 TEST_F(TimeFormatTest, MinutesPast32767AreAnOverflow) {
   // Ignored by the reporter: the minutes stay 0. The "." of 12345678.9 is
   // past the eighth character, so the tenths read 0.

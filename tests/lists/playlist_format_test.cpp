@@ -1,6 +1,7 @@
 // The two list-file forms, read and written without any list view.
 #include <gtest/gtest.h>
 
+#include "frame/TextDecoding.h"
 #include "lists/ListText.h"
 #include "lists/PlaylistFile.h"
 
@@ -119,6 +120,18 @@ TEST(WriteV2, RoundTripKeepsEveryValueButEdgeSpaces) {
   EXPECT_EQ(ReadPlaylistV2(QString::fromUtf8(WritePlaylistV2(rows))).rows, rows);
 }
 
+// A first value starting with U+FEFF would put a byte-order mark at the
+// start of the file, which the reader drops: the value would shrink at each
+// save. It is written as a space, so what a save writes reads back the same.
+TEST(WriteV2, AByteOrderMarkInAValueNeverStartsTheFile) {
+  const Rows rows{{QString(QChar(0xFEFF)) + ",", "T", "A", "t", "g", "/m/a.mp3"}};
+  const QByteArray once = WritePlaylistV2(rows);
+  EXPECT_FALSE(once.startsWith("\xEF\xBB\xBF"));
+  const Rows back = ReadPlaylistV2(frame::DecodeText(once)).rows;
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(WritePlaylistV2(ReadPlaylistV2(frame::DecodeText(WritePlaylistV2(back))).rows), WritePlaylistV2(back));
+}
+
 // The bytes are made without QString::toUtf8, so they are held to it,
 // lone surrogates (from a broken tag) included.
 class LineSafeUtf8 : public ::testing::TestWithParam<QString> {};
@@ -140,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // what breaks a group of eight or four, at its edges.
                       QStringLiteral("0123456789abcdef\tghij\r\nklmn"), QString::fromUtf8("1234567\xC3\xA9" "abcdefgh"),
                       QString::fromUtf8("1234567\xF0\x9F\x8E\xB5" "abcd"), QString("\x0D\x0E\x0F abcdefg\x7F\x7F\x7F\x7F"),
-                      QString("abcdefgh") + QChar(0xD83C) + "ijk"));
+                      QString("abcdefgh") + QChar(0xD83C) + "ijk", QString("1234567") + QChar(0xFEFF) + "x"));
 
 }  // namespace
 }  // namespace lists

@@ -1,5 +1,12 @@
 #include <gtest/gtest-spi.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
 #include "platform/Dialogs.h"
 #include "support/VelmoraTest.h"
 
@@ -28,6 +35,39 @@ TEST_F(DialogsTest, AnUnexpectedQuestionFailsTheTest) {
 TEST_F(DialogsTest, EndingTheProgramNeverReturns) {
   EXPECT_THROW(platform::dialogs().EndProgram(3), ProgramEnded);
   EXPECT_EQ(dialogs.Asked().back(), "EndProgram");
+}
+
+// The Qt service's own boxes, as the DJ sees them: dark, with light text
+// and dark buttons. Each box is looked at while it is open, then closed.
+TEST_F(DialogsTest, TheProgramsOwnBoxesAreDark) {
+  const std::pair<const char*, std::function<void()>> boxes[] = {
+      {"message box", [] { platform::dialogs().MsgBox("Save the list?", vbYesNo + vbQuestion, "Velmora"); }},
+      {"input box", [] { platform::dialogs().InputBox("Name of the new list", "Velmora", "Friday"); }},
+  };
+  for (const auto& [kind, open] : boxes) {
+    platform::setDialogs(nullptr);
+    QImage face, button;
+    QColor text;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!box) return;
+      face = box->grab().toImage();
+      text = box->palette().color(QPalette::WindowText);
+      if (auto* b = box->findChild<QPushButton*>()) button = b->grab().toImage();
+      box->reject();
+    });
+    look.start();
+    open();
+    look.stop();
+    platform::setDialogs(&dialogs);
+    ASSERT_FALSE(face.isNull()) << kind;
+    EXPECT_LT(QColor(face.pixel(2, 2)).lightness(), 70) << kind;
+    EXPECT_GT(text.lightness(), 180) << kind;
+    ASSERT_FALSE(button.isNull()) << kind;
+    EXPECT_LT(QColor(button.pixel(button.width() / 2, 3)).lightness(), 90) << kind;
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -35,6 +36,26 @@ TEST_F(TimerTest, FiresWhenEnabledWithAnInterval) {
   EXPECT_GE(ticks, 1);
   t.setEnabled(false);
   EXPECT_FALSE(t.IsCounting());
+}
+
+TEST_F(TimerTest, IntervalsBelowTheFinestStepCountAtIt) {
+  const std::pair<int, int> cases[] = {{1, 16}, {15, 16}, {16, 16}, {17, 17}, {1000, 1000}, {0, 0}, {-5, 0}};
+  Timer reused;  // a second pass over one timer: each new interval replaces the last
+  for (const auto& [interval, effective] : cases) {
+    SCOPED_TRACE(interval);
+    Timer fresh;
+    fresh.setInterval(interval);
+    EXPECT_EQ(fresh.EffectiveIntervalMs(), effective);
+    reused.setInterval(interval);
+    EXPECT_EQ(reused.EffectiveIntervalMs(), effective);
+    EXPECT_EQ(reused.Interval(), std::max(0, interval));  // the documented value stays as set
+  }
+  Timer t;
+  t.setInterval(1);
+  t.setEnabled(false);
+  EXPECT_EQ(t.EffectiveIntervalMs(), 0);
+  t.setEnabled(true);
+  EXPECT_EQ(t.EffectiveIntervalMs(), 16);
 }
 
 TEST_F(TimerTest, SettingEnabledRestartsTheCountdown) {

@@ -110,6 +110,22 @@ TEST_F(SongIdentityTest, KnownIDsAreKept) {
   EXPECT_EQ(Mp3Comment(words), "VLM:12132026833203");
 }
 
+// Taggers pad a comment with spaces as well as zero bytes: the ID is the
+// same, and neither a new ID nor a rewritten tag follows.
+TEST_F(SongIdentityTest, AnIDPaddedWithSpacesAndZeroBytesIsKept) {
+  const QString song = Copy("v11.mp3", "padded.mp3");
+  QByteArray bytes = ReadFile(song);
+  bytes.replace(bytes.size() - 128 + 97, 29, QByteArray("VLM:4242    ") + QByteArray(17, '\0'));
+  WriteFile("padded.mp3", bytes);
+  EXPECT_EQ(GetSongFileID(song), "4242");
+  EXPECT_EQ(ReadFile(song), bytes);
+  EXPECT_EQ(SongFolders(), QStringList{"4242"});
+  EXPECT_EQ(modINIMod::ReadINI("SONG INFO", "FILEPATH", "", SongINIFile("4242")), song);
+  // The next load finds the same ID again.
+  EXPECT_EQ(GetSongFileID(song), "4242");
+  EXPECT_EQ(ReadFile(song), bytes);
+}
+
 TEST_F(SongIdentityTest, OtherFilesHaveNoID) {
   const QString wma = Copy("song.wma");
   const QByteArray before = ReadFile(wma);
@@ -155,15 +171,33 @@ TEST_F(SongIdentityTest, TheToolGetsOneArgumentPerPiece) {
   EXPECT_EQ(SongFolders(), QStringList{});
 }
 
-TEST_F(SongIdentityTest, BytesReadAsWindows1252GoBackAsTheyWere) {
+TEST_F(SongIdentityTest, FieldsReadGoBackAsTheyWere) {
   const QString song = Copy("vendor29.ogg");
-  ASSERT_TRUE(RunOggCommentTool(song, {{"ARTIST", QString::fromUtf8("Café")}}));
-  cls_R_OGGInfo ogg;
-  ogg.SetFilePath(song);
-  ogg.ReadOGGInfo();
-  ASSERT_EQ(ogg.Artist(), QString::fromUtf8("CafÃ©"));
-  ASSERT_TRUE(RunOggCommentTool(song, {{"ARTIST", ogg.Artist()}}));
-  EXPECT_TRUE(VorbisComments(song).contains(QString::fromUtf8("ARTIST=Café\n")));
+  for (const QString& artist : {QString::fromUtf8("Café ☕"), QString::fromUtf8("CafÃ©")}) {
+    ASSERT_TRUE(RunOggCommentTool(song, {{"ARTIST", artist}}));
+    cls_R_OGGInfo ogg;
+    ogg.SetFilePath(song);
+    ogg.ReadOGGInfo();
+    ASSERT_EQ(ogg.Artist(), artist);
+    ASSERT_TRUE(RunOggCommentTool(song, {{"ARTIST", ogg.Artist()}}));
+    EXPECT_TRUE(VorbisComments(song).contains("ARTIST=" + artist + "\n"));
+  }
+}
+
+// An encoder's name may be a file's only comment: it is read whole, so it
+// gets its ID like any other, and keeps that comment.
+TEST_F(SongIdentityTest, AnOggWithOnlyAnEncoderCommentGetsAnID) {
+  const QString song = Copy("ffmpeg.ogg");
+  QProcess clear;
+  clear.start("vorbiscomment", {"-w", "-R", "-t", "encoder=Lavc59.37.100 libvorbis", song});
+  clear.closeWriteChannel();
+  ASSERT_TRUE(clear.waitForFinished());
+  const QString id = GetSongFileID(song);
+  EXPECT_EQ(id, "12132026833202");
+  const QString listed = VorbisComments(song);
+  EXPECT_TRUE(listed.contains("COMMENT=VLM:12132026833202\n")) << listed.toStdString();
+  EXPECT_TRUE(listed.contains("encoder=Lavc59.37.100 libvorbis\n")) << listed.toStdString();
+  EXPECT_EQ(GetSongFileID(song), id);
 }
 
 TEST_F(SongIdentityTest, AMissingToolLeavesTheOggFileAlone) {
@@ -178,7 +212,7 @@ TEST_F(SongIdentityTest, AMissingToolLeavesTheOggFileAlone) {
 
 TEST_F(SongIdentityTest, AnOggFileThatCannotBeReadIsNotWritten) {
   const QString tool = FakeTool("touch \"$0.ran\"");
-  const QString song = Copy("vendor52.ogg");
+  const QString song = Copy("cutshort.ogg");
   EXPECT_EQ(GetSongFileID(song), "");
   EXPECT_FALSE(QFileInfo::exists(tool + ".ran"));
   EXPECT_TRUE(SongFolders().isEmpty());

@@ -164,14 +164,79 @@ TEST_F(TagEditorTest, AnOggSaveThatFailsChangesNoList) {
   EXPECT_FALSE(modVariables::sStartupEvents.contains("Saved new song info"));
 }
 
-TEST_F(TagEditorTest, AnUnreadableOggKeepsItsComment) {
-  const QString song = Copy("vendor52.ogg");
-  ASSERT_TRUE(songs::RunOggCommentTool(song, {{"COMMENT", "VLM:42"}}));
+// A file whose comments could not be read shows none of them; writing the
+// panel would blank its fields and its song ID tag, so nothing is written.
+TEST_F(TagEditorTest, AnOggWhoseCommentsCannotBeReadIsNotWritten) {
+  const QString tool = WriteFile("tool.sh", "#!/bin/sh\ntouch \"$0.ran\"\n");
+  QFile::setPermissions(tool, QFile::permissions(tool) | QFileDevice::ExeOwner);
+  songs::SetOggCommentTool(tool);
+  const QString song = Copy("cutshort.ogg");
+  const QByteArray before = ReadFile(song);
+  window.AddRow(5, song);
   editor.LoadNewMP3Info(song);
-  EXPECT_EQ(Box(0), "vendor52");
+  EXPECT_EQ(Box(0), "cutshort");
+  Type(0, "Typed");
   editor.SaveNewMP3Info(song);
-  EXPECT_TRUE(VorbisComments(song).contains("COMMENT=VLM:42\n"));
-  EXPECT_TRUE(VorbisComments(song).contains("TITLE=vendor52\n"));
+  EXPECT_FALSE(QFileInfo::exists(tool + ".ran"));
+  EXPECT_EQ(ReadFile(song), before);
+  EXPECT_EQ(Messages(), QStringList{"Song information could not be read, so nothing was saved to: " + song});
+  EXPECT_EQ(window.Cell(5, 1, 2), "old title");
+  EXPECT_FALSE(modVariables::sStartupEvents.contains("Saved new song info"));
+}
+
+// A file read whole that simply has no comments loses nothing by a save.
+TEST_F(TagEditorTest, AnOggWithoutCommentsIsWritten) {
+  const QString song = Copy("vendor52.ogg", "Bare.ogg");
+  QProcess clear;
+  clear.start("vorbiscomment", {"-w", "-c", "/dev/null", song});
+  ASSERT_TRUE(clear.waitForFinished());
+  ASSERT_EQ(VorbisComments(song), "");
+  editor.LoadNewMP3Info(song);
+  EXPECT_EQ(Box(0), "Bare");
+  Type(1, "Named");
+  editor.SaveNewMP3Info(song);
+  EXPECT_TRUE(VorbisComments(song).contains("ARTIST=Named\n"));
+  EXPECT_TRUE(VorbisComments(song).contains("TITLE=Bare\n"));
+}
+
+// What current encoders write (names in any case, UTF-8 values) loads, and a
+// save changes the edited field only.
+TEST_F(TagEditorTest, AnOggOfACurrentEncoderKeepsItsOtherFields) {
+  const QString song = Copy("oggenc.ogg");
+  editor.LoadNewMP3Info(song);
+  EXPECT_EQ(Box(0), QString::fromUtf8("Café Nuit"));
+  EXPECT_EQ(Box(1), QString::fromUtf8("Zoë Ardent"));
+  EXPECT_EQ(Box(3), QString::fromUtf8("Übergang"));
+  EXPECT_EQ(Box(4), "VLM:5150");
+  EXPECT_EQ(window.genre->Text(), "Trip Hop");
+  Type(0, QString::fromUtf8("Café Nuit II"));
+  editor.SaveNewMP3Info(song);
+  const QStringList listed = VorbisComments(song).split('\n', Qt::SkipEmptyParts);
+  for (const QString& field : {QString::fromUtf8("TITLE=Café Nuit II"), QString::fromUtf8("ARTIST=Zoë Ardent"),
+                               QString::fromUtf8("ALBUM=Übergang"), QString("DATE=2021"), QString("TRACKNUMBER=4"),
+                               QString("GENRE=Trip Hop"), QString("COMMENT=VLM:5150")})
+    EXPECT_TRUE(listed.contains(field)) << field.toStdString() << "\n" << listed.join('\n').toStdString();
+  EXPECT_EQ(listed.size(), 7) << listed.join('\n').toStdString();
+}
+
+// The comment cannot be edited and an unchanged track is not one: a save of
+// other fields leaves their bytes, even the last comment character of a tag
+// without a track byte.
+TEST_F(TagEditorTest, AnMP3SaveKeepsTheCommentAndTrackBytes) {
+  const QString song = Copy("v10.mp3");
+  const QByteArray comment = ReadFile(song).right(128).mid(97, 30);
+  editor.LoadNewMP3Info(song);
+  EXPECT_EQ(Box(6), "10");
+  Type(0, "Edited");
+  editor.SaveNewMP3Info(song);
+  EXPECT_EQ(ReadMp3(song).Title(), "Edited");
+  EXPECT_EQ(ReadFile(song).right(128).mid(97, 30), comment);
+  // A changed track is written.
+  editor.LoadNewMP3Info(song);
+  Type(6, "4");
+  editor.SaveNewMP3Info(song);
+  EXPECT_EQ(ReadMp3(song).Track(), "4");
+  EXPECT_EQ(ReadFile(song).right(128).mid(97, 28), comment.left(28));
 }
 
 }  // namespace

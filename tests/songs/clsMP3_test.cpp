@@ -1,4 +1,5 @@
 #include <QFile>
+#include <functional>
 
 #include "SongTest.h"
 #include "songs/clsMP3.h"
@@ -67,12 +68,56 @@ TEST_F(ClsMP3Test, ID3v10CommentRunsIntoTheTrackByte) {
   EXPECT_EQ(mp3.Comment(), "abcdefghijklmnopqrstuvwxyzabc");
   EXPECT_EQ(mp3.Track(), "10");        // "e" is 101
   EXPECT_EQ(mp3.Genre(), "Unknown");   // byte 200
+  const QByteArray comment = TagBlock(path).mid(97, 30);
   ASSERT_TRUE(mp3.SetTitle("New"));
-  const QByteArray block = TagBlock(path);
-  EXPECT_EQ(block[125], '\0');
-  EXPECT_EQ(block[126], char(10));
-  EXPECT_EQ(static_cast<unsigned char>(block[127]), 255);
+  // The comment's last character stays text: it does not become track 10.
+  EXPECT_EQ(TagBlock(path).mid(97, 30), comment);
+  EXPECT_EQ(static_cast<unsigned char>(TagBlock(path)[127]), 255);
+  EXPECT_EQ(Read(path).Comment(), "abcdefghijklmnopqrstuvwxyzabc");
   EXPECT_EQ(QFileInfo(path).size(), QFileInfo(Fixture("songs/v10.mp3")).size());
+}
+
+// Setting one field writes the others back as they were read: the comment
+// and the track byte exactly, until their own property is set.
+TEST_F(ClsMP3Test, OtherFieldsKeepTheCommentAndTrackBytes) {
+  const QByteArray spaced = QByteArray("VLM:4242   x  ") + QByteArray(14, '\0') + QByteArray(1, '\0');  // 29 bytes
+  struct Case {
+    const char* what;
+    const char* fixture;
+    QByteArray comment;  // bytes 97 to 126 to start from; empty keeps the fixture's
+    std::function<bool(clsMP3&)> set;
+    QByteArray expected;  // bytes 97 to 126 afterwards
+  };
+  const QByteArray v10 = "abcdefghijklmnopqrstuvwxyzabce";
+  const Case cases[] = {
+      {"title over spaces", "v11.mp3", spaced + char(12), [](clsMP3& m) { return m.SetTitle("T"); },
+       spaced + char(12)},
+      {"genre over spaces", "v11.mp3", spaced + char(200), [](clsMP3& m) { return m.SetGenre("Rock"); },
+       spaced + char(200)},  // a track above 99 keeps its byte too
+      {"year on ID3v1.0", "v10.mp3", {}, [](clsMP3& m) { return m.SetYear("2001"); }, v10},
+      {"track on ID3v1.0", "v10.mp3", {}, [](clsMP3& m) { return m.SetTrack("3"); },
+       v10.left(28) + '\0' + char(3)},
+      {"track over spaces", "v11.mp3", spaced + char(12), [](clsMP3& m) { return m.SetTrack("5"); },
+       spaced + char(5)},
+      {"comment keeps the track", "v11.mp3", spaced + char(12), [](clsMP3& m) { return m.SetComment("a b"); },
+       QByteArray("a\0b", 3) + QByteArray(26, '\0') + char(12)},
+      {"comment on ID3v1.0", "v10.mp3", {}, [](clsMP3& m) { return m.SetComment("new"); },
+       "new" + QByteArray(27, '\0')},  // its last byte was text, no track
+  };
+  for (const Case& c : cases) {
+    const QString path = Copy(c.fixture);
+    if (!c.comment.isEmpty()) {
+      QByteArray bytes = ReadFile(path);
+      bytes.replace(bytes.size() - 128 + 97, 30, c.comment);
+      WriteFile(QFileInfo(path).fileName(), bytes);
+    }
+    clsMP3 mp3 = Read(path);
+    ASSERT_TRUE(c.set(mp3)) << c.what;
+    EXPECT_EQ(TagBlock(path).mid(97, 30).toHex(' '), c.expected.toHex(' ')) << c.what;
+    // A second field set on the same object writes the same bytes again.
+    ASSERT_TRUE(mp3.SetAlbum("Second")) << c.what;
+    EXPECT_EQ(TagBlock(path).mid(97, 30).toHex(' '), c.expected.toHex(' ')) << c.what;
+  }
 }
 
 TEST_F(ClsMP3Test, CommentSpacesAreWrittenAsZeroBytes) {
@@ -86,7 +131,8 @@ TEST_F(ClsMP3Test, CommentSpacesAreWrittenAsZeroBytes) {
 TEST_F(ClsMP3Test, GenresAreNamedAndNumbered) {
   const QString path = Copy("v11.mp3");
   for (const auto& [name, number] : {std::pair{"Christian Gangsta Rap", 136}, {"Comteporary Christian", 140},
-                                     {"Classic Country", 158}, {"not a genre", 255}, {"house", 255}}) {
+                                     {"Classic Country", 158}, {"not a genre", 255}, {"house", 255},
+                                     {"157", 157}, {"158", 158}, {"159", 255}, {" 17 ", 17}}) {
     ASSERT_TRUE(Read(path).SetGenre(name));
     EXPECT_EQ(static_cast<unsigned char>(TagBlock(path)[127]), number) << name;
   }
@@ -204,6 +250,67 @@ TEST_F(ClsMP3Test, FrameSearch) {
   QByteArray lone(2000, '\0');
   lone.replace(10, 4, QByteArray("\xFF\xFB\x90\x44", 4));
   EXPECT_EQ(Read(WriteFile("lone.mp3", lone)).ReadHeader(), "-2");
+}
+
+// Without a successor where its frame length says, a decoded candidate
+// describes no frame: the failed search leaves no values of it.
+TEST_F(ClsMP3Test, AFailedSearchLeavesNoHeaderValues) {
+  QByteArray lone(2000, '\0');
+  lone.replace(10, 4, QByteArray("\xFF\xFB\x90\x44", 4));
+  const QString path = WriteFile("lone.mp3", lone);
+  clsMP3 mp3 = Read(path);
+  EXPECT_EQ(mp3.ReadHeader(), "-2");
+  const clsMP3 fresh;
+  EXPECT_EQ(mp3.samplerate(), fresh.samplerate());
+  EXPECT_EQ(mp3.BitRate(), fresh.BitRate());
+  EXPECT_EQ(mp3.MPEGVersion(), fresh.MPEGVersion());
+  EXPECT_EQ(mp3.ChannelMode(), fresh.ChannelMode());
+  EXPECT_EQ(mp3.FrameLength(), 0);
+  EXPECT_EQ(mp3.ValidHeader(), "False");
+  EXPECT_EQ(mp3.PlayTime(), -1);
+  // A second search on an object that found a frame before.
+  clsMP3 reused = Read(Copy("v11.mp3"));
+  ASSERT_EQ(reused.samplerate(), "44100");
+  QFile::remove(TempFolder() + "v11.mp3");
+  QFile::copy(path, TempFolder() + "v11.mp3");
+  EXPECT_EQ(reused.ReadHeader(), "-2");
+  EXPECT_EQ(reused.samplerate(), fresh.samplerate());
+  EXPECT_EQ(reused.TotalFrames(), 0);
+  EXPECT_EQ(reused.PlayTime(), -1);
+}
+
+// A picture in a leading ID3v2 tag can hold byte runs that pass for frames.
+TEST_F(ClsMP3Test, TheSearchStartsBehindALeadingID3v2Tag) {
+  // Made by lame: a cover picture full of 32 kbit/s frame headers.
+  clsMP3 cover = Read(Copy("cover.mp3"));
+  clsMP3 plain = Read(Copy("v11.mp3"));  // the same second of audio, no ID3v2
+  EXPECT_EQ(cover.BitRate(), "128");
+  EXPECT_EQ(cover.FrameLength(), 417);
+  EXPECT_EQ(cover.PlayTime(), plain.PlayTime());
+  EXPECT_EQ(cover.Title(), "Cover Story");
+
+  // By hand: a syncsafe size of 257 (bytes 00 00 02 01), a footer, a decoy
+  // inside the tag and real frames behind it.
+  auto id3v2 = [](char flags, const QByteArray& body, bool footer) {
+    QByteArray tag = QByteArray("ID3\x04\x00", 5) + flags + QByteArray("\x00\x00\x02\x01", 4) + body;
+    if (footer) tag += QByteArray("3DI\x04\x00", 5) + flags + QByteArray("\x00\x00\x02\x01", 4);
+    return tag;
+  };
+  QByteArray decoy(257, '\0');
+  for (int at : {0, 104}) decoy.replace(at, 4, QByteArray("\xFF\xFB\x10\x00", 4));
+  const qint64 audio = 417 * 20 - 5;  // counted wrongly by 10 bytes it would hold 20 frames
+  for (bool footer : {false, true}) {
+    QByteArray frames(audio, '\0');
+    for (int at : {0, 417}) frames.replace(at, 4, QByteArray("\xFF\xFB\x90\x44", 4));
+    clsMP3 mp3 = Read(WriteFile("tagged.mp3", id3v2(footer ? 0x10 : 0x00, decoy, footer) + frames));
+    EXPECT_EQ(mp3.ReadHeader(), "") << footer;
+    EXPECT_EQ(mp3.BitRate(), "128") << footer;
+    EXPECT_EQ(mp3.TotalFrames(), 19) << footer;
+  }
+  // A tag stating more bytes than the file has: no frame, no values.
+  clsMP3 beyond = Read(WriteFile("beyond.mp3", QByteArray("ID3\x03\x00\x00\x7F\x7F\x7F\x7F", 10) + decoy));
+  EXPECT_EQ(beyond.ReadHeader(), "-2");
+  EXPECT_EQ(beyond.ValidHeader(), "False");
 }
 
 TEST_F(ClsMP3Test, PlayTimeAndFrameArithmetic) {

@@ -1,3 +1,6 @@
+#include <random>
+
+#include "OggPages.h"
 #include "SongTest.h"
 #include "songs/cls_R_OGGInfo.h"
 
@@ -6,24 +9,8 @@ namespace {
 
 using songs::cls_R_OGGInfo;
 
-// A Vorbis comment header as the encoder lays it out: packet type 3,
-// "vorbis", the vendor string with its length, the comments each with its
-// length (low byte first), the framing byte, then the setup header.
-QByteArray CommentHeader(const QByteArray& vendor, const QList<QByteArray>& comments, bool setup = true) {
-  auto le32 = [](quint32 n) {
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i) b[i] = char((n >> (8 * i)) & 0xFF);
-    return b;
-  };
-  QByteArray h = QByteArray("\x03vorbis", 7) + le32(vendor.size()) + vendor + le32(comments.size());
-  for (const QByteArray& c : comments) h += le32(c.size()) + c;
-  h += '\x01';
-  if (setup) h += QByteArray("\x05vorbis", 7) + QByteArray(40, 'S');
-  return h;
-}
-
 const QByteArray kVendor29 = "Xiph.Org libVorbis I 20020717";
-const QByteArray kVendor32 = "Xiph.Org libVorbis I 20040629 ok";
+const QByteArray kVendorNow = "Xiph.Org libVorbis I 20200704 (Reducing Environment)";
 
 class OggInfoTest : public SongTest {
  protected:
@@ -34,9 +21,14 @@ class OggInfoTest : public SongTest {
     return ogg;
   }
   cls_R_OGGInfo ReadBytes(const QByteArray& bytes) { return Read(WriteFile("made.ogg", bytes)); }
+  cls_R_OGGInfo ReadComments(const QList<QByteArray>& comments, const QByteArray& vendor = kVendorNow) {
+    return ReadBytes(OggWithComments(vendor, comments));
+  }
 };
 
-TEST_F(OggInfoTest, ReadsTheFixtures) {
+// Files of the vendor strings the first form of the reader knew give the
+// values they always gave.
+TEST_F(OggInfoTest, ReadsTheOlderFixturesAsBefore) {
   cls_R_OGGInfo a = Read(Fixture("songs/vendor29.ogg"));
   EXPECT_EQ(a.Error(), "");
   EXPECT_TRUE(a.TagPresent());
@@ -48,6 +40,7 @@ TEST_F(OggInfoTest, ReadsTheFixtures) {
 
   cls_R_OGGInfo b = Read(Fixture("songs/vendor32.ogg"));
   EXPECT_EQ(b.Title(), "Cold Water");
+  EXPECT_EQ(b.Artist(), "Ines Vale");
   EXPECT_EQ(b.Album(), "Harbour");
   EXPECT_EQ(b.FileDate(), "2003");
   EXPECT_EQ(b.TrackNumber(), "3");
@@ -55,31 +48,72 @@ TEST_F(OggInfoTest, ReadsTheFixtures) {
   EXPECT_EQ(b.Comment(), "VLM:12132026833202");
 }
 
+TEST_F(OggInfoTest, ReadsWhatCurrentEncodersWrite) {
+  struct Case {
+    const char* file;
+    QString title, artist, album, date, track, genre, comment;
+  };
+  const Case cases[] = {
+      {"vendor52.ogg", "Long Vendor", "", "", "", "0", "", ""},
+      {"oggenc.ogg", QString::fromUtf8("Café Nuit"), QString::fromUtf8("Zoë Ardent"), QString::fromUtf8("Übergang"),
+       "2021", "4", "Trip Hop", "VLM:5150"},
+      {"ffmpeg.ogg", QString::fromUtf8("Été Rouge"), QString::fromUtf8("Nils Øster"), QString::fromUtf8("Vågor"),
+       "2019", "11", "Trance", ""},
+      // Cover art stored as a comment ahead of the fields: the comment
+      // header runs over several pages.
+      {"coverart.ogg", "Night Glass", "Ona Reyes", "", "", "0", "", "VLM:8080"},
+  };
+  for (const Case& c : cases) {
+    cls_R_OGGInfo ogg = Read(Fixture(QString("songs/") + c.file));
+    EXPECT_EQ(ogg.Error(), "") << c.file;
+    EXPECT_TRUE(ogg.TagPresent()) << c.file;
+    EXPECT_EQ(ogg.Title(), c.title) << c.file;
+    EXPECT_EQ(ogg.Artist(), c.artist) << c.file;
+    EXPECT_EQ(ogg.Album(), c.album) << c.file;
+    EXPECT_EQ(ogg.FileDate(), c.date) << c.file;
+    EXPECT_EQ(ogg.TrackNumber(), c.track) << c.file;
+    EXPECT_EQ(ogg.Genre(), c.genre) << c.file;
+    EXPECT_EQ(ogg.Comment(), c.comment) << c.file;
+  }
+}
+
 TEST_F(OggInfoTest, FailuresLeaveEveryFieldEmpty) {
+  QByteArray noFraming = CommentPacket(kVendor29, {"TITLE=x"});
+  noFraming.chop(1);
+  QByteArray overlong = CommentPacket(kVendor29, {"TITLE=x"});
+  overlong.replace(7 + 4 + kVendor29.size() + 4, 4, Le32(5000));  // the comment's length
   struct Case {
     const char* what;
     QByteArray bytes;
     QString error;
+    bool complete;
   };
   const Case cases[] = {
-      {"unknown vendor length", CommentHeader("Xiph.Org libVorbis I 20200704 (Reducing)", {"TITLE=x"}),
-       "ERR:Vorbis header not found?!"},
-      {"lower-case names", CommentHeader(kVendor29, {"title=x", "artist=y"}),
-       "ERR:I found a vorbis header, but no tag information seems to exist.."},
-      {"no setup header", CommentHeader(kVendor29, {"TITLE=x"}, false), "ERR:Vorbis header not closed!"},
-      {"header beyond the block", CommentHeader(kVendor29, {"TITLE=x", "X=" + QByteArray(3000, 'p')}),
-       "ERR:Vorbis header not closed!"},
-      {"value without an end", QByteArray("\x03vorbis\x1d", 8) + QByteArray(28, 'v') + "TITLE=abc" +
-                                   QByteArray("\x05vorbis", 7), "ERR:Error processing file. Ouchage."},
-      {"track number out of range", CommentHeader(kVendor29, {"TRACKNUMBER=70000"}),
-       "ERR:Error processing file. Ouchage."},
+      {"not an Ogg file", QByteArray(3000, 'x'), "ERR:Vorbis header not found?!", false},
+      {"no Vorbis stream", OggPage(0x02, 1, 0, QByteArray(1, 19), "OpusHead" + QByteArray(11, '\0')) +
+                               OggPage(0, 1, 1, QByteArray(1, 8), "OpusTags"),
+       "ERR:Vorbis header not found?!", false},
+      {"second packet not a comment header", OggStream({QByteArray("\x05vorbis", 7) + "xxxx"}),
+       "ERR:Vorbis header not found?!", false},
+      {"no framing bit", OggStream({noFraming}), "ERR:Vorbis header not closed!", false},
+      {"length beyond the packet", OggStream({overlong}), "ERR:Error processing file. Ouchage.", false},
+      {"track number out of range", OggWithComments(kVendor29, {"TRACKNUMBER=70000", "TITLE=x"}),
+       "ERR:Error processing file. Ouchage.", false},
+      {"no known field", OggWithComments(kVendor29, {"ENCODER=x", "MOOD=calm"}),
+       "ERR:I found a vorbis header, but no tag information seems to exist..", true},
+      {"no comment at all", OggWithComments(kVendor29, {}),
+       "ERR:I found a vorbis header, but no tag information seems to exist..", true},
+      {"file ends inside the comment header", ReadFile(Fixture("songs/cutshort.ogg")), "ERR:Vorbis header not closed!",
+       false},
   };
   for (const Case& c : cases) {
     cls_R_OGGInfo ogg = Read(Fixture("songs/vendor32.ogg"));  // a reused object
+    ASSERT_TRUE(ogg.CommentsComplete());
     ogg.SetFilePath(WriteFile("made.ogg", c.bytes));
     EXPECT_EQ(ogg.ReadOGGInfo(), 0);
-    EXPECT_EQ(ogg.Error(), c.error) << c.what;
+    EXPECT_EQ(ogg.Error().toStdString(), c.error.toStdString()) << c.what;
     EXPECT_FALSE(ogg.TagPresent()) << c.what;
+    EXPECT_EQ(ogg.CommentsComplete(), c.complete) << c.what;
     EXPECT_EQ(ogg.Title() + ogg.Artist() + ogg.Album() + ogg.Comment() + ogg.Genre() + ogg.FileDate(), "") << c.what;
   }
 }
@@ -89,29 +123,101 @@ TEST_F(OggInfoTest, AMissingFile) {
   ogg.SetFilePath(TempFolder() + "gone.ogg");
   EXPECT_EQ(ogg.ReadOGGInfo(), -1);
   EXPECT_EQ(ogg.Title(), "");
+  EXPECT_FALSE(ogg.CommentsComplete());
   ogg.ReadTag(TempFolder() + "gone.ogg");
   EXPECT_EQ(ogg.Error(), "ERR:Error opening file! Not found? Already in use, perhaps?");
 }
 
-TEST_F(OggInfoTest, FieldNamesAreFoundAsText) {
-  cls_R_OGGInfo sub = ReadBytes(CommentHeader(kVendor32, {"SUBTITLE=inner", "TITLE=outer"}));
-  EXPECT_EQ(sub.Title(), "inner");
-  EXPECT_EQ(ReadBytes(CommentHeader(kVendor29, {"TRACKNUMBER=07"})).TrackNumber(), "7");
-  EXPECT_EQ(ReadBytes(CommentHeader(kVendor29, {"TRACKNUMBER=2.5"})).TrackNumber(), "2");
-  EXPECT_EQ(ReadBytes(CommentHeader(kVendor29, {"TRACKNUMBER=x"})).TrackNumber(), "0");
-  // The last comment ends at the framing byte.
-  EXPECT_EQ(ReadBytes(CommentHeader(kVendor29, {"ARTIST=a", "COMMENT=last"})).Comment(), "last");
-  // A value followed by a comment of 256 bytes or more runs on to the header's end.
-  cls_R_OGGInfo longNext = ReadBytes(CommentHeader(kVendor29, {"TITLE=t", "X=" + QByteArray(300, 'y')}));
-  EXPECT_TRUE(longNext.Title().startsWith(QString("t") + QChar(0x2E) + QChar(1)));
-  EXPECT_TRUE(longNext.Title().endsWith("yyy"));
-  // Values are Windows-1252, one byte a character.
-  EXPECT_EQ(ReadBytes(CommentHeader(kVendor29, {"ARTIST=Caf\xC3\xA9"})).Artist(), QString::fromUtf8("CafÃ©"));
+TEST_F(OggInfoTest, ValuesAreTrimmedOfSpaces) {
+  cls_R_OGGInfo ogg = ReadComments({"TITLE=  Blue Hour  ", "ARTIST= \tTab", "GENRE=   "});
+  EXPECT_EQ(ogg.Title(), "Blue Hour");
+  EXPECT_EQ(ogg.Artist(), "\tTab");  // spaces only
+  EXPECT_EQ(ogg.Genre(), "");
 }
 
-TEST_F(OggInfoTest, TheHeaderMayLieInALaterBlock) {
-  cls_R_OGGInfo ogg = ReadBytes(QByteArray(5000, 'z') + CommentHeader(kVendor29, {"TITLE=deep"}));
+TEST_F(OggInfoTest, FieldNamesAreWholeNamesInAnyCase) {
+  cls_R_OGGInfo mixed = ReadComments({"title=low", "Artist=Mixed", "aLbUm=odd", "comment=VLM:7", "Date=1999",
+                                      "TrackNumber=9", "genre=House"});
+  EXPECT_EQ(mixed.Title(), "low");
+  EXPECT_EQ(mixed.Artist(), "Mixed");
+  EXPECT_EQ(mixed.Album(), "odd");
+  EXPECT_EQ(mixed.Comment(), "VLM:7");
+  EXPECT_EQ(mixed.FileDate(), "1999");
+  EXPECT_EQ(mixed.TrackNumber(), "9");
+  EXPECT_EQ(mixed.Genre(), "House");
+  // A longer name holding a field's name is another field; the first of two
+  // comments of one name counts.
+  cls_R_OGGInfo sub = ReadComments({"SUBTITLE=inner", "TITLE=outer", "title=later", "ALBUMARTIST=Various"});
+  EXPECT_EQ(sub.Title(), "outer");
+  EXPECT_EQ(sub.Artist(), "");
+  // "=" inside a value belongs to the value.
+  EXPECT_EQ(ReadComments({"TITLE=a=b"}).Title(), "a=b");
+}
+
+TEST_F(OggInfoTest, TrackNumbersTakeTheLeadingNumber) {
+  const std::pair<QByteArray, QString> cases[] = {
+      {"3/12", "3"}, {"07", "7"}, {"2.5", "2"}, {"3.5", "4"}, {"x", "0"}, {"-4", "-4"}, {"", "0"}};
+  for (const auto& [value, track] : cases)
+    EXPECT_EQ(ReadComments({"TRACKNUMBER=" + value}).TrackNumber(), track) << value.constData();
+}
+
+TEST_F(OggInfoTest, ValuesAreUtf8OrElseWindows1252) {
+  EXPECT_EQ(ReadComments({"ARTIST=Caf\xC3\xA9 \xE2\x98\x95"}).Artist(), QString::fromUtf8("Café ☕"));
+  // Not UTF-8: written one byte a character by older tools.
+  EXPECT_EQ(ReadComments({"ARTIST=Caf\xE9 \x80"}).Artist(), QString::fromUtf8("Café €"));
+}
+
+TEST_F(OggInfoTest, TheWholeCommentHeaderIsReadOverItsPages) {
+  const QByteArray picture = "METADATA_BLOCK_PICTURE=" + QByteArray(200000, 'p');
+  const QByteArray longer = "LYRICS=" + QByteArray(300, 'y');
+  for (int segmentsPerPage : {1, 3, 255}) {
+    cls_R_OGGInfo ogg = ReadBytes(OggWithComments(kVendorNow, {picture, "TITLE=t", longer, "COMMENT=VLM:31"},
+                                                  segmentsPerPage));
+    EXPECT_EQ(ogg.Error(), "") << segmentsPerPage;
+    EXPECT_EQ(ogg.Title(), "t") << segmentsPerPage;
+    EXPECT_EQ(ogg.Comment(), "VLM:31") << segmentsPerPage;
+  }
+}
+
+TEST_F(OggInfoTest, PagesOfOtherStreamsAndJunkAreSteppedOver) {
+  // Junk before the first page, and a second stream's pages between the
+  // Vorbis stream's.
+  const QByteArray vorbis = OggWithComments(kVendorNow, {"TITLE=deep"});
+  const qsizetype secondPage = vorbis.indexOf("OggS", 4);
+  const QByteArray other = OggPage(0x02, 9, 0, QByteArray(1, 5), "other");
+  const QByteArray otherLater = OggPage(0, 9, 1, QByteArray(1, 6), "TITLE=");
+  const QByteArray bytes =
+      QByteArray(5000, 'z') + vorbis.left(secondPage) + other + otherLater + vorbis.mid(secondPage);
+  cls_R_OGGInfo ogg = ReadBytes(bytes);
+  EXPECT_EQ(ogg.Error(), "");
   EXPECT_EQ(ogg.Title(), "deep");
+}
+
+// Damaged files (bytes changed in the headers, cut short anywhere) are read
+// or refused with a reason, never leaving a failed read's fields behind.
+TEST_F(OggInfoTest, DamagedFilesAreReadOrRefused) {
+  const QByteArray original = ReadFile(Fixture("songs/coverart.ogg"));
+  std::mt19937 random(12);
+  const QString path = TempFolder() + "damaged.ogg";
+  cls_R_OGGInfo ogg;  // one object for every file
+  ogg.SetFilePath(path);
+  for (int round = 0; round < 300; ++round) {
+    QByteArray bytes = original;
+    if (round % 3 == 0) {
+      bytes.truncate(qsizetype(random() % original.size()));
+    } else {
+      for (unsigned n = 1 + random() % 6; n > 0; --n) {
+        const qsizetype at = qsizetype(random() % std::min<qsizetype>(original.size(), 40000));
+        bytes[at] = char(random() % 256);
+      }
+    }
+    WriteFile("damaged.ogg", bytes);
+    ASSERT_EQ(ogg.ReadOGGInfo(), 0);
+    const bool failed = !ogg.Error().isEmpty();
+    ASSERT_EQ(failed, !ogg.TagPresent()) << round;
+    if (failed)
+      ASSERT_EQ(ogg.Title() + ogg.Artist() + ogg.Album() + ogg.Comment() + ogg.Genre() + ogg.FileDate(), "") << round;
+  }
 }
 
 TEST_F(OggInfoTest, SetTitleChangesTheObjectOnly) {

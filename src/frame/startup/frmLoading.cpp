@@ -16,12 +16,21 @@ namespace {
 
 QPointer<frmLoading> instance;
 
-// The window's two pictures: the start-up and the power-down splash.
+// The window's two pictures: the start-up and the power-down splash, plain
+// graphite panels; their headings are drawn over them (ShowPicture), above
+// the status, version, progress and profile lines, which the pictures leave
+// free.
 void RegisterPictures() {
   pictures::AddRows(QStringLiteral("frmLoading.imgPics"),
                     {{1, {432, 131}, pictures::Symbol::None, QString()},
-                     {2, {432, 131}, pictures::Symbol::Power, QString()}});
+                     {2, {432, 131}, pictures::Symbol::None, QString()}});
 }
+
+// Light text on the dark splash.
+constexpr long kInk = controls::RGB(0xe8, 0xea, 0xed);
+constexpr long kDim = controls::RGB(0x9a, 0xa0, 0xa8);
+constexpr long kAccent = controls::RGB(0x2e, 0xc4, 0xff);
+constexpr long kPowerDown = controls::RGB(0xe5, 0x48, 0x3c);
 
 // The design sizes are pixels; the controls take twips.
 void Place(QWidget& control, int left, int top, int width, int height) {
@@ -38,6 +47,7 @@ void Style(controls::Label& label, const QString& caption, int alignment) {
   label.setCaption(caption);
   label.setFont(QStringLiteral("Trebuchet MS"), 9, true);
   label.setBackStyle(controls::vbTransparent);
+  label.setForeColor(kInk);
   label.setAlignment(alignment);
 }
 
@@ -75,12 +85,14 @@ frmLoading::frmLoading()
   setAutoFillBackground(true);
   resize(431, 130);
 
-  Picture1->setBackColor(0xC0E0FF);
+  // The picture's corners are rounded: what shows there is the window's
+  // black, not a light design colour.
+  Picture1->setBackColor(controls::vbBlack);
   Place(*Picture1, 0, 0, 432, 131);
   Style(*lblLoadStatus, QStringLiteral("Initializing..."), controls::vbLeftJustify);
   Place(*lblLoadStatus, 20, 78, 349, 15);
   Style(*lblVersion, QStringLiteral("v2.0"), controls::vbRightJustify);
-  lblVersion->setForeColor(0x000000);
+  lblVersion->setForeColor(kDim);
   Place(*lblVersion, 327, 78, 90, 13);
   Style(*lblProfile, QStringLiteral("Profile Name"), controls::vbCenter);
   Place(*lblProfile, 19, 105, 388, 17);
@@ -89,11 +101,34 @@ frmLoading::frmLoading()
   Place(bar, 19, 94, 398, 12);
   cmdCancelShutdown->setCaption(QStringLiteral("Cancel Shutdown of PC"));
   Place(*cmdCancelShutdown, 143, 63, 140, 18);
+  platform::ApplyDialogStyle(*cmdCancelShutdown);  // a dark button on the dark splash
   cmdCancelShutdown->hide();
   cmdCancelShutdown->Click = [this] { cmdCancelShutdown_Click(); };
 }
 
-void frmLoading::ShowPicture(int number) { Picture1->setPicture(imgPics.ListImages(number).Picture); }
+void frmLoading::ShowPicture(int number) {
+  Picture1->setPicture(imgPics.ListImages(number).Picture);
+  drawHeading(number);
+}
+
+// The program's name at the top left, and what the window reports at the
+// top right: starting up, or powering down.
+void frmLoading::drawHeading(int number) {
+  Picture1->Cls();
+  auto twips = [](int pixels) { return controls::PixelsToTwips(pixels); };
+  Picture1->setFont(QStringLiteral("Trebuchet MS"), 22, true);
+  Picture1->setForeColor(kInk);
+  Picture1->CurrentX = twips(20);
+  Picture1->CurrentY = twips(14);
+  Picture1->Print(QStringLiteral("Velmora"));
+  const double titleBottom = twips(14) + Picture1->TextHeight(QStringLiteral("Velmora"));
+  const QString what = number == 2 ? QStringLiteral("Power Down") : QStringLiteral("DJ Player");
+  Picture1->setFont(QStringLiteral("Trebuchet MS"), 11, true);
+  Picture1->setForeColor(number == 2 ? kPowerDown : kAccent);
+  Picture1->CurrentX = twips(417) - Picture1->TextWidth(what);
+  Picture1->CurrentY = titleBottom - Picture1->TextHeight(what) - twips(4);
+  Picture1->Print(what);
+}
 
 // Covers the screen itself: without a window manager a maximised window
 // keeps its design size.

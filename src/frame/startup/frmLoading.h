@@ -42,6 +42,7 @@ class frmLoading : public QWidget {
 
  private:
   frmLoading();
+  void drawHeading(int number);
   controls::ControlArray<controls::PictureBox> picLoadProg_;
 };
 

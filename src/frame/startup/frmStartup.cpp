@@ -7,6 +7,7 @@
 
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
+#include "frame/PathNames.h"
 #include "frame/Registry.h"
 #include "frame/SettingsFiles.h"
 #include "frame/ShellOpen.h"
@@ -70,14 +71,6 @@ QString WithSlash(QString path) {
   return path;
 }
 
-// A profile name is made a folder of: it must be one plain folder name.
-bool IsPlainFolderName(const QString& name) {
-  if (name.isEmpty() || name == "." || name == "..") return false;
-  for (QChar c : name)
-    if (c == '/' || c == '\\' || c.unicode() < 32 || c.unicode() == 127) return false;
-  return true;
-}
-
 void LetEventsRun() { DoEvents(); }
 
 }  // namespace
@@ -130,7 +123,7 @@ void frmStartup::Form_Load() {
     LetEventsRun();
   });
   t.step([&] { ReadShellFlag(); });
-  t.step([&] { MakeProfileFolders(); });
+  MakeProfileFolders(t);
   t.step([&] { SetOrganizePath(); });
   t.step([&] {
     LogEvent(QStringLiteral("Configuring sound"));
@@ -238,7 +231,8 @@ void frmStartup::CheckForAnotherInstance() {
     if (!lock->tryLock(0)) {
       dialogs().MsgBox(QStringLiteral("Velmora 2004 is already running!"), vbOKOnly + vbCritical,
                        QStringLiteral("Exiting"));
-      dialogs().EndProgram(0);
+      // Not started is a failure to whoever started it (a script, the desktop).
+      dialogs().EndProgram(1);
     }
     instanceLock_ = std::move(lock);
   });
@@ -316,21 +310,26 @@ void frmStartup::ReadShellFlag() {
   LogEvent(QStringLiteral("Boot shell = False"));
 }
 
-void frmStartup::MakeProfileFolders() {
+// Each folder is a step of the sequence's own trap: Ignore on a folder that
+// cannot be made goes on with the next folder, not past all of them.
+void frmStartup::MakeProfileFolders(Trap& t) {
   const QString base = modVariables::sBasePath;
   // The profile folder itself may not exist yet (a new automatic profile):
   // without it every folder below would fail.
-  if (!QFileInfo::exists(base) && QDir().mkpath(base)) LogEvent(QStringLiteral("Made Dir: ") + base);
+  t.step([&] {
+    if (!QFileInfo::exists(base) && QDir().mkpath(base)) LogEvent(QStringLiteral("Made Dir: ") + base);
+  });
   static const char* const folders[] = {"logs/",          "logs/errors/",       "logs/events/",
                                         "logs/errors/vlm/", "logs/events/vlm/", "playlists/",
                                         "playlists/saved/", "config/",          "config/options/",
                                         "playlists/favorites/", "config/songs/"};
   for (const char* name : folders) {
-    const QString folder = base + QLatin1String(name);
-    if (QFileInfo::exists(folder)) continue;
-    if (!QDir().mkdir(folder))
-      throw VbError(vbErrPathNotFound, QStringLiteral("Path not found: ") + folder);
-    LogEvent(QStringLiteral("Made Dir: ") + folder);
+    t.step([&] {
+      const QString folder = base + QLatin1String(name);
+      if (QFileInfo::exists(folder)) return;
+      if (!QDir().mkdir(folder)) throw VbError(vbErrPathNotFound, QStringLiteral("Path not found: ") + folder);
+      LogEvent(QStringLiteral("Made Dir: ") + folder);
+    });
   }
 }
 

@@ -10,6 +10,7 @@
 namespace frame {
 
 class StartupServices;
+class Trap;
 
 class frmStartup {
  public:
@@ -39,7 +40,8 @@ class frmStartup {
   void ReadPlaylistVersion();
   void StampSession();
   void ReadShellFlag();
-  void MakeProfileFolders();
+  // Runs as steps of `t`, one per folder.
+  void MakeProfileFolders(Trap& t);
   void SetOrganizePath();
 
   StartupServices& services_;

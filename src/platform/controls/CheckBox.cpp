@@ -16,6 +16,16 @@ void CheckBox::setValue(int value) {
   if (Click) Click();
 }
 
+void CheckBox::focusInEvent(QFocusEvent* event) {
+  QCheckBox::focusInEvent(event);
+  if (GotFocus) GotFocus();
+}
+
+void CheckBox::focusOutEvent(QFocusEvent* event) {
+  QCheckBox::focusOutEvent(event);
+  if (LostFocus) LostFocus();
+}
+
 void CheckBox::nextCheckState() {
   // The DJ's click: QCheckBox's own cycling would pass through greyed.
   setValue(value_ == vbChecked ? vbUnchecked : vbChecked);

@@ -2,7 +2,7 @@
 // the DJ clicks the box and also when code sets Value to a different value,
 // as the load relies on to apply stored options; setting the value it
 // already has runs nothing. A click on a checked box unchecks it, on any
-// other box checks it.
+// other box checks it. GotFocus and LostFocus follow the keyboard focus.
 #pragma once
 #include <QCheckBox>
 
@@ -24,9 +24,13 @@ class CheckBox : public Control<QCheckBox> {
   void setCaption(const QString& caption) { setText(caption); }
 
   ClickHandler Click;
+  ClickHandler GotFocus;
+  ClickHandler LostFocus;
 
  protected:
   void nextCheckState() override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   int value_ = vbUnchecked;

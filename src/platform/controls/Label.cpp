@@ -7,6 +7,18 @@
 #include "platform/controls/VbFont.h"
 
 namespace controls {
+namespace {
+
+// A caption breaks its lines at CR LF, at a lone CR and at a lone LF, as
+// the captions written for the original labels expect.
+QString Lines(const QString& caption) {
+  QString text = caption;
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+}  // namespace
 
 Label::Label(QWidget* parent) : Control<QWidget>(parent) {
   setMouseTracking(true);
@@ -71,10 +83,10 @@ void Label::fit() {
   const QFontMetrics metrics(font());
   if (wordWrap_) {
     const int wide = std::max(1, width());
-    const QRect needed = metrics.boundingRect(QRect(0, 0, wide, 100000), textFlags(), caption_);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, wide, 100000), textFlags(), Lines(caption_));
     setSizeFromPixels(QSize(wide, std::max(needed.height(), metrics.height())));
   } else {
-    const QStringList lines = caption_.split(QLatin1Char('\n'));
+    const QStringList lines = Lines(caption_).split(QLatin1Char('\n'));
     int widest = 0;
     for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
     setSizeFromPixels(QSize(widest, metrics.height() * static_cast<int>(lines.size())));
@@ -87,7 +99,7 @@ void Label::paintEvent(QPaintEvent*) {
   painter.setPen(ToQColor(foreColor_));
   painter.setFont(font());
   // drawText never interprets markup: a caption shows exactly as it reads.
-  painter.drawText(rect(), textFlags(), caption_);
+  painter.drawText(rect(), textFlags(), Lines(caption_));
 }
 
 void Label::mouse(QMouseEvent* event) {

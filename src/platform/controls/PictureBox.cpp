@@ -31,6 +31,12 @@ void PictureBox::setBackColor(long color) {
   update();
 }
 
+void PictureBox::setTransparent(bool on) {
+  transparent_ = on;
+  setAttribute(Qt::WA_OpaquePaintEvent, !on);
+  update();
+}
+
 void PictureBox::setAutoSize(bool on) {
   autoSize_ = on;
   if (autoSize_ && !picture_.IsEmpty()) setSizeFromPixels(picture_.Size());
@@ -134,7 +140,7 @@ QImage PictureBox::Snapshot() { return grab().toImage(); }
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), ToQColor(backColor_));
+  if (!transparent_) painter.fillRect(rect(), ToQColor(backColor_));
   if (!picture_.IsEmpty()) painter.drawPixmap(0, 0, picture_.Pixmap());
   if (!surface().isNull()) painter.drawImage(0, 0, drawing_);
 }

@@ -26,6 +26,11 @@ class PictureBox : public Control<QWidget>, public MouseEvents {
 
   long BackColor() const { return backColor_; }
   void setBackColor(long color);
+  // A transparent box paints no back colour: its picture lies on what its
+  // parent shows there (a knob or button on a skin, whose round edges would
+  // otherwise show a square of the back colour).
+  bool Transparent() const { return transparent_; }
+  void setTransparent(bool on);
   long ForeColor() const { return foreColor_; }
   void setForeColor(long color) { foreColor_ = color; }
 
@@ -91,6 +96,7 @@ class PictureBox : public Control<QWidget>, public MouseEvents {
   double fontSize_ = 8;
   bool fontBold_ = false;
   bool autoSize_ = false;
+  bool transparent_ = false;
   bool ownScale_ = false;
   double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
   QImage drawing_;  // transparent, the box's size in pixels

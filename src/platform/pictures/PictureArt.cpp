@@ -214,6 +214,103 @@ void ledText(QPainter& p, const PictureRow& row, const QRectF& r) {
   p.drawText(r, Qt::AlignCenter, row.Caption);
 }
 
+// The ticker's panel: black behind a bevelled frame; the idle look carries
+// the caption in large yellow letters, a deck's look a yellow arrowhead at
+// the edge that points to the deck.
+void ticker(QPainter& p, const PictureRow& row, const QRectF& r) {
+  const QColor yellow(255, 255, 0);
+  p.fillRect(r, kEdge);
+  const QRectF frame = r.adjusted(2.5, 2.5, -2.5, -2.5);
+  p.setPen(QPen(kFaceTop, 3));
+  p.setBrush(Qt::black);
+  p.drawRoundedRect(frame, 8, 8);
+  p.setPen(QPen(kAccent.darker(170), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(frame.adjusted(3, 3, -3, -3), 6, 6);
+  const double h = r.height();
+  p.setPen(Qt::NoPen);
+  p.setBrush(yellow);
+  if (row.Value == 2)
+    p.drawPolygon(QPolygonF({{r.left() + 8, r.center().y()}, {r.left() + 22, r.center().y() - h * 0.22},
+                             {r.left() + 22, r.center().y() + h * 0.22}}));
+  if (row.Value == 3)
+    p.drawPolygon(QPolygonF({{r.right() - 8, r.center().y()}, {r.right() - 22, r.center().y() - h * 0.22},
+                             {r.right() - 22, r.center().y() + h * 0.22}}));
+  if (row.Value == 0 && !row.Caption.isEmpty()) {
+    QString caption = row.Caption;
+    int flags = Qt::AlignCenter;
+    p.setFont(fittedFont(caption, frame.adjusted(14, 10, -14, -10), h * 0.42, flags));
+    p.setPen(yellow);
+    p.drawText(frame, flags, caption);
+  }
+}
+
+// A connector: a bracket open towards the pop-up on its right, its stem
+// reaching back to the button on its left.
+void bracket(QPainter& p, const QRectF& r) {
+  const double w = r.width(), h = r.height();
+  const double spine = r.left() + w * 0.3;
+  const double arm = r.right() - 1.5;
+  p.setPen(QPen(kAccent, std::max(2.0, w * 0.16), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF({{arm, r.top() + 2}, {spine, r.top() + 2}, {spine, r.bottom() - 2}, {arm, r.bottom() - 2}}));
+  p.drawLine(QPointF(r.left() + 1.5, r.top() + h / 2), QPointF(spine, r.top() + h / 2));
+}
+
+// A zone of the jog wheel: a sunk key with its symbol and caption, lit in
+// the accent colour while pressed.
+void jogKey(QPainter& p, const QRectF& r, Symbol symbol, const QString& caption, bool pressed) {
+  face(p, r, pressed);
+  const QColor ink = pressed ? kAccent : kInk;
+  const double side = std::min(r.width(), r.height()) * 0.42;
+  DrawSymbol(p, symbol, QRectF(r.center().x() - side / 2, r.top() + r.height() * 0.14, side, side), ink);
+  QFont font = controls::VbFont(QStringLiteral("Tahoma"), 8, true);
+  font.setPixelSize(std::max(8, int(r.height() * 0.17)));
+  p.setFont(font);
+  p.setPen(ink);
+  p.drawText(QRectF(r.left(), r.bottom() - r.height() * 0.34, r.width(), r.height() * 0.26), Qt::AlignCenter, caption);
+}
+
+// The deck's face: a dark platter whose upper half carries the displays
+// (the window lays its title, times and BPM there) and whose lower half
+// holds the Cue key on the left and the Play key on the right; the word
+// Info sits in the lower corner outside the platter.
+void jog(QPainter& p, const PictureRow& row, const QRectF& r) {
+  p.fillRect(r, kFaceBottom.darker(115));
+  const QPointF c = r.center();
+  const double radius = std::min(r.width(), r.height()) / 2 - 1;
+  QRadialGradient platter(c - QPointF(radius * 0.25, radius * 0.3), radius * 1.3);
+  platter.setColorAt(0, kFaceTop);
+  platter.setColorAt(1, kEdge);
+  p.setPen(QPen(kEdge, 2));
+  p.setBrush(platter);
+  p.drawEllipse(c, radius, radius);
+  p.setBrush(Qt::NoBrush);
+  for (double groove = radius * 0.94; groove > radius * 0.2; groove -= radius * 0.09) {
+    p.setPen(QPen(QColor(255, 255, 255, 14), 1));
+    p.drawEllipse(c, groove, groove);
+  }
+  // The platter mark turns a quarter each step.
+  const double angle = qDegreesToRadians(90.0 - 90.0 * (row.Steps % 4));
+  p.setPen(QPen(kAccent, 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(c.x() + std::cos(angle) * radius * 0.86, c.y() - std::sin(angle) * radius * 0.86),
+             QPointF(c.x() + std::cos(angle) * radius * 0.97, c.y() - std::sin(angle) * radius * 0.97));
+  // The display plate behind the title, the times and the BPM.
+  const double sx = r.width() / 282.0, sy = r.height() / 281.0;
+  p.setPen(QPen(kEdge, 1));
+  p.setBrush(QColor(0x14, 0x16, 0x19));
+  p.drawRoundedRect(QRectF(24 * sx, 22 * sy, 234 * sx, 124 * sy), 8, 8);
+  jogKey(p, QRectF(42 * sx, 153 * sy, 96 * sx, 88 * sy), Symbol::Cue, QStringLiteral("CUE"), row.Value & 1);
+  jogKey(p, QRectF(144 * sx, 150 * sy, 97 * sx, 92 * sy), Symbol::Play, QStringLiteral("PLAY"), row.Value & 2);
+  QFont font = controls::VbFont(QStringLiteral("Tahoma"), 8, true);
+  font.setPixelSize(std::max(8, int(11 * sy)));
+  p.setFont(font);
+  p.setPen(kInk);
+  const bool left = row.Value & 4;
+  const QRectF corner = left ? QRectF(2 * sx, 258 * sy, 40 * sx, 20 * sy) : QRectF(240 * sx, 258 * sy, 40 * sx, 20 * sy);
+  p.drawText(corner, Qt::AlignCenter, QStringLiteral("Info"));
+}
+
 }  // namespace
 
 QImage DrawPicture(const PictureRow& row) {
@@ -236,6 +333,9 @@ QImage DrawPicture(const PictureRow& row) {
     case Symbol::ScrollTrack: scrollTrack(p, r); break;
     case Symbol::ScrollThumb: scrollThumb(p, r); break;
     case Symbol::LedText: ledText(p, row, r); break;
+    case Symbol::Ticker: ticker(p, row, r); break;
+    case Symbol::Bracket: bracket(p, r); break;
+    case Symbol::Jog: jog(p, row, r); break;
     default: button(p, row, r); break;
   }
   return image;

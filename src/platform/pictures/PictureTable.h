@@ -30,6 +30,16 @@ enum class Symbol {
   ScrollTrack,  // the list scroll bar's track: a blue groove on dark
   ScrollThumb,  // the list scroll bar's marker: a yellow line
   LedText,      // the caption in the LED colour on black (the clock's AM and PM)
+  Tick,       // a check mark
+  LockOpen, LockClosed,   // a padlock, open or shut
+  Rewind, FastForward,    // two arrowheads pointing left, right
+  Ticker,     // a message ticker's framed black panel: Value 0 with the
+              // caption in large yellow letters, 1 bare, 2 with an arrowhead
+              // at the left edge pointing left, 3 at the right pointing right
+  Bracket,    // a connector joining a pop-up on its right to what opened it
+  Jog,        // a deck's jog wheel with its Cue and Play zones and Info corner:
+              // Value bit 0 Cue pressed, bit 1 Play pressed, bit 2 the Info
+              // corner on the left (deck 2); Steps the platter mark's turn (0-3)
 };
 
 struct PictureRow {

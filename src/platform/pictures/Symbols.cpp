@@ -52,6 +52,35 @@ void loop(QPainter& p, const QRectF& b, const QColor& ink) {
                            tip + QPointF(w * 0.1, w * 0.16)}));
 }
 
+void padlock(QPainter& p, const QRectF& b, const QColor& ink, bool shut) {
+  const double w = b.width();
+  const QRectF body(b.left() + w * 0.15, b.top() + w * 0.45, w * 0.7, w * 0.5);
+  p.setPen(QPen(ink, std::max(1.5, w * 0.1), Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  // The shackle: seated in the body when shut, swung up and open otherwise.
+  const QRectF shackle(b.left() + w * 0.28, b.top() + (shut ? w * 0.08 : 0.0), w * 0.44, w * 0.6);
+  if (shut) {
+    p.drawArc(shackle, 0, 180 * 16);
+    p.drawLine(QPointF(shackle.left(), shackle.center().y()), QPointF(shackle.left(), body.top()));
+  } else {
+    p.drawArc(shackle.translated(w * 0.16, 0), 0, 180 * 16);
+    p.drawLine(QPointF(shackle.right() + w * 0.16, shackle.center().y()),
+               QPointF(shackle.right() + w * 0.16, shackle.center().y() + w * 0.08));
+  }
+  p.drawLine(QPointF(shackle.right(), shackle.center().y()), QPointF(shackle.right(), body.top()));
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  p.drawRoundedRect(body, w * 0.06, w * 0.06);
+}
+
+void tick(QPainter& p, const QRectF& b, const QColor& ink) {
+  const double w = b.width();
+  p.setPen(QPen(ink, std::max(1.5, w * 0.14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF({{b.left() + w * 0.1, b.top() + w * 0.55}, {b.left() + w * 0.4, b.top() + w * 0.85},
+                            {b.right() - w * 0.08, b.top() + w * 0.15}}));
+}
+
 }  // namespace
 
 void DrawSymbol(QPainter& p, Symbol symbol, const QRectF& b, const QColor& ink) {
@@ -104,7 +133,21 @@ void DrawSymbol(QPainter& p, Symbol symbol, const QRectF& b, const QColor& ink) 
     case Symbol::ScrollFrame:
     case Symbol::ScrollTrack:
     case Symbol::ScrollThumb:
-    case Symbol::LedText: break;
+    case Symbol::LedText:
+    case Symbol::Ticker:
+    case Symbol::Bracket:
+    case Symbol::Jog: break;
+    case Symbol::Tick: tick(p, b, ink); break;
+    case Symbol::LockOpen: padlock(p, b, ink, false); break;
+    case Symbol::LockClosed: padlock(p, b, ink, true); break;
+    case Symbol::Rewind:
+      p.drawPolygon(arrow(QRectF(b.left(), b.top() + w * 0.25, w * 0.5, w * 0.5), -1, 0));
+      p.drawPolygon(arrow(QRectF(c.x(), b.top() + w * 0.25, w * 0.5, w * 0.5), -1, 0));
+      break;
+    case Symbol::FastForward:
+      p.drawPolygon(arrow(QRectF(b.left(), b.top() + w * 0.25, w * 0.5, w * 0.5), 1, 0));
+      p.drawPolygon(arrow(QRectF(c.x(), b.top() + w * 0.25, w * 0.5, w * 0.5), 1, 0));
+      break;
   }
   p.restore();
 }

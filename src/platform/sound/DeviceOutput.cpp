@@ -7,6 +7,7 @@
 
 #include "platform/sound/AudioThread.h"
 #include "platform/sound/Fsound.h"
+#include "platform/sound/LibraryMessages.h"
 #include "platform/sound/Mixer.h"
 #include "platform/sound/Outputs.h"
 
@@ -16,7 +17,10 @@ namespace {
 
 // PortAudio is started once per process, when first needed, and left running.
 bool PortAudioReady() {
-  static const bool ready = Pa_Initialize() == paNoError;
+  static const bool ready = [] {
+    QuietSoundLibraries();
+    return Pa_Initialize() == paNoError;
+  }();
   return ready;
 }
 

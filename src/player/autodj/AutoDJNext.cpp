@@ -2,7 +2,6 @@
 
 namespace modVariables {
 
-bool bAutoDJ = false;
 bool bAutoDJNextPending = false;
 double sngAutoDJNextTime = 0;
 qint16 iAutoDJNextPlayer = 0;

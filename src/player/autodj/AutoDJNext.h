@@ -4,13 +4,14 @@
 #pragma once
 #include <QtGlobal>
 
+#include "player/window/PlayerVariables.h"  // bAutoDJ
+
 namespace player {
 class frmPlayer;
 }
 
 namespace modVariables {
 
-extern bool bAutoDJ;             // Auto-DJ is on
 extern bool bAutoDJNextPending;  // a deck was freed and waits for its next song
 // When it was freed, on the monotonic clock (seconds), so a hand-over just
 // before midnight still runs out.

@@ -1,39 +1,62 @@
-// The decks' sound state beyond each output's main stream and channel
-// (audio/SoundState.h): the second stream a loop plays on, which of the two
-// is heard, and whether the headphones have taken a deck's song for cueing.
-// The displays read these; the deck loaders, the loop playback and the
-// headphone cue write them.
+// The main window's fields of one deck, one record per deck (DeckP1 and
+// DeckP2 of the window). Each field is the deck 1 field of the same meaning
+// with the deck number left out of its name, and likewise for deck 2:
+//   sFilename     sP1Filename        bCueSet      bp1CueSet
+//   CueTime       bp1CueTime         CuePresetTime p1CuePresetTime
+//   bCuePreset    bp1CuePreset       Loop, LoopStart, LoopStop  p1Loop, ...
+//   lngFlangerID  lngP1FlangerID     iProgMin/Max iProg1Min/Max
+// Times are milliseconds from the song's start.
 #pragma once
+#include <QString>
 #include <QtGlobal>
 
-namespace controls {
-class PictureBox;
-}
-namespace pictures {
-class ImageList;
-}
+namespace player::decks {
 
-namespace modVariables {
+struct DeckState {
+  // The song's full path; "" while the deck holds no song. The stop keeps
+  // it, the unload empties it.
+  QString sFilename;
 
-// Stream B of each deck and the channel it plays on; 0 is none.
-extern qint32 lngP1StreamB;
-extern qint32 lngP1ChannelB;
-extern qint32 lngP2StreamB;
-extern qint32 lngP2ChannelB;
-// The stream heard while a loop plays: 1 stream A, 2 stream B.
-extern qint16 iP1LoopStream;
-extern qint16 iP2LoopStream;
-// The headphones follow the deck: its song plays on the headphone engine.
-extern bool bHPOnP1;
-extern bool bHPOnP2;
+  // The cue: the confirmed flag, a marked point waiting for confirmation,
+  // the cue position, and the cue time that a load hands to the cue load.
+  bool bCueSet = false;
+  bool bCuePreset = false;
+  double CuePresetTime = 0;
+  double CueTime = 0;
 
-// A drop on a deck shows its drop button pressed; the fast tick gives the
-// button its resting picture (image iDropKey of objDropList) back a moment
-// later. sngDropTime is on the monotonic clock.
-extern bool bDropPending;
-extern double sngDropTime;
-extern pictures::ImageList* objDropList;
-extern controls::PictureBox* objDropItem;
-extern qint16 iDropKey;
+  // The loop the deck plays instead of the whole song.
+  bool Loop = false;
+  double LoopStart = 0;
+  double LoopStop = 0;
 
-}  // namespace modVariables
+  // Pitch, tempo and effects.
+  bool bPitchReturn = false;
+  double iBPM = 0;
+  qint32 lngFlangerID = 0;
+  qint32 lngEchoID = 0;
+  qint16 iFlangerCurr = 0;
+  qint16 iEchoCurr = 0;
+
+  // Play counting, the hold-to-play preview, the beat light.
+  bool bPlayDue = false;
+  bool bPreview = false;
+  bool bBeatSet = false;
+
+  // The cue hot key's hold: pressed, and seconds counted since (4 at rest).
+  bool bKeyStopPressed = false;
+  float iKeyStopTimer = 0;
+
+  // The song-progress scale in whole seconds, and the level meter's memory
+  // (in 32 bits: the meter's fall may take a level below zero, which must
+  // never wrap).
+  qint16 iProgMin = 0;
+  qint16 iProgMax = 0;
+  int iMeterLevel = 0;
+  int iMeterLast = 0;
+
+  // The deck's own controls are switched off (an effect panel stands in
+  // their place).
+  bool bControlsOff = false;
+};
+
+}  // namespace player::decks

@@ -1,8 +1,6 @@
 #include "player/displays/DelayedActions.h"
 
 #include "platform/Clock.h"
-#include "platform/pictures/ImageList.h"
-#include "player/decks/DeckState.h"
 #include "player/views/ViewTickSteps.h"
 #include "player/window/frmPlayer.h"
 
@@ -34,21 +32,6 @@ void OpenSearchBoxAfterLoad(frmPlayer& frm) {
     if (!frm.lvwSearch(0).Visible()) return;
     frm.bSearchFocus = true;
     views::lvwSearch_KeyDown(frm, 0, 37, 0);
-  });
-}
-
-void CloseMoreMenu(frmPlayer& frm) {
-  Due(frm.bCloseTrackPlays, frm.sngCloseTrackPlays, 0.2, [&] { frm.picPLMenu_Click(8); });
-}
-
-void ClosePlaylistSelector(frmPlayer& frm) {
-  Due(frm.bCloseSelectPlaylist, frm.sngCloseSelectPlaylist, 0.1, [&] { views::picPlaylistTitle_Click(frm); });
-}
-
-void ReleaseDropButton(frmPlayer&) {
-  using namespace modVariables;
-  Due(bDropPending, sngDropTime, 0.2, [&] {
-    if (objDropList && objDropItem) objDropItem->setPicture(objDropList->ListImages(iDropKey).Picture);
   });
 }
 

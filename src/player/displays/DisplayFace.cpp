@@ -3,7 +3,6 @@
 #include <array>
 
 #include "platform/pictures/PictureTable.h"
-#include "player/displays/TitleScroller.h"
 #include "player/window/Face.h"
 #include "player/window/Pictures.h"
 #include "player/window/frmPlayer.h"
@@ -15,7 +14,7 @@ namespace {
 const QString kMeter = QStringLiteral("frmPlayer.meter");
 const QString kScroll = QStringLiteral("frmPlayer.scroll");
 
-constexpr long kBlack = 0x000000, kWhite = 0xFFFFFF, kLightCyan = 0xFFFF80;
+constexpr long kBlack = 0x000000, kWhite = 0xFFFFFF;
 
 void Look(controls::Label& label, const QString& caption, const QString& font, double points, long ink,
           int alignment = controls::vbLeftJustify) {
@@ -47,63 +46,6 @@ void TimeDisplay(frmPlayer& frm, controls::ControlArray<controls::PictureBox>& a
   Look(point, QStringLiteral("."), QStringLiteral("MS Sans Serif"), 12, 0xFFD88A, controls::vbCenter);
   point.Move(left + 1095, top - 30, 90, 315);
   point.show();
-}
-
-void DeckDisplays(frmPlayer& frm, int deck) {
-  controls::PictureBox& jog = frm.picJog(deck - 1);
-  const int n = deck - 1;
-
-  // The title strip and its two scrolling copies.
-  controls::PictureBox& status = Box(frm.picPlayerStatus, n, &jog, 1035, 405, 2160, 420, kBlack);
-  auto& scrollers = deck == 1 ? frm.picP1TitleScroll : frm.picP2TitleScroll;
-  const int first = deck == 1 ? 0 : 2;
-  for (int copy = 0; copy < 2; ++copy) {
-    controls::PictureBox& box = Box(scrollers, first + copy, &status, 0, 45, 2160, 330, controls::SystemColor(7));
-    controls::Label& title = frm.lblPlayerTitle.Load(first + copy, &box);
-    Look(title, copy == 0 ? kDragSongHere : QStringLiteral("    Drag Song Here"), QStringLiteral("Trebuchet MS"), 12,
-         kWhite);
-    title.setAutoSize(true);
-    title.Move(0, deck == 1 && copy == 0 ? -15 : 0);
-    title.show();
-    box.setWidth(title.Width());
-  }
-  scrollers(first + 1).setLeft(scrollers(first).Width() + 800);
-
-  // The times: elapsed on the left, remaining on the right.
-  controls::PictureBox& times = Box(frm.picPlayerTimes, n, &jog, 465, 885, 3300, 600, kBlack);
-  const int titles[2][2] = {{0, 1}, {3, 2}};  // elapsed, remaining captions per deck
-  for (int side = 0; side < 2; ++side) {
-    controls::Label& caption = frm.lblTimerTitles.Load(titles[n][side], &times);
-    Look(caption, side == 0 ? QStringLiteral("Elapsed") : QStringLiteral("Remaining"), QStringLiteral("Tahoma"), 7,
-         face::kDimInk, controls::vbCenter);
-    caption.Move(side == 0 ? 30 : 1845, 15, 1425, 210);
-    caption.show();
-  }
-  const int base = deck == 1 ? 0 : 12;
-  TimeDisplay(frm, frm.picDigit, {base, base + 1, base + 2, base + 3, base + 4, base + 5}, frm.Label1.Load(n * 2, &times),
-              &times, 30, 255);
-  TimeDisplay(frm, frm.picDigit, {base + 6, base + 7, base + 8, base + 9, base + 10, base + 11},
-              frm.Label1.Load(n * 2 + 1, &times), &times, 1845, 255);
-  // Deck 2's points are Label1 2 and 3, as deck 1's are 0 and 1.
-
-  // The progress bar in its frame.
-  controls::PictureBox& frame = Box(frm.picSongProg, n, &jog, 592, 1560, 3045, 165, face::kWell);
-  Box(frm.picSongProgress, n, &frame, 45, 30, 2955, deck == 1 ? 105 : 90, kLightCyan);
-
-  // The BPM digits.
-  controls::PictureBox& bpm = Box(frm.picBPM, n, &jog, 1477, 1830, 1275, 315, kBlack);
-  const double lefts[2][4] = {{-15, 225, 465, 720}, {0, 240, 480, 735}};
-  for (int i = 0; i < 4; ++i)
-    Box(frm.picBPMDigit, n * 4 + i, &bpm, lefts[n][i], 0, i == 3 && deck == 2 ? 210 : 270, 315)
-        .setPicture(frm.imgTimerPics.ListImages(1).Picture);
-  controls::Label& point = frm.Label1.Load(5 + n, &frm.picBPMDigit(n * 4 + 2));
-  Look(point, QStringLiteral("."), QStringLiteral("MS Sans Serif"), 12, 0xFFD88A, controls::vbCenter);
-  point.Move(195, 45, 90, 270);
-  point.show();
-  controls::Label& caption = frm.Label2.Load(n, &bpm);
-  Look(caption, QStringLiteral("BPM"), QStringLiteral("Tahoma"), 7, face::kDimInk, controls::vbCenter);
-  caption.Move(990, 60, 285, 240);
-  caption.show();
 }
 
 void EditorDisplays(frmPlayer& frm) {
@@ -215,8 +157,6 @@ void RegisterDisplayPictures() {
 
 void BuildDisplays(frmPlayer& frm) {
   RegisterDisplayPictures();
-  DeckDisplays(frm, 1);
-  DeckDisplays(frm, 2);
   EditorDisplays(frm);
   MeterSources(frm);
   Clock(frm);

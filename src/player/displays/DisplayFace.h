@@ -1,8 +1,8 @@
-// The displays' controls on the window's face: each deck's title strip, LED
-// times, progress bar and BPM digits on its jog wheel; the editors' digits
-// and preview bars on their panels; the level meters' source pictures; the
-// clock under the lists; the uptime and companion status lines; the list
-// scroll bar's pictures; the key-status label.
+// The displays' controls on the window's face besides the decks' own
+// (decks/DeckFace.cpp): the editors' digits and preview bars on their
+// panels; the level meters' source pictures; the clock under the lists; the
+// uptime and companion status lines; the list scroll bar's pictures; the
+// key-status label.
 #pragma once
 
 namespace player {

@@ -4,8 +4,7 @@
 
 #include "frame/TimeFormat.h"
 #include "platform/Clock.h"
-#include "player/decks/DeckState.h"
-#include "player/ticker/TickerTickSteps.h"
+#include "player/decks/DeckVariables.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::displays {
@@ -35,23 +34,6 @@ void BlinkHeadphoneButtons(frmPlayer& frm) {
     if (button.Picture() == first) button.setPicture(second);
     else if (button.Picture() == second) button.setPicture(first);
   }
-}
-
-void SetTickerColor(frmPlayer& frm) {
-  auto both = [&](long color) {
-    frm.lblMessage->setForeColor(color);
-    ticker::SetStandbyMessageColor(color);
-  };
-  const long now = frm.lblMessage->ForeColor();
-  if (frm.bMessageBlink) {
-    if (now == kTickerYellow) both(kTickerRed);
-    else if (now == kTickerRed) both(kTickerYellow);
-    return;
-  }
-  const std::optional<QString> subType = ticker::ShownMessageSubType(frm);
-  if (!subType) return;
-  if (*subType == QStringLiteral("Crit")) both(kTickerRed);
-  else if (now != kTickerYellow) both(kTickerYellow);
 }
 
 }  // namespace player::displays

@@ -10,7 +10,7 @@
 #include "audio/Engines.h"
 #include "audio/SoundState.h"
 #include "platform/Events.h"
-#include "player/decks/DeckState.h"
+#include "player/decks/DeckVariables.h"
 #include "player/decks/DeckTickSteps.h"
 #include "player/displays/Outputs.h"
 #include "player/window/frmPlayer.h"
@@ -72,8 +72,8 @@ const QImage& Meter(Faces& f, int top) {
 
 controls::PictureBox& MeterOf(frmPlayer& frm, int deck) { return frm.picMeter(deck - 1); }
 
-int& Level(frmPlayer& frm, int deck) { return deck == 1 ? frm.iP1MeterLevel : frm.iP2MeterLevel; }
-int& Last(frmPlayer& frm, int deck) { return deck == 1 ? frm.iP1MeterLast : frm.iP2MeterLast; }
+int& Level(frmPlayer& frm, int deck) { return deck == 1 ? frm.DeckP1.iMeterLevel : frm.DeckP2.iMeterLevel; }
+int& Last(frmPlayer& frm, int deck) { return deck == 1 ? frm.DeckP1.iMeterLast : frm.DeckP2.iMeterLast; }
 
 // Rise: elements 3 and 4 in turn lift the bar when they rise above both the
 // last sample and the level shown.
@@ -155,7 +155,7 @@ void DeckMeter(frmPlayer& frm, int deck) {
   const bool loopB = (one ? iP1LoopStream : iP2LoopStream) == 2;
   const bool paused = headphones ? EngineOf(3).GetPaused(lngHPChannel)
                                  : EngineOf(deck).GetPaused(loopB ? channelB : channel);
-  const bool playing = !(one ? frm.sP1Filename : frm.sP2Filename).isEmpty() && !paused && channel != 0;
+  const bool playing = !(one ? frm.DeckP1.sFilename : frm.DeckP2.sFilename).isEmpty() && !paused && channel != 0;
   int& level = Level(frm, deck);
   if (playing) {
     decks::CheckLoops(frm);

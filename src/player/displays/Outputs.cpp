@@ -2,7 +2,7 @@
 
 #include "audio/Engines.h"
 #include "audio/SoundState.h"
-#include "player/decks/DeckState.h"
+#include "player/decks/DeckVariables.h"
 
 namespace player::displays {
 

@@ -6,7 +6,7 @@
 
 #include "audio/SoundState.h"
 #include "frame/utilities/modProgressBar.h"
-#include "player/decks/DeckState.h"
+#include "player/decks/DeckVariables.h"
 #include "player/displays/Outputs.h"
 #include "player/ticker/TickerTickSteps.h"
 #include "player/window/frmPlayer.h"
@@ -72,9 +72,9 @@ void DeckProgress(frmPlayer& frm, int deck) {
   const bool one = deck == 1;
   controls::PictureBox& bar = frm.picSongProgress(deck - 1);
   const bool headphones = one ? bHPOnP1 : bHPOnP2;
-  if (one ? frm.p1Loop : frm.p2Loop) {
-    const long start = std::lround(one ? frm.p1LoopStart : frm.p2LoopStart);
-    const long stop = std::lround(one ? frm.p1LoopStop : frm.p2LoopStop);
+  if (one ? frm.DeckP1.Loop : frm.DeckP2.Loop) {
+    const long start = std::lround(one ? frm.DeckP1.LoopStart : frm.DeckP2.LoopStart);
+    const long stop = std::lround(one ? frm.DeckP1.LoopStop : frm.DeckP2.LoopStop);
     long position = 0;
     if (!headphones) {
       if ((one ? lngP1Channel : lngP2Channel) == 0 && (one ? lngP1ChannelB : lngP2ChannelB) == 0) return;

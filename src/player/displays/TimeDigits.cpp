@@ -1,7 +1,7 @@
 #include "player/displays/TimeDigits.h"
 
 #include "audio/SoundState.h"
-#include "player/decks/DeckState.h"
+#include "player/decks/DeckVariables.h"
 #include "player/displays/LedDigits.h"
 #include "player/displays/Outputs.h"
 #include "player/window/frmPlayer.h"
@@ -20,8 +20,8 @@ void DeckTimeDigits(frmPlayer& frm, int deck) {
   DrawTimeText(frm, DeckElapsed(frm, deck), LedTimeText(engine.Stream_GetTime(heard) / 1000.0));
 
   double difference = 0;
-  if (one ? frm.p1Loop : frm.p2Loop) {
-    const double loopStop = one ? frm.p1LoopStop : frm.p2LoopStop;
+  if (one ? frm.DeckP1.Loop : frm.DeckP2.Loop) {
+    const double loopStop = one ? frm.DeckP1.LoopStop : frm.DeckP2.LoopStop;
     difference = engine.Stream_GetTime(heard) / 1000.0 - loopStop / 1000.0;
   } else {
     // The whole song: stream A (or the headphones' copy of it).

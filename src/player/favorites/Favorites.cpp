@@ -27,7 +27,9 @@ void LoadFavoriteSections(frmPlayer& frm) {
   sections.ListItems.Clear();
   for (const char* name : {"General", "Dance", "Slow", "Classic Winners", "Dance Floor Savers", "Rock", "Classic Rock",
                            "Pop", "Country", "Hip-Hop", "Rap", "Latin"})
-    sections.ListItems.Add(QString::fromLatin1(name));
+    sections.ListItems.Add(QString::number(sections.ListItems.Count() + 1)).setSubItems(1, QString::fromLatin1(name));
+  // The first section is the one the favourites page shows first.
+  sections.setSelectedItem(sections.ListItems(1));
 }
 
 lists::LoadResult LoadSongsFromFavSection(frmPlayer& frm, const QString& section, controls::ListView& list) {
@@ -47,7 +49,9 @@ lists::LoadResult LoadNoteList(frmPlayer& frm) {
   list.ListItems.Clear();
   for (QStringList& note : notes) {
     for (QString& text : note) text.replace(QLatin1String("CHR(34)"), QLatin1String("\""));
-    list.ListItems.Add(note[0]).setSubItems(1, note[1]);
+    controls::ListItem row = list.ListItems.Add(QString::number(list.ListItems.Count() + 1));
+    row.setSubItems(1, note[0]);
+    row.setSubItems(2, note[1]);
   }
   return lists::LoadResult::Loaded;
 }
@@ -60,7 +64,7 @@ bool SaveNoteList(frmPlayer& frm) {
     controls::ListView& list = frm.lvwNotes();
     for (int r = 1; r <= list.ListItems.Count(); ++r) {
       const controls::ListItem note = list.ListItems(r);
-      text += Quoted(note.Text()) + QChar(',') + Quoted(note.SubItems(1)) + QStringLiteral("\r\n");
+      text += Quoted(note.SubItems(1)) + QChar(',') + Quoted(note.SubItems(2)) + QStringLiteral("\r\n");
     }
     QDir().mkpath(QFileInfo(NotesFile()).absolutePath());
     lists::ReplaceFile(NotesFile(), text.toUtf8());

@@ -1,6 +1,5 @@
 #include "player/stats/StatListFiles.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "frame/TextDecoding.h"
@@ -9,47 +8,12 @@
 #include "frame/startup/StartupVariables.h"
 #include "lists/ListFileIO.h"
 #include "lists/ListText.h"
+#include "lists/PlaylistFile.h"
 
 namespace player::stats {
 namespace {
 
 QString PlaylistsFolder() { return modVariables::sBasePath + QStringLiteral("playlists/"); }
-
-// The old form: values separated by commas or line ends, a quoted value
-// taken without its quotes; `fields` values make a record.
-std::vector<QStringList> ReadOld(const QString& text, int fields) {
-  std::vector<QStringList> rows;
-  QStringList record;
-  qsizetype pos = 0;
-  const qsizetype n = text.size();
-  while (pos < n) {
-    while (pos < n && (text[pos] == u' ' || ((text[pos] == u'\r' || text[pos] == u'\n') && record.isEmpty()))) ++pos;
-    if (pos >= n) break;
-    QString value;
-    if (text[pos] == u'"') {
-      const qsizetype close = text.indexOf(u'"', pos + 1);
-      const qsizetype end = close < 0 ? n : close;
-      value = text.mid(pos + 1, end - pos - 1);
-      pos = close < 0 ? n : close + 1;
-      while (pos < n && text[pos] != u',' && text[pos] != u'\r' && text[pos] != u'\n') ++pos;
-    } else {
-      const qsizetype start = pos;
-      while (pos < n && text[pos] != u',' && text[pos] != u'\r' && text[pos] != u'\n') ++pos;
-      value = text.mid(start, pos - start);
-    }
-    if (pos < n && text[pos] == u',') ++pos;
-    else if (pos < n) {
-      if (text[pos] == u'\r') ++pos;
-      if (pos < n && text[pos] == u'\n') ++pos;
-    }
-    record.push_back(value);
-    if (record.size() == fields) {
-      rows.push_back(record);
-      record.clear();
-    }
-  }
-  return rows;
-}
 
 std::vector<QStringList> ReadV2(const QString& text, int fields) {
   std::vector<QStringList> rows;
@@ -66,14 +30,25 @@ std::vector<QStringList> ReadV2(const QString& text, int fields) {
 
 }  // namespace
 
-std::vector<QStringList> ReadStatRows(const QString& text, int fields, const QString& version) {
-  std::vector<QStringList> rows = version == u"NULL" ? ReadOld(text, fields) : ReadV2(text, fields);
-  for (QStringList& row : rows) {
+StatRows ReadStatFile(const QString& text, int fields, const QString& version) {
+  StatRows read;
+  if (version == u"NULL") {
+    lists::OldRecords old = lists::ReadOldRecords(text, fields);
+    read.rows = std::move(old.records);
+    read.recordCutShort = old.recordCutShort;
+  } else {
+    read.rows = ReadV2(text, fields);
+  }
+  for (QStringList& row : read.rows) {
     if (row.size() <= 2) continue;
     row[1].replace(QLatin1String("CHR(34)"), QLatin1String("\""));
     row[2].replace(QLatin1String("CHR(34)"), QLatin1String("\""));
   }
-  return rows;
+  return read;
+}
+
+std::vector<QStringList> ReadStatRows(const QString& text, int fields, const QString& version) {
+  return ReadStatFile(text, fields, version).rows;
 }
 
 lists::LoadResult LoadStatList(const QString& name, controls::ListView& list, int fields, lists::PathSet& members,
@@ -81,17 +56,23 @@ lists::LoadResult LoadStatList(const QString& name, controls::ListView& list, in
   const QString path = PlaylistsFolder() + name;
   if (!QFileInfo(path).isFile()) return lists::LoadResult::NoFile;
   frame::Trap t{QStringLiteral("frmPlayer"), procedure};
-  std::vector<QStringList> rows;
+  StatRows read;
   if (!t.step([&] {
-        rows = ReadStatRows(frame::DecodeText(lists::ReadWholeFile(path)), fields, modVariables::sPlaylistVersion);
+        read = ReadStatFile(frame::DecodeText(lists::ReadWholeFile(path)), fields, modVariables::sPlaylistVersion);
       }))
     return lists::LoadResult::Failed;
   list.ListItems.Clear();
-  list.ListItems.Reserve(static_cast<int>(rows.size()));
-  for (const QStringList& row : rows) {
+  list.ListItems.Reserve(static_cast<int>(read.rows.size()));
+  for (const QStringList& row : read.rows) {
     controls::ListItem item = list.ListItems.Add(QString::number(list.ListItems.Count() + 1));
     for (int i = 0; i < fields; ++i) item.setSubItems(i + 1, row[i]);
     members.add(row[fields - 1]);
+  }
+  // The rows before a cut-short record stay, and the load counts as failed,
+  // so that the file is never written over with fewer rows than it holds.
+  if (read.recordCutShort) {
+    t.step([] { throw platform::VbError(platform::vbErrInputPastEnd, QStringLiteral("Input past end of file")); });
+    return lists::LoadResult::Failed;
   }
   return lists::LoadResult::Loaded;
 }
@@ -101,8 +82,7 @@ bool SaveStatList(const QString& name, controls::ListView& list, int fields, con
   bool saved = false;
   t.step([&] {
     const QString folder = PlaylistsFolder();
-    if (!QDir(folder).exists() && !QDir().mkdir(folder))
-      throw platform::VbError(platform::vbErrPathNotFound, QStringLiteral("Path not found: ") + folder);
+    lists::MakeFolder(folder);
     QString text;
     for (int r = 1; r <= list.ListItems.Count(); ++r) {
       const controls::ListItem item = list.ListItems(r);

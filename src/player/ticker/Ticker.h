@@ -1,7 +1,14 @@
-// The least form of the message ticker until its own issue: a queued
-// message is shown at once in the ticker label, plain text, and stays until
-// the next one or until the message display is switched off.
+// The message ticker: the one way every part of the player talks to the DJ.
+// A message arrives through AddNewMessage (frame::AddNewMessage reaches it
+// once the window has installed its ticker) and is put on the ticker at
+// once (priority 1) or queued in lvwMessages (2 next, 3 last); the display
+// (TickerDisplay.h) takes queued rows in turn.
 #pragma once
+#include <QString>
+
+#include "player/ticker/MessageQueue.h"
+#include "player/ticker/RandomHelp.h"
+#include "player/ticker/TickerDisplay.h"
 
 namespace player {
 class frmPlayer;
@@ -9,15 +16,18 @@ class frmPlayer;
 
 namespace player::ticker {
 
-// Takes over the frame's message queue for `frm`'s ticker label.
+// Makes the ticker's controls, takes over the frame's message queue, drives
+// the ticker from the window's TimerMessages and connects the pause.
 void InstallTicker(frmPlayer& frm);
 // Hands the queue back (the window goes).
 void RemoveTicker(frmPlayer& frm);
 
-// Ends the ticker's current message and resets the message state.
-void TurnOffPlayerMessages(frmPlayer& frm);
-
-// Fills the pool of random help messages; the ticker's issue brings the pool.
-void LoadRandomMessageList(frmPlayer& frm);
+// Priority 1 "Simple": replaces whatever the ticker shows, without a row.
+// Priority 1 "Player1"/"Player2": the deck's song message, with its marker
+// row at the head. Priority 2: behind the message on show, else at the head.
+// Priority 3: at the end. Any other priority or type: nothing.
+void AddNewMessage(frmPlayer& frm, const MessageArgs& args);
+// A steady immediate notice: "Simple", centred, "Crit", priority 1, wait 5.
+void AddNewBasicMessage(frmPlayer& frm, const QString& sMessage);
 
 }  // namespace player::ticker

@@ -4,7 +4,6 @@ namespace player::views {
 
 void ScrollPlaylistInfo(frmPlayer&) {}
 void SetPlaylistFocus(frmPlayer&) {}
-void picPlaylistTitle_Click(frmPlayer&) {}
 void lvwSearch_KeyDown(frmPlayer&, int, int, int) {}
 
 }  // namespace player::views

@@ -1,8 +1,8 @@
 // What the list views do on the window's ticks: one scroll step of the
 // playlist info panel (display tick) and the focus of the visible list (fast
-// tick), and the two list handlers the fast tick's delayed requests run.
-// They do nothing yet; the info panel, the list focus, the playlist selector
-// and the search boxes fill them.
+// tick), and the search list's key handler the fast tick's delayed search
+// box runs. They do nothing yet; the info panel, the list focus and the
+// search boxes fill them.
 #pragma once
 
 namespace player {
@@ -13,8 +13,6 @@ namespace player::views {
 
 void ScrollPlaylistInfo(frmPlayer& frm);
 void SetPlaylistFocus(frmPlayer& frm);
-// Shows or hides the playlist selector (the list title's click).
-void picPlaylistTitle_Click(frmPlayer& frm);
 // A key in search list `index`: the arrows open its search box.
 void lvwSearch_KeyDown(frmPlayer& frm, int index, int keyCode, int shift);
 

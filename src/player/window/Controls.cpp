@@ -82,14 +82,22 @@ void frmPlayer::BuildControls() {
   picPLMenu_(146).setPicture(imgButtons.ListImages(162).Picture);
   picPLMenu_(147).setPicture(imgButtons.ListImages(160).Picture);
 
-  // The ticker.
-  picMainMessage_ = new controls::PictureBox(picMain);
-  Styled(*picMainMessage_, face::kWell).Move(1185, 5895, 12540, 375);
-  picMessHolder_ = new controls::PictureBox(picMainMessage_);
-  Styled(*picMessHolder_, face::kWell).Move(0, 0, 12540, 375);
-  lblMessage = new controls::Label(picMessHolder_);
-  Caption(*lblMessage, {}, 10, controls::vbCenter, face::kAccent);
-  lblMessage->Move(0, 30, 12540, 315);
+  // The ticker, between the jog wheels under the lists: picUnchanged(1)
+  // shows its look and holds its window picMessHolder, which clips the
+  // panel picMainMessage that scrolls up inside it with the text. The
+  // mixer strip, made later, covers the look's bottom edge.
+  controls::PictureBox& ticker = picUnchanged.Load(1, picMain);
+  Styled(ticker, face::kBack).Move(4230, 5850, 6780, 1485);
+  ticker.setPicture(imgTimerPics.ListImages(13).Picture);
+  picMessHolder_ = new controls::PictureBox(&ticker);
+  Styled(*picMessHolder_, controls::vbBlack).Move(330, 210, 6210, 1080);
+  picMessHolder_->hide();
+  picMainMessage_ = new controls::PictureBox(picMessHolder_);
+  Styled(*picMainMessage_, controls::vbBlack).Move(0, 1080, 6210, 375);
+  lblMessage = new controls::Label(picMainMessage_);
+  Caption(*lblMessage, QStringLiteral("Message Center"), 11.25, controls::vbCenter, 65535);
+  lblMessage->setFont(QStringLiteral("Trebuchet MS"), 11.25, true);
+  lblMessage->Move(0, 0, 6210, 375);
 
   // The decks: jog wheels, key-lock lamps, effect read-outs and menus.
   Styled(picJog.Load(0, picMain), face::kBack).Move(0, 6870, 4230, 4215);
@@ -141,7 +149,7 @@ void frmPlayer::BuildControls() {
   // The four controls outside the face (placed by Form_Resize).
   picPLMenu_.Load(153, this).Move(3690, 6930, 555, 570);
   picPLMenu_.Load(154, this).Move(11010, 6930, 555, 570);
-  picPLMenu_.Load(93, this).Move(7005, 6615, 1305, 495);
+  picPLMenu_.Load(93, this).Move(5310, 9780, 1305, 510);
   picPLMenu_(153).setPicture(imgButtons.ListImages(213).Picture);
   picPLMenu_(154).setPicture(imgButtons.ListImages(216).Picture);
   picPLMenu_(93).setPicture(imgButtons.ListImages(220).Picture);
@@ -155,8 +163,11 @@ void frmPlayer::BuildControls() {
 
   // Pop-up panels of the playlist area and their controls.
   Panel(picPLMenu_, 10, picMain, 6420, 4545, 2445, 1200);
-  Panel(picPLMenu_, 101, picMain, 4000, 4545, 7000, 1200);
-  for (int i : {102, 103, 104}) picPLMenu_.Load(i, &picPLMenu_(101)).Move(150 + (i - 102) * 1500, 600, 1350, 450);
+  // The yes/no prompt: Yes (102) on the left, No (103) and OK (104) in one
+  // place on the right, under the question and its countdown.
+  Panel(picPLMenu_, 101, picMain, 5595, 1995, 4110, 1860);
+  picPLMenu_.Load(102, &picPLMenu_(101)).Move(300, 1335, 1500, 420);
+  for (int i : {103, 104}) picPLMenu_.Load(i, &picPLMenu_(101)).Move(2310, 1335, 1500, 420);
   controls::PictureBox& cuePanel = Panel(picPLMenu_, 52, picMain, 1185, 1500, 5000, 3000);
   picPLMenu_.Load(53, &cuePanel).Move(75, 75, 900, 390);
   cboSongInfo.Load(1, &cuePanel).Move(1100, 75, 1800, 315);
@@ -167,14 +178,18 @@ void frmPlayer::BuildControls() {
   picPLMenu_.Load(51, &comments).Move(75, 75, 900, 390);
   controls::PictureBox& more = Panel(picPLMenu_, 105, picMain, 1185, 600, 3000, 4500);
   picPLMenu_.Load(136, &more).Move(75, 75, 2850, 390);
-  controls::PictureBox& moveSongs = Panel(picPLMenu_, 21, picMain, 1185, 600, 6000, 4500);
-  picMSButtons.Load(4, &moveSongs).Move(75, 75, 1200, 450);
-  for (int i : {111, 115, 119, 126, 127, 129, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
+  picWatchList = new controls::PictureBox(picMain);
+  Styled(*picWatchList, face::kPanel).Move(1185, 600, 6000, 4500);
+  picWatchList->hide();
+  picMSButtons.Load(4, picWatchList).Move(75, 75, 1200, 450);
+  for (int i : {111, 115, 119, 126, 127, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
+  // The New Songs review: its list (Lists.cpp) is 7710 wide.
+  Panel(picPLMenu_, 129, picMain, 1185, 600, 8040, 3600);
   picPLMenu_.Load(118, &picPLMenu_(115)).Move(75, 1200, 1200, 450);
 
   // The Auto-DJ options: how the next song is taken, crossfade speed, source
   // list, the fade times and the play statistics box.
-  controls::PictureBox& autoDJ = Panel(picPLMenu_, 106, picMain, 1185, 600, 6000, 3000);
+  controls::PictureBox& autoDJ = Panel(picPLMenu_, 127, picMain, 1185, 600, 6000, 3000);
   for (int i : {6, 7, 8}) cboSongInfo.Load(i, &autoDJ).Move(150, 150 + (i - 6) * 450, 2400, 315);
   for (int i : {1, 2}) txtSongInfo.Load(i, &autoDJ).Move(2700, 150 + (i - 1) * 450, 900, 315);
   chkAutoLogStats = new controls::CheckBox(&autoDJ);
@@ -182,26 +197,39 @@ void frmPlayer::BuildControls() {
   chkAutoLogStats->Move(2700, 1050, 2400, 255);
 
   // The tag editor and the name box share the text boxes.
-  controls::PictureBox& tags = Panel(picPLMenu_, 12, picMain, 1185, 600, 8000, 4500);
-  for (int i = 0; i <= 7; ++i) txtMP3Info_.Load(i, &tags).Move(150, 150 + i * 400, 5000, 315);
+  controls::PictureBox& tags = Panel(picPLMenu_, 11, picMain, 1185, 600, 8000, 4500);
+  for (int i = 0; i <= 7; ++i)
+    if (i != 5) txtMP3Info_.Load(i, &tags).Move(150, 150 + i * 400, 5000, 315);
   cboGenre = new controls::ComboBox(&tags);
   cboGenre->Move(5300, 150, 2400, 315);
-  chkOverwrite_ = new controls::CheckBox(&picPLMenu_(115));
-  chkOverwrite_->Move(75, 600, 2400, 255);
-  txtNote_ = new controls::TextBox(&picPLMenu_(111));
-  txtNote_->Move(75, 75, 5000, 315);
+  // The save box: its caption line (lblPlaylistInfo 14, below), the name
+  // box, the overwrite option and Save.
+  controls::PictureBox& saveBox = picPLMenu_(115);
+  txtMP3Info_.Load(5, &saveBox).Move(75, 450, 4000, 315);
+  chkOverwrite_ = new controls::CheckBox(&saveBox);
+  chkOverwrite_->setCaption(QStringLiteral("Overwrite?"));
+  chkOverwrite_->Move(75, 840, 2400, 255);
+  txtNote_ = new controls::TextBox(&picPlaylists(7));  // placed with the notes list
 
   // The playlist info labels: 2 the song information, 11-13 the yes/no
-  // prompt, 14 the save box's caption; the others belong to their panels.
+  // prompt, 14 the save box's caption; the others belong to their panels
+  // and stay hidden until those come. The prompt's question (the Title and
+  // Artist of a song it would delete) and its countdown show with the
+  // prompt; its action text is never shown.
   for (int i = 0; i <= 14; ++i) {
-    controls::Label& label = lblPlaylistInfo_.Load(i, &picPLMenu_(101));
+    controls::Label& label = lblPlaylistInfo_.Load(i, i == 14 ? &saveBox : &picPLMenu_(101));
     Caption(label, {}, 8, controls::vbLeftJustify);
-    label.Move(150, 150, 6700, 300);
-    label.hide();
+    label.Move(150, 150, 3810, 300);
+    label.setVisible(i == 11 || i == 13 || i == 14);
   }
   lblPlaylistInfo_(11).setCaption(QStringLiteral("question"));
+  lblPlaylistInfo_(11).setAlignment(controls::vbCenter);
+  lblPlaylistInfo_(11).Move(150, 75, 3810, 1005);
   lblPlaylistInfo_(12).setCaption(QStringLiteral("none"));
   lblPlaylistInfo_(13).setCaption(QStringLiteral("No in 5"));
+  lblPlaylistInfo_(13).setAlignment(controls::vbCenter);
+  lblPlaylistInfo_(13).Move(150, 1080, 3810, 240);
+  lblPlaylistInfo_(14).Move(75, 75, 5850, 300);
 
   // The event log panel.
   picEventLog = new controls::PictureBox(picMain);

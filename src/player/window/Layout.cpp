@@ -1,6 +1,10 @@
-// The face centred in the window with the four controls that lie outside it
+// The window centred on the screen when it is first shown, the face centred
+// in the window with the four controls that lie outside it
 // placed beside it, and the painted parts of the face: the knobs of the
 // pitch sliders and of the crossfader, and the list scroll bar's thumb.
+#include <QScreen>
+#include <QShowEvent>
+
 #include "frame/Trap.h"
 #include "player/window/Knobs.h"
 #include "player/window/frmPlayer.h"
@@ -15,8 +19,25 @@ void frmPlayer::Form_Resize() {
   const double left = picMain->Left(), top = picMain->Top();
   t.step([&] { picPLMenu_(153).Move(left + 3690, top + 6930); });
   t.step([&] { picPLMenu_(154).Move(left + 11010, top + 6930); });
-  t.step([&] { picPLMenu_(93).Move(left + 7005, top + 6615, 1305, 495); });
+  t.step([&] { picPLMenu_(93).Move(left + 5310, top + 9780, 1305, 510); });
   t.step([&] { picPLMenu_(100).Move(left + 6420, top + 4545, 2445, 2115); });
+}
+
+void frmPlayer::showEvent(QShowEvent*) {
+  if (!centred_) {
+    centred_ = true;
+    CentreOnScreen();
+  }
+  Form_Paint();
+}
+
+// The window has no frame: its own rectangle is what the DJ sees. On a
+// screen smaller than the window it overhangs evenly on each side.
+void frmPlayer::CentreOnScreen() {
+  const QScreen* on = screen();
+  if (!on) return;
+  const QRect area = on->availableGeometry();
+  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 void frmPlayer::Form_Paint() {

@@ -1,7 +1,11 @@
-// The window's list views: their names, their columns and the pages that
-// show them. Every song list numbers its rows in its own text and keeps the
-// song's fields as sub-items, the path last under "Filename".
+// The window's list views: their names, their columns with the widths of the
+// window's design (twips; 0 hides a column) and the pages or panels that show
+// them. Every song list numbers its rows in its own text and keeps the song's
+// fields as sub-items, the path last under "Filename", a hidden column: code
+// finds a column by its header text, never by its place.
 #include <QHeaderView>
+#include <utility>
+#include <vector>
 
 #include "platform/listview/ListViewWidget.h"
 #include "platform/controls/VbColor.h"
@@ -11,27 +15,37 @@
 namespace player {
 namespace {
 
-const QStringList kPlaylistColumns = {"Num", "BPM", "Title", "Artist", "Time", "Genre", "Filename"};
-const QStringList kMostPlayedColumns = {"Num", "BPM", "Title", "Artist", "Time", "Genre", "Plays", "Last Play",
-                                        "Filename"};
-const QStringList kNewSongsColumns = {"Num", "BPM", "Title", "Artist", "Time", "Genre", "Last Play", "Filename"};
+using Columns = std::vector<std::pair<const char*, double>>;
 
-// Column widths in twips by header; the path fills the rest.
-double WidthOf(const QString& header) {
-  if (header == u"Num") return 750;
-  if (header == u"BPM" || header == u"Time" || header == u"Plays") return 900;
-  if (header == u"Title" || header == u"Artist") return 3300;
-  if (header == u"Genre" || header == u"Last Play") return 1500;
-  return 4000;
-}
+const Columns kPlaylistColumns = {{"Num", 1455}, {"BPM", 1517},  {"Title", 7355},   {"Artist", 7064},
+                                  {"Time", 2170}, {"Genre", 2565}, {"Filename", 0}};
+const Columns kRequestsColumns = {{"Num", 1490}, {"BPM", 1517},  {"Title", 7355},   {"Artist", 7064},
+                                  {"Time", 2170}, {"Genre", 2565}, {"Filename", 0}};
+const Columns kMostPlayedColumns = {{"Num", 1402},  {"BPM", 1482},   {"Title", 5239},       {"Artist", 5106},
+                                    {"Time", 1931}, {"Genre", 2672}, {"Plays", 1455},       {"Last Play", 2937},
+                                    {"Filename", 0}};
+const Columns kNewSongsColumns = {{"Num", 1455},  {"BPM", 1517},   {"Title", 5900},     {"Artist", 5689},
+                                  {"Time", 1931}, {"Genre", 2672}, {"Last Play", 2937}, {"Filename", 0}};
+// The expired New Songs under review.
+const Columns kReviewColumns = {{"Num", 1455}, {"Title", 4312}, {"Artist", 4101}, {"Last Play", 2937}, {"Filename", 0}};
+const Columns kFavSongsColumns = {{"Num", 1244}, {"BPM", 1482},   {"Title", 4524},  {"Artist", 3810},
+                                  {"Time", 2194}, {"Genre", 2565}, {"Filename", 0}};
+// The hidden copy of the Watch Folder list has no BPM column; its rows still
+// carry the six song fields as sub-items.
+const Columns kWatchTempColumns = {{"Num", 0},     {"Title", 7355}, {"Artist", 7064},
+                                   {"Time", 2170}, {"Genre", 2565}, {"Filename", 0}};
+const Columns kNotesColumns = {{"Num", 0}, {"Note", 14111}, {"ActualNote", 0}};
+const Columns kFavSectionsColumns = {{"Num", 0}, {"Section", 14111}};
+const Columns kSavedColumns = {{"Num", 600}, {"Name", 4000}};
 
-void Columns(controls::ListView& list, const QStringList& headers) {
-  for (const QString& header : headers) list.ColumnHeaders.Add(header, WidthOf(header));
-}
+// The favourites page: the section's songs, the twelve sections at its right.
+constexpr double kSectionsWidth = 2400;
 
-// A song list: named, dark, full-row selection, shown on `page`.
-void SongList(controls::ListView& list, const QString& name, int index, const QStringList& headers,
-              controls::PictureBox* page) {
+// A list: named, dark, full-row selection, with its columns, shown on
+// `container` at the given place (nowhere when there is none).
+void MakeList(controls::ListView& list, const QString& name, int index, const Columns& columns,
+              controls::PictureBox* container, double left = 0, double top = 0, double width = -1,
+              double height = -1) {
   list.setName(name);
   list.setIndex(index);
   list.setFullRowSelect(true);
@@ -39,32 +53,44 @@ void SongList(controls::ListView& list, const QString& name, int index, const QS
   list.setLabelEdit(false);
   list.setForeColor(controls::vbWhite);
   list.setBackColor(face::kWell);
-  Columns(list, headers);
-  if (page) list.View(page)->Move(0, 0, page->Width(), page->Height());
+  for (const auto& [header, width] : columns) list.ColumnHeaders.Add(QString::fromLatin1(header), width);
+  if (!container) return;
+  list.View(container)->Move(left, top, width < 0 ? container->Width() : width,
+                             height < 0 ? container->Height() : height);
 }
 
 }  // namespace
 
 void frmPlayer::BuildLists() {
-  SongList(lvwSearch_[0], QStringLiteral("lvwSearch"), 0, kPlaylistColumns, &picPlaylists(0));
-  for (int i = 1; i <= 4; ++i) SongList(lvwSearch_[i], QStringLiteral("lvwSearch"), i, kPlaylistColumns, &picPlaylists(0));
-  SongList(lvwFull_, QStringLiteral("lvwFull"), -1, kPlaylistColumns, &picPlaylists(1));
-  SongList(lvwMostPlayed_, QStringLiteral("lvwMostPlayed"), -1, kMostPlayedColumns, &picPlaylists(2));
-  SongList(lvwDJPlaylist_, QStringLiteral("lvwDJPlaylist"), -1, kPlaylistColumns, &picPlaylists(3));
-  SongList(lvwAutoDJList_, QStringLiteral("lvwAutoDJList"), -1, kPlaylistColumns, &picPlaylists(4));
-  SongList(lvwRequests_, QStringLiteral("lvwRequests"), -1, kPlaylistColumns, &picPlaylists(5));
-  SongList(lvwWatchFLDR_, QStringLiteral("lvwWatchFLDR"), -1, kPlaylistColumns, &picPlaylists(6));
-  SongList(lvwNotes_, QStringLiteral("lvwNotes"), -1, {"Note", "Full Note"}, &picPlaylists(7));
-  SongList(lvwFavSecSongs_[0], QStringLiteral("lvwFavSecSongs"), 0, kPlaylistColumns, &picPlaylists(8));
-  SongList(lvwNewSongs_[0], QStringLiteral("lvwNewSongs"), 0, kNewSongsColumns, &picPlaylists(9));
-  SongList(lvwNewSongs_[1], QStringLiteral("lvwNewSongs"), 1, kNewSongsColumns, &picPlaylists(9));
+  for (int i = 0; i <= 4; ++i)
+    MakeList(lvwSearch_[i], QStringLiteral("lvwSearch"), i, kPlaylistColumns, &picPlaylists(0));
+  MakeList(lvwFull_, QStringLiteral("lvwFull"), -1, kPlaylistColumns, &picPlaylists(1));
+  MakeList(lvwMostPlayed_, QStringLiteral("lvwMostPlayed"), -1, kMostPlayedColumns, &picPlaylists(2));
+  MakeList(lvwDJPlaylist_, QStringLiteral("lvwDJPlaylist"), -1, kPlaylistColumns, &picPlaylists(3));
+  MakeList(lvwAutoDJList_, QStringLiteral("lvwAutoDJList"), -1, kPlaylistColumns, &picPlaylists(4));
+  MakeList(lvwRequests_, QStringLiteral("lvwRequests"), -1, kRequestsColumns, &picPlaylists(5));
+  MakeList(lvwWatchFLDR_, QStringLiteral("lvwWatchFLDR"), -1, kPlaylistColumns, &picPlaylists(6));
+  // The notes page: the note box on the left, the notes on the right.
+  controls::PictureBox& notesPage = picPlaylists(7);
+  const double noteBoxWidth = notesPage.Width() * 0.4;
+  MakeList(lvwNotes_, QStringLiteral("lvwNotes"), -1, kNotesColumns, &notesPage, noteBoxWidth, 0,
+           notesPage.Width() - noteBoxWidth);
+  txtNote_->Move(75, 75, noteBoxWidth - 150, 375);
+  controls::PictureBox& favPage = picPlaylists(8);
+  MakeList(lvwFavSecSongs_[0], QStringLiteral("lvwFavSecSongs"), 0, kFavSongsColumns, &favPage, 0, 0,
+           favPage.Width() - kSectionsWidth);
+  MakeList(lvwFavSections_, QStringLiteral("lvwFavSections"), -1, kFavSectionsColumns, &favPage,
+           favPage.Width() - kSectionsWidth, 0, kSectionsWidth);
+  MakeList(lvwNewSongs_[0], QStringLiteral("lvwNewSongs"), 0, kNewSongsColumns, &picPlaylists(9));
+  MakeList(lvwNewSongs_[1], QStringLiteral("lvwNewSongs"), 1, kReviewColumns, &picPLMenu_(129), 165, 870, 7710,
+           2355);
   lvwNewSongs_[1].setVisible(false);
-  SongList(lvwIPod_, QStringLiteral("lvwIPod"), -1, kPlaylistColumns, &picPlaylists(10));
+  MakeList(lvwIPod_, QStringLiteral("lvwIPod"), -1, kPlaylistColumns, &picPlaylists(10));
   picPLMenu_.Load(161, &picPlaylists(10));
-  // Lists that are never shown on a page of their own.
-  SongList(lvwWatchFLDRTemp_, QStringLiteral("lvwWatchFLDRTemp"), -1, kPlaylistColumns, nullptr);
-  SongList(lvwFavSections_, QStringLiteral("lvwFavSections"), -1, {"Section"}, nullptr);
-  SongList(lvwSavedPlaylists_, QStringLiteral("lvwSavedPlaylists"), -1, {"Playlist"}, nullptr);
+  MakeList(lvwSavedPlaylists_, QStringLiteral("lvwSavedPlaylists"), -1, kSavedColumns, &picPLMenu_(111), 75, 75,
+           picPLMenu_(111).Width() - 150, picPLMenu_(111).Height() - 675);
+  // The working lists are never shown.
+  MakeList(lvwWatchFLDRTemp_, QStringLiteral("lvwWatchFLDRTemp"), -1, kWatchTempColumns, nullptr);
   lvwEventLog_.setName(QStringLiteral("lvwEventLog"));
   lvwEventLog_.setIndex(2);
   lvwEventLog_.setBackColor(face::kWell);

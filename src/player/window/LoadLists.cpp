@@ -1,8 +1,9 @@
 // The lists of the load, in their fixed order, each announced on the
 // loading window and in the event log. When the list files are still in the
-// old form, each list read is written back at once in format 2.0 through
-// the safe conversion, which keeps a copy of the old file and writes only a
-// list that loaded whole.
+// old form, each list file is converted as it is read: checked for its form
+// first, copied, read in the old form and written back in format 2.0 only
+// when it loaded whole. The list keeps what its own reader read, so values
+// the old form keeps (spaces inside quotes) are not trimmed by a second read.
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,6 +12,9 @@
 #include "frame/SettingsFiles.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
+#include "lists/ListConversion.h"
+#include "lists/ListFileIO.h"
+#include "lists/PlaylistRowCells.h"
 #include "player/favorites/Favorites.h"
 #include "player/stats/StatLists.h"
 #include "player/views/PageSwitch.h"
@@ -27,59 +31,67 @@ struct ListStep {
   const char* converting;  // nullptr: no conversion
   int progress;            // 0: no step
   KeptList list;
+  QString file;  // under playlists/: the file the conversion checks
   std::function<lists::LoadResult(frmPlayer&)> load;
-  // Reads the old form and leaves the file in format 2.0 and the list filled.
-  std::function<lists::LoadResult(frmPlayer&)> convert;
+  std::function<bool(frmPlayer&)> save;  // the format 2.0 writer
 };
 
-// The version the readers go by, for the length of a scope.
-class ReadingAs {
- public:
-  explicit ReadingAs(const QString& version) : saved_(modVariables::sPlaylistVersion) {
-    modVariables::sPlaylistVersion = version;
-  }
-  ~ReadingAs() { modVariables::sPlaylistVersion = saved_; }
-
- private:
-  QString saved_;
-};
-
-// A missing old file becomes an empty format 2.0 file. A file the
-// conversion found in format 2.0 already (a conversion cut short) was left
-// as it is and not read: it is read as 2.0.
-lists::LoadResult ConvertPlaylist(frmPlayer& frm, const QString& file, controls::ListView& list) {
-  const bool existed = QFileInfo::exists(modVariables::sBasePath + QStringLiteral("playlists/") + file);
-  if (!frm.Playlists().ConvertListFile(file, list)) return lists::LoadResult::Failed;
-  if (!existed) return frm.Playlists().SavePlaylist_v2(file, list) ? lists::LoadResult::Loaded : lists::LoadResult::Failed;
-  ReadingAs format2(QStringLiteral("2.0"));
-  return frm.Playlists().LoadPlaylist(file, list);
-}
-
-// A playlist file: loading is LoadPlaylist; converting is the safe one.
+// A playlist file: LoadPlaylist and SavePlaylist_v2 on its list.
 ListStep Playlist(const char* event, const char* loading, const char* converting, int progress, KeptList kept,
                   const QString& file, controls::ListView& (frmPlayer::*list)()) {
-  return {event, loading, converting, progress, kept,
+  return {event,
+          loading,
+          converting,
+          progress,
+          kept,
+          file,
           [file, list](frmPlayer& frm) { return frm.Playlists().LoadPlaylist(file, (frm.*list)()); },
-          [file, list](frmPlayer& frm) { return ConvertPlaylist(frm, file, (frm.*list)()); }};
+          [file, list](frmPlayer& frm) { return frm.Playlists().SavePlaylist_v2(file, (frm.*list)()); }};
 }
 
-// A statistics list: written back in 2.0 only when it loaded whole.
+// A statistics list, with its own reader and writer.
 ListStep StatList(const char* event, const char* loading, const char* converting, int progress, KeptList kept,
-                  lists::LoadResult (*load)(frmPlayer&), bool (*save)(frmPlayer&)) {
-  return {event, loading, converting, progress, kept, load, [load, save](frmPlayer& frm) {
-            const lists::LoadResult loaded = load(frm);
-            if (loaded == lists::LoadResult::Failed) return loaded;
-            return save(frm) ? lists::LoadResult::Loaded : lists::LoadResult::Failed;
-          }};
+                  const QString& file, lists::LoadResult (*load)(frmPlayer&), bool (*save)(frmPlayer&)) {
+  return {event, loading, converting, progress, kept, file, load, save};
+}
+
+// Converts the step's file and leaves its list as its reader read it: in
+// the old form, or in format 2.0 for a file already in that form. A file
+// not converted keeps the version from being stored, so the next start
+// converts again.
+lists::LoadResult ConvertStep(frmPlayer& frm, const ListStep& step) {
+  switch (lists::ConvertFile(
+      step.file, [&] { return step.load(frm); }, [&] { return step.save(frm); }, QStringLiteral("Form_Load"))) {
+    case lists::Conversion::NoFile:
+      // A missing old file becomes an empty format 2.0 file.
+      if (!step.save(frm)) frm.setListsInFormat2(false);
+      return lists::LoadResult::NoFile;
+    case lists::Conversion::Format2: {
+      const lists::ReadingAs format2(QStringLiteral("2.0"));
+      return step.load(frm);
+    }
+    case lists::Conversion::Converted:
+      return lists::LoadResult::Loaded;
+    case lists::Conversion::NotSaved:
+      frm.setListsInFormat2(false);
+      return lists::LoadResult::Loaded;
+    case lists::Conversion::LoadFailed:
+      break;
+  }
+  frm.setListsInFormat2(false);
+  return lists::LoadResult::Failed;
 }
 
 void RunListStep(frmPlayer& frm, frame::Trap& t, const ListStep& step) {
   t.step([&] { modErrorHandling::LogEvent(QString::fromLatin1(step.event)); });
   t.step([&] { Status(QString::fromLatin1(step.loading)); });
-  lists::LoadResult loaded = lists::LoadResult::Loaded;
+  // A list whose load did not run through (an error ignored, or the load
+  // left before it) holds less than its file, like one whose read failed.
+  lists::LoadResult loaded = lists::LoadResult::Failed;
   if (modVariables::bConvertPlaylists && step.converting) {
     t.step([&] { Status(QString::fromLatin1(step.converting)); });
-    t.step([&] { loaded = step.convert(frm); });
+    t.step([&] { loaded = ConvertStep(frm, step); });
+    if (loaded == lists::LoadResult::Failed) frm.setListsInFormat2(false);
   } else {
     t.step([&] { loaded = step.load(frm); });
   }
@@ -87,19 +99,42 @@ void RunListStep(frmPlayer& frm, frame::Trap& t, const ListStep& step) {
   if (step.progress) t.step([&] { Progress(step.progress); });
 }
 
+// The rows of a list in their order, kept while the list serves as the
+// conversion's working list.
+std::vector<lists::StoredRow> RowsOf(controls::ListView& list) {
+  std::vector<lists::StoredRow> rows;
+  for (int i = 1; i <= list.ListItems.Count(); ++i) {
+    const lists::StoredRowView cells = lists::StoredRowOf(list.ListItems(i));
+    rows.push_back({cells[0].toString(), cells[1].toString(), cells[2].toString(), cells[3].toString(),
+                    cells[4].toString(), cells[5].toString()});
+  }
+  return rows;
+}
+
+// Stale temporary copies of saves cut short in an earlier run.
+void RemoveStaleSaveCopies() {
+  for (const char* folder : {"playlists/", "playlists/saved/", "playlists/favorites/", "config/options/"})
+    for (const QString& name : lists::RemoveStaleSaveCopies(modVariables::sBasePath + QString::fromLatin1(folder)))
+      modErrorHandling::LogEvent(QStringLiteral("Removed the temporary copy of a save cut short: ") +
+                                 QString::fromLatin1(folder) + name);
+}
+
 }  // namespace
 
 void ListStage(frmPlayer& frm, frame::Trap& t) {
+  frm.setListsInFormat2(true);
+  t.step([] { RemoveStaleSaveCopies(); });
   RunListStep(frm, t, StatList("Loading New Songs", "Loading Playlist: New Songs...", "Converting Playlist: New Songs...",
-                               4, KeptList::NewSongs, stats::LoadNewSongList, stats::SaveNewSongList_v2));
+                               4, KeptList::NewSongs, QStringLiteral("newsongs.vlm"), stats::LoadNewSongList,
+                               stats::SaveNewSongList_v2));
   t.step([] { modErrorHandling::LogEvent(QStringLiteral("Update New Song List")); });
   t.step([&] { stats::UpdateNewSongList(frm); });
   t.step([] { Progress(5); });
   RunListStep(frm, t, Playlist("Loading Library", "Loading Playlist: Library...", "Converting Playlist: Library...", 6,
                                KeptList::Library, QStringLiteral("fullplaylist.vlm"), &frmPlayer::lvwFull));
   RunListStep(frm, t, StatList("Loading Most Played", "Loading Playlist: Most Played...",
-                               "Converting Playlist: Most Played...", 0, KeptList::MostPlayed, stats::LoadMostPlayed,
-                               stats::SaveMostPlayed_v2));
+                               "Converting Playlist: Most Played...", 0, KeptList::MostPlayed,
+                               QStringLiteral("mostplayed.vlm"), stats::LoadMostPlayed, stats::SaveMostPlayed_v2));
   RunListStep(frm, t, Playlist("Loading DJ Playlist", "Loading Playlist: DJ Playlist...",
                                "Converting Playlist: DJ Playlist...", 7, KeptList::DJPlaylist,
                                QStringLiteral("djplaylist.vlm"), &frmPlayer::lvwDJPlaylist));
@@ -111,13 +146,17 @@ void ListStage(frmPlayer& frm, frame::Trap& t) {
   RunListStep(frm, t, Playlist("Loading Watch Folder", "Loading Playlist: Watch Folder...",
                                "Converting Playlist: Watch Folder...", 0, KeptList::Watch, QStringLiteral("watch.vlm"),
                                &frmPlayer::lvwWatchFLDR));
-  RunListStep(frm, t, {"Loading Notes", "Loading Playlist: Notes...", nullptr, 0, KeptList::Notes,
+  RunListStep(frm, t, {"Loading Notes", "Loading Playlist: Notes...", nullptr, 0, KeptList::Notes, QString(),
                        favorites::LoadNoteList, nullptr});
 
   t.step([] { modErrorHandling::LogEvent(QStringLiteral("Loading Favorites")); });
   t.step([] { Status(QStringLiteral("Loading Playlist: Favorites...")); });
   if (modVariables::bConvertPlaylists) {
     bool everyFile = false;
+    // The saved playlists pass through the Requests list: its rows, as its
+    // own step read them, are put back afterwards.
+    std::vector<lists::StoredRow> requests;
+    t.step([&] { requests = RowsOf(frm.lvwRequests()); });
     t.step([] { Status(QStringLiteral("Converting previously saved playlists...")); });
     t.step([&] {
       // Folders that were never made hold nothing to convert.
@@ -125,12 +164,11 @@ void ListStage(frmPlayer& frm, frame::Trap& t) {
         QDir().mkpath(modVariables::sBasePath + QString::fromLatin1(folder));
       everyFile = frm.Playlists().ConvertPreviousSavedPlaylists();
     });
-    for (int list = 0; list < static_cast<int>(KeptList::Count); ++list)
-      if (frm.LoadFailed(static_cast<KeptList>(list))) everyFile = false;
+    if (!everyFile) frm.setListsInFormat2(false);
     // The version is stored only when every file is in format 2.0 now, so
     // a conversion cut short runs again at the next start (the files that
     // did convert are recognised and read as they are).
-    if (everyFile)
+    if (frm.ListsInFormat2())
       t.step([] {
         modINIMod::WriteINI(QStringLiteral("PROG SETTINGS"), QStringLiteral("PLAYLISTVERSION"), QStringLiteral("2.0"),
                             frame::ProfileSettingsFile());
@@ -138,9 +176,13 @@ void ListStage(frmPlayer& frm, frame::Trap& t) {
     t.step([] { modVariables::sPlaylistVersion = QStringLiteral("2.0"); });
     t.step([] { modErrorHandling::LogEvent(QStringLiteral("Loading Requests after conversions")); });
     t.step([] { Status(QStringLiteral("Loading Playlist: Requests...")); });
+    // Not a second read of requests.vlm: that would read an old-form file
+    // that failed to convert as format 2.0 and clear its load-failed flag.
     t.step([&] {
-      const auto loaded = frm.Playlists().LoadPlaylist(QStringLiteral("requests.vlm"), frm.lvwRequests());
-      frm.setLoadFailed(KeptList::Requests, loaded == lists::LoadResult::Failed);
+      controls::ListView& list = frm.lvwRequests();
+      list.ListItems.Clear();
+      list.ListItems.Reserve(static_cast<int>(requests.size()));
+      for (const lists::StoredRow& row : requests) frm.Playlists().AppendListedRow(list, row);
     });
     companions::StartCompanions(frm, t);
   } else {

@@ -28,6 +28,12 @@ void Buttons() {
   Toggle(rows, 84, {60, 26}, Symbol::Loop, QStringLiteral("Skip"), QStringLiteral("Skip on"));
   Toggle(rows, 104, {60, 26}, Symbol::Cue, QStringLiteral("Set"), QStringLiteral("Save"));
   Toggle(rows, 124, {60, 26}, Symbol::None, QStringLiteral("Edit"), QStringLiteral("Save"));
+  // The load buttons of the list area, the list arrows and the iPod refresh.
+  Toggle(rows, 114, {71, 60}, Symbol::None, QStringLiteral("Load Player 1"), {}, 1);
+  Toggle(rows, 116, {71, 60}, Symbol::None, QStringLiteral("Load Player 2"), {}, 1);
+  Toggle(rows, 118, {34, 24}, Symbol::ArrowLeft, {}, {}, 1);
+  Toggle(rows, 120, {34, 24}, Symbol::ArrowRight, {}, {}, 1);
+  rows.push_back(Face(122, {100, 20}, Symbol::None, QStringLiteral("Refresh iPod")));
   rows.push_back(Lamp(209, {20, 20}, false));
   rows.push_back(Lamp(210, {20, 20}, false));
   rows.push_back(Lamp(211, {20, 20}, true));
@@ -67,7 +73,12 @@ void TimerPics() {
 
 void Jogs() {
   std::vector<pictures::PictureRow> rows;
-  for (int frame = 0; frame < 8; ++frame) rows.push_back(pictures::Knob(frame + 1, {282, 281}, frame % 4, 4));
+  // 1-4 deck 1, 5-8 deck 2 (Info on the left): at rest, Cue pressed, Play
+  // pressed, both pressed.
+  for (int frame = 0; frame < 8; ++frame) {
+    rows.push_back({.Number = frame + 1, .Size = {282, 281}, .Glyph = Symbol::Jog, .Caption = {}, .Pressed = false,
+                    .Value = (frame % 4) | (frame >= 4 ? 4 : 0), .Steps = 0});
+  }
   pictures::AddRows(QStringLiteral("imgJog"), rows);
 }
 

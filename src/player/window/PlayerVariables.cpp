@@ -7,6 +7,7 @@ namespace modVariables {
 int lngLockPlayers = 0;
 int lngUnlockPlayers = 0;
 bool bRandomHelp = false;
+bool bAutoDJ = false;
 bool bTextFocus = false;
 bool bShutdownPending = false;
 double sngShutdownTime = 0;
@@ -14,7 +15,7 @@ double sngShutdownTime = 0;
 namespace {
 const bool registered = platform::OnResetProgramState([] {
   lngLockPlayers = lngUnlockPlayers = 0;
-  bRandomHelp = bTextFocus = bShutdownPending = false;
+  bRandomHelp = bAutoDJ = bTextFocus = bShutdownPending = false;
   sngShutdownTime = 0;
 });
 }  // namespace

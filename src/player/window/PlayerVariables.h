@@ -10,6 +10,8 @@ extern int lngLockPlayers;
 extern int lngUnlockPlayers;
 // The ticker shows random help messages when idle (RANDOM HELP).
 extern bool bRandomHelp;
+// Auto-DJ is on: the Auto-DJ button and the Track Plays entry show it.
+extern bool bAutoDJ;
 // The window itself has the keyboard focus: keys go to it.
 extern bool bTextFocus;
 // A PC shut-down is counting down after power-down, since sngShutdownTime

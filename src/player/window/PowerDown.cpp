@@ -42,7 +42,8 @@ void KeepUnreadFile(const char* name) {
   const QString text = QStringLiteral("Not saved, its file could not be read at start-up and is kept: ") +
                        QString::fromLatin1(name);
   modErrorHandling::LogEvent(text);
-  modVariables::sErrorText += text + QStringLiteral("\r\n");
+  // Each entry of the error log begins on a line of its own.
+  modVariables::sErrorText += QStringLiteral("\r\n") + text;
   load::Status(text);
 }
 
@@ -124,7 +125,15 @@ void frmPlayer::PowerDownVelmora() {
     else
       favorites::SaveNoteList(*this);
   }
-  write("PROG SETTINGS", "PLAYLISTVERSION", QStringLiteral("2.0"), settings);
+  // A list file that did not convert at load is still in the old form:
+  // storing "2.0" would have it read as format 2.0, garbled, at the next
+  // start. Without it the next start converts what is left.
+  if (ListsInFormat2())
+    write("PROG SETTINGS", "PLAYLISTVERSION", QStringLiteral("2.0"), settings);
+  else
+    t.step([] {
+      modErrorHandling::LogEvent(QStringLiteral("List files not all in format 2.0: the conversion runs again"));
+    });
   t.step([] { load::Status(QStringLiteral("Thank You for using Velmora!")); });
   t.step([] {
     Pause(1000);

@@ -6,9 +6,11 @@
 #include "platform/Events.h"
 #include "player/autodj/AutoDJNext.h"
 #include "player/decks/DeckTickSteps.h"
+#include "player/decks/Decks.h"
 #include "player/displays/DelayedActions.h"
 #include "player/displays/ListChrome.h"
 #include "player/displays/Meters.h"
+#include "player/panels/Dispatcher.h"
 #include "player/views/ViewTickSteps.h"
 #include "player/window/TickGuard.h"
 #include "player/window/frmPlayer.h"
@@ -26,9 +28,8 @@ void frmPlayer::TimerSpectrum_Timer() {
   checkLoops();
   step(kProc, "HideCommand1", [&] { displays::HideCommand1(*this); });
   step(kProc, "SearchFocus", [&] { displays::OpenSearchBoxAfterLoad(*this); });
-  step(kProc, "CloseTrackPlays", [&] { displays::CloseMoreMenu(*this); });
-  step(kProc, "CloseSelectPlaylist", [&] { displays::ClosePlaylistSelector(*this); });
-  step(kProc, "DropRelease", [&] { displays::ReleaseDropButton(*this); });
+  step(kProc, "DelayedCloses", [&] { panels::RunDelayedCloses(*this); });
+  step(kProc, "DropRelease", [&] { decks::ReleasePendingButton(*this); });
   checkLoops();
   step(kProc, "MeterResets", [&] { displays::ResetPausedMeters(*this); });
   checkLoops();

@@ -13,6 +13,7 @@
 #include "player/library/WatchFolderCheck.h"
 #include "player/mixer/MixerTickSteps.h"
 #include "player/stats/PlayTracking.h"
+#include "player/ticker/TickerDisplay.h"
 #include "player/window/Countdowns.h"
 #include "player/window/TickGuard.h"
 #include "player/window/frmPlayer.h"
@@ -85,13 +86,11 @@ void frmPlayer::TimerOneSecond_Timer() {
   step(kProc, "TappedBPM", [&] { ended = mixer::CheckTappedBPM(*this); });
   if (ended) return;
   step(kProc, "CompanionStatus", [&] { ShowCompanionStatus(*this); });
-  step(kProc, "TickerColor", [&] { displays::SetTickerColor(*this); });
+  step(kProc, "TickerColor", [&] { ticker::TickerColourStep(*this); });
   step(kProc, "WatchFolders", [&] { CountWatchFolders(*this); });
   step(kProc, "PlayTracking1", [&] { stats::CheckPlayer1Time(*this, 1); });
   step(kProc, "PlayTracking2", [&] { stats::CheckPlayer2Time(*this, 2); });
-  step(kProc, "TickerIdle", [&] {
-    if (!bScrollMessage && bNoMessage) ++iNoMessageCount;
-  });
+  step(kProc, "TickerIdle", [&] { ticker::TickerIdleStep(*this); });
   step(kProc, "CommandModeCountdown", [&] { countdowns::CommandModeCountdown(*this); });
 }
 

@@ -1,5 +1,6 @@
 // The window's own timers and the ticks they run (Ticks*.cpp). Every tick
-// returns at once while the load runs (bStartup).
+// returns at once while the load runs (bStartup). TimerMessages runs the
+// message ticker, which installs its own handler (ticker/Ticker.cpp).
 #include "player/window/frmPlayer.h"
 
 namespace player {
@@ -12,10 +13,6 @@ void frmPlayer::CreateTimers() {
   TimerScrollTitles.setHandler([this] { TimerScrollTitles_Timer(); });
   TimerMP3s.setHandler([this] { TimerMP3s_Timer(); });
   TimerOneSecond.setHandler([this] { TimerOneSecond_Timer(); });
-  // The ticker's timer runs the ticker's display, which comes with the ticker.
-  TimerMessages.setHandler([this] {
-    if (bStartup) return;
-  });
 }
 
 }  // namespace player

@@ -2,12 +2,21 @@
 
 #include <QCloseEvent>
 
+#include "frame/ErrorReporter.h"
 #include "frame/startup/frmLoading.h"
+#include "lists/PlaylistRowCells.h"
 #include "platform/Dialogs.h"
 #include "platform/controls/ControlArray.h"
 #include "player/autodj/AutoDJOptions.h"
+#include "player/decks/Decks.h"
+#include "player/panels/DeckLoadButtons.h"
+#include "player/panels/Dispatcher.h"
+#include "player/panels/PanelButtons.h"
+#include "player/panels/PanelLooks.h"
 #include "player/ticker/PowerDownAnswer.h"
 #include "player/ticker/Ticker.h"
+#include "player/ticker/TickerPictures.h"
+#include "player/views/CloseAllPLWindows.h"
 #include "player/window/Face.h"
 #include "player/window/Pictures.h"
 
@@ -15,11 +24,17 @@ namespace player {
 
 frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   RegisterPlayerPictures();
+  ticker::RegisterTickerPictures();
+  panels::RegisterPanelPictures();
   setWindowTitle(platform::AppTitle());
   BuildControls();
   BuildLists();
+  ConnectHandlers();
+  decks::BuildDeckFace(*this);
   CreateTimers();
   autodj::WireOptions(*this);
+  panels::InstallPanels(*this);
+  panels::WireDeckLoadDrops(*this);
   ticker::InstallTicker(*this);
   resize(controls::TwipsToPixels(face::kFaceWidth), controls::TwipsToPixels(face::kFaceHeight));
   // Form_Initialize: the statistics box's click guard starts cleared.
@@ -41,12 +56,9 @@ void frmPlayer::closeEvent(QCloseEvent* event) {
   if (!bStartup && !bPoweredDown) ticker::PowerDownAnswer(*this);
 }
 
-// --- lists::PlayerLists: the panels' own procedures come with their issues ---
+// --- lists::PlayerLists ---
 
-void frmPlayer::CloseAllPLWindows() {
-  for (int index : {10, 12, 21, 47, 52, 64, 100, 101, 105, 106, 111, 115, 119, 126, 127, 129, 148, 149, 157, 158})
-    if (picPLMenu_.Exists(index)) picPLMenu_(index).hide();
-}
+void frmPlayer::CloseAllPLWindows() { views::CloseAllPLWindows(*this); }
 
 void frmPlayer::UpdatePlaylistNewRemoved(const QString&) {}
 
@@ -56,16 +68,9 @@ void frmPlayer::SaveFavoriteSection_v2(controls::ListView& list, const QString& 
 
 void frmPlayer::TurnOffPlayerMessages() { ticker::TurnOffPlayerMessages(*this); }
 
-QString frmPlayer::GetSelectedFilename() {
-  controls::ListView* list = playlists_.GetVisibleList();
-  if (!list) return {};
-  const auto item = list->SelectedItem();
-  if (!item) return {};
-  const int column = list->ColumnHeaders.Count() - 1;
-  return column > 0 ? item->SubItems(column) : QString();
-}
+QString frmPlayer::GetSelectedFilename() { return decks::GetSelectedFilename(*this); }
 
-void frmPlayer::picPLMenu_Click(int) {}
+void frmPlayer::picPLMenu_Click(int Index) { panels::picPLMenu_Click(*this, Index); }
 
 void frmPlayer::SetLoadStatus(const QString& text) { frame::frmLoading::Instance().lblLoadStatus->setCaption(text); }
 

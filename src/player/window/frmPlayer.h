@@ -26,6 +26,7 @@
 #include "platform/controls/TextBox.h"
 #include "platform/listview/ListView.h"
 #include "platform/pictures/ImageList.h"
+#include "player/decks/DeckState.h"
 #include "player/window/ProgressBar.h"
 
 namespace player {
@@ -70,6 +71,11 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // over its file (the file may hold songs the list never received).
   bool LoadFailed(KeptList list) const { return loadFailed_[static_cast<int>(list)]; }
   void setLoadFailed(KeptList list, bool failed) { loadFailed_[static_cast<int>(list)] = failed; }
+  // Whether every list file is in format 2.0 this run: the profile was
+  // already, or the load's conversion wrote every file. Only then may the
+  // version "2.0" be stored; otherwise the next start converts again.
+  bool ListsInFormat2() const { return listsInFormat2_; }
+  void setListsInFormat2(bool on) { listsInFormat2_ = on; }
 
   // --- lists::PlayerLists ---
   controls::ListView& lvwFull() override { return lvwFull_; }
@@ -150,25 +156,28 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::ListView& lvwEventLog(int index) { return index == 2 ? lvwEventLog_ : throwNoSuchList(index); }
   MWheel PlaylistWheel{this};
 
-  // The displays the ticks move (displays/DisplayFace.cpp): the decks' LED
-  // times, titles, progress bars and BPM digits, the editors' digits, the
-  // level meters' sources, the clock, and the key-status label.
-  controls::ControlArray<controls::PictureBox> picPlayerTimes{this};
-  controls::ControlArray<controls::PictureBox> picDigit{this};
+  // --- the decks' displays and hot spots (player/decks/DeckFace.cpp) ---
+  // Per deck (element 0 deck 1, 1 deck 2): the title box, the time box, the
+  // progress frame and bar, the BPM box. The title boxes scroll two copies
+  // of the title (picP1TitleScroll 0-1, picP2TitleScroll 2-3, each holding
+  // lblPlayerTitle of the same number); picDigit 0-11 and 12-23 are the
+  // decks' "Elapsed" and "Remaining" LED groups, picBPMDigit 0-3 and 4-7
+  // their BPM digits. The transparent label pieces over each jog wheel catch
+  // its Play, Cue and Info zones.
+  controls::ControlArray<controls::PictureBox> picPlayerStatus{this}, picPlayerTimes{this}, picSongProg{this},
+      picSongProgress{this}, picBPM{this}, picDigit{this}, picBPMDigit{this}, picP1TitleScroll{this},
+      picP2TitleScroll{this};
+  controls::ControlArray<controls::Label> lblPlayerTitle{this}, lblTimerTitles{this}, Label1{this}, Label2{this},
+      lblPlayer1Info{this}, lblPlayer1Play{this}, lblPlayer1Stop{this}, lblPlayer2Info{this}, lblPlayer2Play{this},
+      lblPlayer2Stop{this};
+  decks::DeckState DeckP1, DeckP2;
+
+  // The displays the ticks move besides the decks' own (displays/DisplayFace.cpp):
+  // the editors' digits, the level meters' sources, the clock, and the
+  // key-status label.
   controls::ControlArray<controls::PictureBox> picCueStartDigit{this};
-  controls::ControlArray<controls::Label> Label1{this};
-  controls::ControlArray<controls::Label> Label2{this};
-  controls::ControlArray<controls::Label> lblTimerTitles{this};
   controls::ControlArray<controls::Label> lblSongInfo{this};
-  controls::ControlArray<controls::PictureBox> picPlayerStatus{this};
-  controls::ControlArray<controls::PictureBox> picP1TitleScroll{this};
-  controls::ControlArray<controls::PictureBox> picP2TitleScroll{this};
-  controls::ControlArray<controls::Label> lblPlayerTitle{this};
-  controls::ControlArray<controls::PictureBox> picSongProg{this};
-  controls::ControlArray<controls::PictureBox> picSongProgress{this};
   controls::ControlArray<controls::PictureBox> picBar{this};
-  controls::ControlArray<controls::PictureBox> picBPM{this};
-  controls::ControlArray<controls::PictureBox> picBPMDigit{this};
   controls::PictureBox* picClock = nullptr;
   controls::ControlArray<controls::PictureBox> picClockDigits{this};
   controls::Label* lblKeyStatus = nullptr;
@@ -205,30 +214,46 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   double iP1PitchY = 0, iP2PitchY = 0, iCrossfadeX = 0;
   bool bLogStatsClickBusy = false;
 
-  // --- deck state the displays read (the decks write it) ---
-  QString sP1Filename, sP2Filename;
-  bool p1Loop = false, p2Loop = false;
-  double p1LoopStart = 0, p1LoopStop = 0, p2LoopStart = 0, p2LoopStop = 0;
-  // The song-info panel's editors pre-listen a cue or a loop.
-  bool bPlayingTempCue = false, bPlayingTempLoop = false, bSettingTempLoopStop = false;
-  // The level meters: the level shown and the last sample (in 32 bits: the
-  // fall may take a level below zero and must never wrap).
-  int iP1MeterLevel = 0, iP1MeterLast = 0, iP2MeterLevel = 0, iP2MeterLast = 0;
+  // The loop editor sets its stop time (its digits show the stop, not the start).
+  bool bSettingTempLoopStop = false;
   // Keys held in the lists.
   bool bF1Pressed = false, bF5Pressed = false;
   bool bF9Pressed = false, bF10Pressed = false, bF11Pressed = false, bF12Pressed = false;
-  // Requests carried out by the fast tick a little later (monotonic stamps).
-  bool bCloseTrackPlays = false, bCloseSelectPlaylist = false;
-  double sngCloseTrackPlays = 0, sngCloseSelectPlaylist = 0;
   // The one-second tick's own state.
   bool bSessionDatesUpdated = false;
   int iWatchCounter = 0;
-  // The ticker: the message shown blinks; seconds the ticker has been idle.
-  bool bMessageBlink = false;
-  int iNoMessageCount = 0;
   // Power-down has run: the engines are closed; only the one-second timer
   // still ticks, for the PC shut-down countdown.
   bool bPoweredDown = false;
+
+  // --- the message ticker (player/ticker/) ---
+  // picUnchanged(1) shows the ticker's look and holds its window
+  // picMessHolder, which clips the moving panel picMainMessage holding
+  // lblMessage. The queue lvwMessages and the help pool lvwRandomMessages
+  // are hidden lists of message rows.
+  controls::ControlArray<controls::PictureBox> picUnchanged{this};
+  controls::ListView lvwMessages, lvwRandomMessages;
+  bool bPauseMessage = false;
+  // Counters widened from 16 bits: an idle count that runs for days must
+  // not overflow.
+  int iScrollTimes = 0, iScrollTimesMax = 0, iNoMessageCount = 0, iNoMessageMax = 60;
+  bool bMessageClick = false;
+  bool bMessageBlink = false;
+  // How many rows at the head of lvwMessages belong to a display: the one
+  // on show or a deck's marker, and a queued display that a newer message
+  // interrupted. Only these leave the queue at the ticker reset; a row still
+  // waiting for its turn stays.
+  int iMessageRowsShown = 0;
+
+  // --- the playlist panel (player/panels/) ---
+  // Delayed closes of the More menu and of the list selector, armed at a
+  // monotonic time in seconds.
+  bool bCloseTrackPlays = false, bCloseSelectPlaylist = false;
+  double sngCloseTrackPlays = 0, sngCloseSelectPlaylist = 0;
+  controls::PictureBox* picWatchList;  // the move-songs panel of the file organiser
+  bool bMovingFiles = false;      // the file organiser is moving song files
+  bool bPlayingTempCue = false;   // the cue editor pre-listens a cue on the headphones
+  bool bPlayingTempLoop = false;  // the loop editor pre-listens a loop on the headphones
 
  protected:
   void resizeEvent(QResizeEvent*) override { Form_Resize(); }
@@ -237,11 +262,14 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // The window manager's close asks for the power-down (the Power Down
   // button's question comes with the panels).
   void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent*) override { Form_Paint(); }
+  // The window is centred on the screen when it is first shown.
+  void showEvent(QShowEvent*) override;
 
  private:
   void BuildControls();   // Controls.cpp
   void BuildLists();      // Lists.cpp
+  void ConnectHandlers(); // Handlers.cpp
+  void CentreOnScreen();  // Layout.cpp
   void CreateTimers();    // Timers.cpp
   [[noreturn]] controls::ListView& throwNoSuchList(int index);
 
@@ -253,6 +281,8 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::ListView lvwFavSections_, lvwNotes_, lvwSavedPlaylists_, lvwEventLog_;
   lists::Playlists playlists_{*this};
   std::array<bool, static_cast<int>(KeptList::Count)> loadFailed_{};
+  bool listsInFormat2_ = true;
+  bool centred_ = false;
 };
 
 }  // namespace player

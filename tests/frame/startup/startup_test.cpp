@@ -200,8 +200,28 @@ TEST_F(StartupTest, ASecondPlayerIsRefused) {
   first.Form_Load();
   dialogs.ExpectMsgBox("Velmora 2004 is already running!");
   frmStartup second(services);
-  EXPECT_THROW(second.Form_Load(), ProgramEnded);
+  try {
+    second.Form_Load();
+    ADD_FAILURE() << "the second start went on";
+  } catch (const ProgramEnded& ended) {
+    EXPECT_EQ(ended.exitCode, 1);  // a refused start is a failure to whoever started it
+  }
   EXPECT_EQ(dialogs.Boxes().back().title, "Exiting");
+}
+
+TEST_F(StartupTest, IgnoreOnAProfileFolderGoesOnWithTheNextFolder) {
+  AutoProfile("Club");
+  const QString base = profileRoot + "Club/";
+  // "playlists" is a file: its three folders cannot be made, the others can.
+  WriteFile(base + "playlists", "not a folder");
+  modErrorHandling::sErrorProfile = "LOGANDNOTIFY";
+  for (int failing = 0; failing < 3; ++failing) dialogs.ExpectMsgBox("caused error", vbIgnore);
+  frmStartup startup(services);
+  startup.Form_Load();
+  for (const char* folder : {"logs/errors/vlm", "logs/events/vlm", "config/options", "config/songs"})
+    EXPECT_TRUE(QFileInfo(base + folder).isDir()) << folder;
+  EXPECT_EQ(Events().filter("Made Dir: ").size(), 8);
+  EXPECT_TRUE(services.calls.contains("player"));
 }
 
 TEST_F(StartupTest, TheProfileWindowIsShownUnlessAnAutomaticProfileIsComplete) {

@@ -185,6 +185,48 @@ INSTANTIATE_TEST_SUITE_P(
                  {"#3", "&8#1", "000099#4", "000120#2"}}),
     [](const testing::TestParamInfo<SortCase>& info) { return std::to_string(info.index); });
 
+// Below 16 rows an unstable sort looks stable; 200 rows in five keys (two
+// of them equal but for letter case) show whether ties keep their order:
+// the order the rows have when the sort starts, in either direction.
+TEST_F(ListRowsTest, ManyTiedRowsKeepTheirOrderInBothDirections) {
+  const QStringList keys{"trance", "House", "ambient", "house", "Techno", "TRANCE", "zouk"};
+  QStringList titles;
+  for (int i = 0; i < 200; ++i) titles << keys[(i * 5 + i / 7) % keys.size()];
+  fill(titles);
+  for (int i = 1; i <= lvw.ListItems.Count(); ++i)
+    lvw.ListItems(i).setSubItems(1, QString("%1").arg(i, 3, 10, QChar('0')));  // tells tied rows apart
+  auto sortBy = [&](int column, int order) {
+    lvw.setSorted(false);
+    lvw.setSortKey(column);
+    lvw.setSortOrder(order);
+    lvw.setSorted(true);
+  };
+  // Rows grouped by key in the direction asked, each group in `tieOrder`.
+  auto expectSorted = [&](int order, const std::function<bool(int, int)>& tieOrder, const char* what) {
+    ASSERT_EQ(lvw.ListItems.Count(), 200) << what;
+    for (int i = 2; i <= 200; ++i) {
+      const QString before = lvw.ListItems(i - 1).SubItems(2), now = lvw.ListItems(i).SubItems(2);
+      const int compared = before.compare(now, Qt::CaseInsensitive);
+      EXPECT_TRUE(order == controls::lvwAscending ? compared <= 0 : compared >= 0) << what << " row " << i;
+      if (compared == 0)
+        EXPECT_TRUE(tieOrder(lvw.ListItems(i - 1).SubItems(1).toInt(), lvw.ListItems(i).SubItems(1).toInt()))
+            << what << " row " << i << ": " << before.toStdString() << " " << now.toStdString();
+    }
+  };
+  const auto added = [](int a, int b) { return a < b; };
+  const auto reversed = [](int a, int b) { return a > b; };
+  sortBy(2, controls::lvwAscending);
+  expectSorted(controls::lvwAscending, added, "ascending");
+  sortBy(2, controls::lvwDescending);
+  expectSorted(controls::lvwDescending, added, "descending after ascending");
+  // Ties keep the order of the rows as they stand, not as they were added.
+  sortBy(1, controls::lvwDescending);
+  sortBy(2, controls::lvwAscending);
+  expectSorted(controls::lvwAscending, reversed, "ascending after the numbers descending");
+  sortBy(2, controls::lvwDescending);
+  expectSorted(controls::lvwDescending, reversed, "descending after that");
+}
+
 TEST_F(ListRowsTest, SortsTheNumberColumnAndKeepsTheSelectedRow) {
   fill({"x", "y", "z"});
   lvw.ListItems(1).setText("10");

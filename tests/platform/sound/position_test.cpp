@@ -65,6 +65,29 @@ TEST_F(PositionTest, EndStopsTheChannelAtTheLength) {
   EXPECT_EQ(engine.Stream_GetTime(stream), 10);
 }
 
+// A stream that ran to its end and was then set to a time plays from that
+// time: the end's rewind does not override a later seek.
+TEST_F(PositionTest, ASeekAfterTheEndIsWhereTheNextPlayStarts) {
+  const int stream = Open(Song("sine1k.mp3"));
+  const int length = engine.Stream_GetLengthMs(stream);
+  const int first = engine.Stream_Play(FSOUND_FREE, stream);
+  Render(length + 20);
+  ASSERT_FALSE(engine.IsPlaying(first));
+  ASSERT_EQ(engine.Stream_GetTime(stream), length);
+  for (int pass = 0; pass < 2; ++pass) {  // the same stream, ended twice
+    SCOPED_TRACE(pass);
+    ASSERT_TRUE(engine.Stream_SetTime(stream, 500));
+    EXPECT_EQ(engine.Stream_GetTime(stream), 500);
+    const int channel = engine.Stream_Play(FSOUND_FREE, stream);
+    EXPECT_TRUE(engine.IsPlaying(channel));
+    Render(10);
+    EXPECT_EQ(engine.Stream_GetTime(stream), 510);
+    Render(length);
+    EXPECT_EQ(engine.Stream_GetTime(stream), length);
+    EXPECT_FALSE(engine.IsPlaying(channel));
+  }
+}
+
 TEST_F(PositionTest, SeekPastTheEndStopsAtTheLength) {
   const int stream = Open(Song("sine1k.mp3"));
   const int channel = engine.Stream_Play(FSOUND_FREE, stream);

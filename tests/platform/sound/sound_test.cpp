@@ -64,6 +64,32 @@ TEST_F(SoundTest, FrequencySetsTheSpeed) {
   }
 }
 
+// A frequency belongs to the channel a stream played on: a new stream on
+// the freed channel starts at normal speed, however the last one was pitched.
+TEST_F(SoundTest, ANewStreamStartsAtNormalFrequency) {
+  const QByteArray song = Song("sine1k.mp3");
+  const int first = Open(song);
+  const int channel = engine.Stream_Play(FSOUND_FREE, first);
+  ASSERT_TRUE(engine.SetFrequency(channel, 22050));
+  Render(100);
+  ASSERT_EQ(engine.GetFrequency(channel), 22050);
+  ASSERT_TRUE(engine.Stream_Close(first));
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    const int next = Open(song);
+    const int again = engine.Stream_Play(FSOUND_FREE, next);
+    EXPECT_EQ(engine.GetFrequency(again), 44100);
+    Render(10);  // past any glide
+    const auto pcm = Render(500);
+    EXPECT_EQ(engine.Stream_GetTime(next), 510);
+    EXPECT_NEAR(LeftFrequency(pcm), 1000.0, 10);
+    ASSERT_TRUE(engine.SetFrequency(again, 22050));
+    Render(10);
+    ASSERT_TRUE(engine.Stream_Stop(next));
+    ASSERT_TRUE(engine.Stream_Close(next));
+  }
+}
+
 // The decoded sound lies in chunks; a song runs on from one to the next,
 // frame for frame at normal speed and between frames when pitched.
 TEST_F(SoundTest, TheSongRunsOnAcrossTheDecodedChunks) {

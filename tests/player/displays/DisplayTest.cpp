@@ -6,7 +6,7 @@
 #include "audio/Engines.h"
 #include "audio/SoundState.h"
 #include "platform/sound/DecodedSong.h"
-#include "player/decks/DeckState.h"
+#include "player/decks/DeckVariables.h"
 #include "player/window/TickGuard.h"
 
 namespace player_test {
@@ -60,10 +60,10 @@ int DisplayTest::PutSong(int output, const QString& song) {
   const int channel = engine.Stream_PlayEx(sound::FSOUND_FREE, stream, 0, false);
   if (output == 1) {
     lngP1Stream = stream, lngP1Channel = channel, iP1LoopStream = 1;
-    Window().sP1Filename = Fixture(song);
+    Window().DeckP1.sFilename = Fixture(song);
   } else if (output == 2) {
     lngP2Stream = stream, lngP2Channel = channel, iP2LoopStream = 1;
-    Window().sP2Filename = Fixture(song);
+    Window().DeckP2.sFilename = Fixture(song);
   } else {
     lngHPStream = stream, lngHPChannel = channel;
   }

@@ -102,16 +102,16 @@ TEST_F(DisplaysTest, ProgressBarsFillWithTheSongAndSpanALoop) {
   EXPECT_EQ(bar.pixelColor(bar.width() * 3 / 4, bar.height() / 2), cyan);
 
   // A loop from 200 to 1000 ms at 900 ms: seven eighths.
-  frm.p1Loop = true;
-  frm.p1LoopStart = 200;
-  frm.p1LoopStop = 1000;
+  frm.DeckP1.Loop = true;
+  frm.DeckP1.LoopStart = 200;
+  frm.DeckP1.LoopStop = 1000;
   modFMod::Engine().Stream_SetTime(stream, 900);
   frm.TimerScrollTitles_Timer();
   bar = frm.picSongProgress(0).Snapshot();
   EXPECT_EQ(bar.pixelColor(bar.width() * 13 / 16, bar.height() / 2), blue);
   EXPECT_EQ(bar.pixelColor(bar.width() * 15 / 16, bar.height() / 2), cyan);
   // A loop whose start equals its stop: all light cyan.
-  frm.p1LoopStop = 200;
+  frm.DeckP1.LoopStop = 200;
   frm.TimerScrollTitles_Timer();
   bar = frm.picSongProgress(0).Snapshot();
   EXPECT_EQ(bar.pixelColor(1, bar.height() / 2), cyan);
@@ -163,9 +163,9 @@ TEST_F(DisplaysTest, TwoDecksPlayingOnTheWindow) {
   int lifted = 0;
   for (int ms = 0; ms < 1200; ms += 16) {
     Render(16);
-    const int before = frm.iP1MeterLevel;
+    const int before = frm.DeckP1.iMeterLevel;
     frm.TimerSpectrum_Timer();
-    if (ms >= 40 * 16 && frm.iP1MeterLevel > before) ++lifted;
+    if (ms >= 40 * 16 && frm.DeckP1.iMeterLevel > before) ++lifted;
     if (ms % 32 == 0) frm.TimerScrollTitles_Timer();
   }
   EXPECT_GE(lifted, 2);

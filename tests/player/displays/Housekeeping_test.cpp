@@ -5,7 +5,7 @@
 #include "frame/Messages.h"
 #include "frame/SettingsFiles.h"
 #include "frame/startup/StartupVariables.h"
-#include "player/decks/DeckState.h"
+#include "player/decks/DeckVariables.h"
 #include "player/autodj/AutoDJNext.h"
 #include "player/displays/Indicators.h"
 

@@ -22,22 +22,22 @@ class MetersTest : public DisplayTest {
 TEST_F(MetersTest, AnIdleDeckShowsTheWholeBarOnce) {
   player::frmPlayer& frm = Window();
   frm.TimerSpectrum_Timer();
-  EXPECT_EQ(frm.iP1MeterLevel, 67);
-  EXPECT_EQ(frm.iP2MeterLevel, 67);
+  EXPECT_EQ(frm.DeckP1.iMeterLevel, 67);
+  EXPECT_EQ(frm.DeckP2.iMeterLevel, 67);
   // A paused deck with a song is idle too, and its last sample is forgotten.
   PutSong(1);
   modFMod::Engine().SetPaused(lngP1Channel, true);
-  frm.iP1MeterLevel = 1;
-  frm.iP1MeterLast = 30;
+  frm.DeckP1.iMeterLevel = 1;
+  frm.DeckP1.iMeterLast = 30;
   frm.TimerSpectrum_Timer();
-  EXPECT_EQ(frm.iP1MeterLevel, 67);
-  frm.iP1MeterLast = 30;
+  EXPECT_EQ(frm.DeckP1.iMeterLevel, 67);
+  frm.DeckP1.iMeterLast = 30;
   player::displays::ResetPausedMeters(frm);
-  EXPECT_EQ(frm.iP1MeterLast, 0);
+  EXPECT_EQ(frm.DeckP1.iMeterLast, 0);
   modFMod::Engine().SetPaused(lngP1Channel, false);
-  frm.iP1MeterLast = 30;
+  frm.DeckP1.iMeterLast = 30;
   player::displays::ResetPausedMeters(frm);
-  EXPECT_EQ(frm.iP1MeterLast, 30);
+  EXPECT_EQ(frm.DeckP1.iMeterLast, 30);
 }
 
 // The fall per tick: the step as stored, 2 while the stored step is below 1.
@@ -49,10 +49,10 @@ TEST_F(MetersTest, APlayingDeckFallsByTheStep) {
   } cases[] = {{1, 60, 59}, {2, 60, 58}, {3, 60, 57}, {3, 1, -2}, {2, 0, 0}, {0, 60, 58}, {-3, 60, 58}};
   for (const auto& c : cases) {
     frm.iMeterMode = c.mode;
-    frm.iP1MeterLevel = c.from;
-    frm.iP1MeterLast = 100;  // no sample counts as rising
+    frm.DeckP1.iMeterLevel = c.from;
+    frm.DeckP1.iMeterLast = 100;  // no sample counts as rising
     player::displays::DeckMeter(frm, 1);
-    EXPECT_EQ(frm.iP1MeterLevel, c.to) << c.mode << " from " << c.from;
+    EXPECT_EQ(frm.DeckP1.iMeterLevel, c.to) << c.mode << " from " << c.from;
   }
 }
 
@@ -61,18 +61,18 @@ TEST_F(MetersTest, RiseTakesRisingSamplesOnly) {
   std::array<float, 301> spectrum{};
   spectrum[3] = 0.5f;   // 33.5 -> 34, halves to even
   spectrum[4] = 0.25f;  // 16.75 -> 17
-  frm.iP1MeterLevel = 0;
-  frm.iP1MeterLast = 0;
+  frm.DeckP1.iMeterLevel = 0;
+  frm.DeckP1.iMeterLast = 0;
   frm.CalcSpec1(spectrum.data());
-  EXPECT_EQ(frm.iP1MeterLevel, 34);
-  EXPECT_EQ(frm.iP1MeterLast, 17);
+  EXPECT_EQ(frm.DeckP1.iMeterLevel, 34);
+  EXPECT_EQ(frm.DeckP1.iMeterLast, 17);
   // Equal samples: after the first none rises.
   spectrum[3] = spectrum[4] = 0.3f;
-  frm.iP1MeterLevel = 0;
+  frm.DeckP1.iMeterLevel = 0;
   frm.CalcSpec1(spectrum.data());
-  frm.iP1MeterLevel = 0;
+  frm.DeckP1.iMeterLevel = 0;
   frm.CalcSpec1(spectrum.data());
-  EXPECT_EQ(frm.iP1MeterLevel, 0);
+  EXPECT_EQ(frm.DeckP1.iMeterLevel, 0);
 }
 
 TEST_F(MetersTest, TheMeterShowsTheBarUpToItsLevel) {

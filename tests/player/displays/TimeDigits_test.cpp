@@ -5,7 +5,7 @@
 #include "DisplayTest.h"
 #include "frame/modVariables.h"
 #include "audio/SoundState.h"
-#include "player/decks/DeckState.h"
+#include "player/decks/DeckVariables.h"
 
 namespace player_test {
 namespace {
@@ -69,9 +69,9 @@ TEST_F(TimeDigitsTest, LoopStreamAndHeadphonesFollowTheDeck) {
   lngP1ChannelB = modFMod::Engine().Stream_PlayEx(sound::FSOUND_FREE, lngP1StreamB, 0, false);
   modFMod::Engine().Stream_SetTime(lngP1StreamB, 400);
   iP1LoopStream = 2;
-  frm.p1Loop = true;
-  frm.p1LoopStart = 200;
-  frm.p1LoopStop = 1000;
+  frm.DeckP1.Loop = true;
+  frm.DeckP1.LoopStart = 200;
+  frm.DeckP1.LoopStop = 1000;
   frm.TimerScrollTitles_Timer();
   EXPECT_EQ(Shown(d::DeckElapsed(frm, 1)), "00:00.4");
   EXPECT_EQ(Shown(d::DeckRemaining(frm, 1)), "00:00.6");

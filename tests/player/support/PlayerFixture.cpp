@@ -28,7 +28,8 @@ void PlayerTest::SetUp() {
   player::setPause([](int) {});
   player::companions::setStarter([this](const QString& program) {
     // The number of events so far: buffered lines during the load.
-    starts.push_back({program, modVariables::sStartupEvents.count(QStringLiteral("\r\n"))});
+    starts.push_back({program, modVariables::sStartupEvents.count(QStringLiteral("\r\n")),
+                      ReadRefresh(QStringLiteral("WATCHFLDR")), ReadRefresh(QStringLiteral("REFRESH"))});
     return companionsStart;
   });
   frame::frmLoading::Instance();

@@ -36,10 +36,12 @@ class PlayerTest : public testing_support::VelmoraTest {
   // The lines of a profile file ("" when it is missing).
   QString ProfileFile(const QString& path) { return QString::fromUtf8(ReadFile(Profile(path))); }
 
-  // Each companion start, with the number of events logged before it.
+  // Each companion start, with the number of events logged before it and
+  // the refresh file's two entries as the started program would read them.
   struct Start {
     QString program;
     qsizetype eventsBefore;
+    QString watchStatus, refreshStatus;
   };
   std::vector<Start> starts;
   bool companionsStart = true;

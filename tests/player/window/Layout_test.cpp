@@ -20,8 +20,8 @@ TEST_F(LayoutTest, AtTheDesignSizeEveryControlKeepsItsDesignPlace) {
   EXPECT_DOUBLE_EQ(frm.picPLMenu()(153).Left(), 3690);
   EXPECT_DOUBLE_EQ(frm.picPLMenu()(153).Top(), 6930);
   EXPECT_DOUBLE_EQ(frm.picPLMenu()(154).Left(), 11010);
-  EXPECT_DOUBLE_EQ(frm.picPLMenu()(93).Left(), 7005);
-  EXPECT_DOUBLE_EQ(frm.picPLMenu()(93).Top(), 6615);
+  EXPECT_DOUBLE_EQ(frm.picPLMenu()(93).Left(), 5310);  // under the beat lights, clear of the ticker
+  EXPECT_DOUBLE_EQ(frm.picPLMenu()(93).Top(), 9780);
   EXPECT_DOUBLE_EQ(frm.picPLMenu()(100).Width(), 2445);
   EXPECT_DOUBLE_EQ(frm.picPLMenu()(100).Height(), 2115);
 }

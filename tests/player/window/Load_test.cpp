@@ -70,6 +70,21 @@ TEST_F(LoadTest, StartsTheCompanionsBeforeTheListsWithRunInTheirEntries) {
   EXPECT_EQ(ReadRefresh(QStringLiteral("REFRESH")), "RUN");
 }
 
+// A companion reads its entry as it starts: "RUN" must be there before it
+// is started, not after. The entries start as the last power-down left them.
+TEST_F(LoadTest, EachCompanionSeesRunInTheRefreshFileWhenItStarts) {
+  for (const char* section : {"WATCHFLDR", "REFRESH"})
+    modINIMod::WriteINI(section, "STATUS", "OFF", frame::RefreshStatusFile());
+  Load();
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[0].program, platform::ProgramFolder() + "trawlex-svc");
+  EXPECT_EQ(starts[0].watchStatus, "RUN");
+  EXPECT_EQ(starts[0].refreshStatus, "OFF");  // the library manager is told when its own turn comes
+  EXPECT_EQ(starts[1].program, platform::ProgramFolder() + "stackwell");
+  EXPECT_EQ(starts[1].watchStatus, "RUN");
+  EXPECT_EQ(starts[1].refreshStatus, "RUN");
+}
+
 TEST_F(LoadTest, LoadsTheListsIntoTheirViews) {
   WriteFile(Profile("playlists/fullplaylist.vlm"),
             "120.0\tOne\tA\t03:00.0\tPop\t/m/one.mp3\r\n99.0\tTwo\tB\t04:00.0\tRock\t/m/two.mp3\r\n");
@@ -83,7 +98,9 @@ TEST_F(LoadTest, LoadsTheListsIntoTheirViews) {
   EXPECT_TRUE(frm.sMostPlayedTotal.contains("/M/ONE.mp3"));
   EXPECT_EQ(frm.lvwRequests().ListItems.Count(), 1);
   ASSERT_EQ(frm.lvwNotes().ListItems.Count(), 1);
-  EXPECT_EQ(frm.lvwNotes().ListItems(1).Text(), "Call \"Ann\"");
+  EXPECT_EQ(frm.lvwNotes().ListItems(1).Text(), "1");
+  EXPECT_EQ(frm.lvwNotes().ListItems(1).SubItems(1), "Call \"Ann\"");
+  EXPECT_EQ(frm.lvwNotes().ListItems(1).SubItems(2), "Call Ann at 9");
 }
 
 TEST_F(LoadTest, ShowsTheNewSongsPageFirstWhenSongsReachedTheirAge) {

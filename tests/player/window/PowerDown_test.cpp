@@ -2,12 +2,17 @@
 // engines and timers stopped, and every list written back except one whose
 // file could not be read.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <csignal>
 
 #include "player/support/PlayerFixture.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
+#include "platform/EndSignals.h"
+#include "platform/Events.h"
 #include "player/decks/KeyboardHook.h"
+#include "player/window/EndSignal.h"
 #include "player/window/ScreenSaver.h"
 
 namespace player_test {
@@ -19,7 +24,9 @@ TEST_F(PowerDownTest, WritesTheKeysAndEveryListAndStopsTheTimers) {
   WriteFile(Profile("playlists/fullplaylist.vlm"), "120.0\tOne\tA\t03:00.0\tPop\t/m/one.mp3\r\n");
   player::frmPlayer& frm = Load();
   frm.lvwDJPlaylist().ListItems.Add("1").setSubItems(6, "/m/dj.mp3");
-  frm.lvwNotes().ListItems.Add("Call \"Ann\"").setSubItems(1, "Call Ann at 9");
+  controls::ListItem note = frm.lvwNotes().ListItems.Add("1");
+  note.setSubItems(1, "Call \"Ann\"");
+  note.setSubItems(2, "Call Ann at 9");
   frm.iMeterMode = 3;
   frm.cboSongInfo(7).setListIndex(2);
   frm.cboSongInfo(8).setListIndex(-1);
@@ -56,13 +63,19 @@ TEST_F(PowerDownTest, WritesTheKeysAndEveryListAndStopsTheTimers) {
 
 TEST_F(PowerDownTest, TheNotesWrittenCanBeReadBack) {
   player::frmPlayer& frm = Load();
-  frm.lvwNotes().ListItems.Add("Call \"Ann\"").setSubItems(1, "Line one, two");
+  for (const char* text : {"Call \"Ann\"", "Buy strings"}) {
+    controls::ListItem note = frm.lvwNotes().ListItems.Add(QString::number(frm.lvwNotes().ListItems.Count() + 1));
+    note.setSubItems(1, text);
+    note.setSubItems(2, QString(text) + ", line one, two");
+  }
   frm.PowerDownVelmora();
   frm.lvwNotes().ListItems.Clear();
   Load();
-  ASSERT_EQ(frm.lvwNotes().ListItems.Count(), 1);
-  EXPECT_EQ(frm.lvwNotes().ListItems(1).Text(), "Call \"Ann\"");
-  EXPECT_EQ(frm.lvwNotes().ListItems(1).SubItems(1), "Line one, two");
+  ASSERT_EQ(frm.lvwNotes().ListItems.Count(), 2);
+  EXPECT_EQ(frm.lvwNotes().ListItems(2).Text(), "2");
+  EXPECT_EQ(frm.lvwNotes().ListItems(1).SubItems(1), "Call \"Ann\"");
+  EXPECT_EQ(frm.lvwNotes().ListItems(1).SubItems(2), "Call \"Ann\", line one, two");
+  EXPECT_EQ(frm.lvwNotes().ListItems(2).SubItems(1), "Buy strings");
 }
 
 TEST_F(PowerDownTest, AListThatCannotBeSavedIsReportedAndTheOthersAreStillWritten) {
@@ -87,6 +100,47 @@ TEST_F(PowerDownTest, AListWhoseLoadFailedKeepsItsFile) {
   frm.PowerDownVelmora();
   EXPECT_EQ(ReadFile(Profile("playlists/fullplaylist.vlm")), cut);
   EXPECT_TRUE(modVariables::sErrorText.contains(QStringLiteral("Library")));
+  EXPECT_TRUE(QFile::exists(Profile("playlists/djplaylist.vlm")));
+}
+
+// Logout and kill: the signal reaches the real window through the program's
+// signal handling, and the lists are saved as the Power Down Yes saves them.
+class EndSignalTest : public PlayerTest {
+ protected:
+  void PowerDownBySignal(int signalNumber);
+};
+
+void EndSignalTest::PowerDownBySignal(int signalNumber) {
+  player::frmPlayer& frm = Load();
+  platform::EndSignals endSignals([&] { player::PowerDownOnEndSignal(frm); });
+  frm.lvwDJPlaylist().ListItems.Add("1").setSubItems(6, "/m/dj.mp3");
+  ASSERT_EQ(::raise(signalNumber), 0);
+  QElapsedTimer waited;
+  waited.start();
+  while (!frm.bPoweredDown && waited.elapsed() < 5000) platform::DoEvents();
+  ASSERT_TRUE(frm.bPoweredDown);
+  EXPECT_EQ(ProfileFile("playlists/djplaylist.vlm"), "\t\t\t\t\t/m/dj.mp3\r\n");
+  EXPECT_EQ(modINIMod::ReadINI("PROG SETTINGS", "SHUTDOWNPC", "<missing>", frame::GlobalSettingsFile()), "False");
+
+  // A second signal (the desktop asks again) runs no second power-down.
+  frm.lvwDJPlaylist().ListItems.Add("2").setSubItems(6, "/m/later.mp3");
+  ASSERT_EQ(::raise(signalNumber), 0);
+  for (int pump = 0; pump < 20; ++pump) platform::DoEvents();
+  EXPECT_EQ(ProfileFile("playlists/djplaylist.vlm"), "\t\t\t\t\t/m/dj.mp3\r\n");
+}
+
+TEST_F(EndSignalTest, TermSavesEveryListThroughThePowerDown) { PowerDownBySignal(SIGTERM); }
+TEST_F(EndSignalTest, HangUpSavesEveryListThroughThePowerDown) { PowerDownBySignal(SIGHUP); }
+
+TEST_F(EndSignalTest, AnEndSignalDuringTheLoadWaitsForItsEnd) {
+  player::frmPlayer& frm = Window();
+  frm.bStartup = true;  // the load is running
+  EXPECT_FALSE(player::PowerDownOnEndSignal(frm));
+  EXPECT_FALSE(frm.bPoweredDown);
+  EXPECT_FALSE(QFile::exists(Profile("playlists/djplaylist.vlm")));
+  Load();
+  EXPECT_TRUE(player::PowerDownOnEndSignal(frm));
+  EXPECT_TRUE(frm.bPoweredDown);
   EXPECT_TRUE(QFile::exists(Profile("playlists/djplaylist.vlm")));
 }
 

@@ -176,29 +176,10 @@ SOUND_VECTOR_CLONES void Flanger::ReadDelayed(const std::vector<float>& line, Sp
   }
 }
 
-SOUND_VECTOR_CLONES void Flanger::Flange(float* interleaved, int frames, const float* delaysL,
-                                         const float* delaysR, Ramp wet, Ramp feedback) {
-  // Each channel's whole samples of delay over the chunk (a minimum of ints
-  // runs on vectors; one of floats does not).
-  int loL = kLineLength, hiL = 0, loR = kLineLength, hiR = 0;
-  for (int i = 0; i < frames; ++i) {
-    const int wholeL = static_cast<int>(delaysL[i]), wholeR = static_cast<int>(delaysR[i]);
-    loL = std::min(loL, wholeL);
-    hiL = std::max(hiL, wholeL);
-    loR = std::min(loR, wholeR);
-    hiR = std::max(hiR, wholeR);
-  }
-  const int shortest = std::min(loL, loR);
-  for (int done = 0; done < frames;) {
-    const int n = std::min({frames - done, shortest, kLineLength - write_});
-    FlangeSpan(interleaved + 2 * done, n, done, SpanDelays{delaysL + done, loL == hiL ? loL : -1},
-               SpanDelays{delaysR + done, loR == hiR ? loR : -1}, wet, feedback);
-    done += n;
-  }
-}
-
 // Each read interpolates linearly between the two samples around its delay
-// (>= 1, so the feedback always reads a sample written before).
+// (>= 1, so the feedback always reads a sample written before). Defined before
+// Flange, its caller: a function gets its processor versions where it is
+// defined, and clang refuses a call to it that comes before.
 SOUND_VECTOR_CLONES void Flanger::FlangeSpan(float* interleaved, int frames, int first, SpanDelays delaysL,
                                              SpanDelays delaysR, Ramp wet, Ramp feedback) {
   float delayedL[kChunk], delayedR[kChunk];
@@ -220,6 +201,27 @@ SOUND_VECTOR_CLONES void Flanger::FlangeSpan(float* interleaved, int frames, int
     frame[2 * i + 1] = inR + mix * (delayedR[i] - inR);
   }
   write_ = (write_ + frames) & mask_;
+}
+
+SOUND_VECTOR_CLONES void Flanger::Flange(float* interleaved, int frames, const float* delaysL,
+                                         const float* delaysR, Ramp wet, Ramp feedback) {
+  // Each channel's whole samples of delay over the chunk (a minimum of ints
+  // runs on vectors; one of floats does not).
+  int loL = kLineLength, hiL = 0, loR = kLineLength, hiR = 0;
+  for (int i = 0; i < frames; ++i) {
+    const int wholeL = static_cast<int>(delaysL[i]), wholeR = static_cast<int>(delaysR[i]);
+    loL = std::min(loL, wholeL);
+    hiL = std::max(hiL, wholeL);
+    loR = std::min(loR, wholeR);
+    hiR = std::max(hiR, wholeR);
+  }
+  const int shortest = std::min(loL, loR);
+  for (int done = 0; done < frames;) {
+    const int n = std::min({frames - done, shortest, kLineLength - write_});
+    FlangeSpan(interleaved + 2 * done, n, done, SpanDelays{delaysL + done, loL == hiL ? loL : -1},
+               SpanDelays{delaysR + done, loR == hiR ? loR : -1}, wet, feedback);
+    done += n;
+  }
 }
 
 void Flanger::Process(float* interleaved, int frames) {

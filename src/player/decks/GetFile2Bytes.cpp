@@ -1,0 +1,35 @@
+// A song file read whole into an output's memory image.
+#include <QFile>
+
+#include "frame/Trap.h"
+#include "player/decks/DeckVariables.h"
+#include "player/decks/Decks.h"
+
+namespace player::decks {
+
+bool GetFile2Bytes(frmPlayer&, const QString& sFile, int iPlayer) {
+  QByteArray* image = iPlayer == 1   ? &modVariables::bytP1File
+                      : iPlayer == 2 ? &modVariables::bytP2File
+                      : iPlayer == 3 ? &modVariables::bytHPFile
+                                     : nullptr;
+  if (!image) return true;
+  frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("GetFile2Bytes")};
+  bool whole = false;
+  t.step([&] {
+    QFile file(sFile);
+    if (!file.open(QIODevice::ReadOnly))
+      throw platform::VbError(platform::vbErrFileNotFound, QStringLiteral("File not found"));
+    const qint64 length = file.size();
+    // A new image, never one a stream still reads: the streams share the
+    // old bytes and keep them for as long as they play.
+    QByteArray bytes(length + 1, '\0');
+    if (file.read(bytes.data(), length) != length)
+      throw platform::VbError(platform::vbErrInputPastEnd, QStringLiteral("Input past end of file"));
+    *image = std::move(bytes);
+    whole = true;
+  });
+  if (!whole) image->clear();
+  return whole;
+}
+
+}  // namespace player::decks

@@ -1,0 +1,7 @@
+#include "player/organiser/iPod.h"
+
+namespace player::organiser {
+
+void AddiPodRefresh(frmPlayer&) {}
+
+}  // namespace player::organiser

@@ -1,0 +1,7 @@
+#include "player/ticker/DeckMessages.h"
+
+namespace player::ticker {
+
+void LoadPlayerMessage(frmPlayer&, int, const QString&) {}
+
+}  // namespace player::ticker

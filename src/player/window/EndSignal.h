@@ -1,0 +1,17 @@
+// Logout and `kill` (SIGTERM, SIGHUP) end the player the way the Power Down
+// question's Yes does: every list kept in memory is saved, the session's
+// error log written, and the program ends. Nobody is asked: the desktop is
+// going away.
+#pragma once
+
+namespace player {
+
+class frmPlayer;
+
+// Runs the power-down for an end signal. False while the window's load is
+// still running (its lists are half read, saving them would lose the rest):
+// the caller asks again once the load has ended. A window already powered
+// down is left as it is.
+bool PowerDownOnEndSignal(frmPlayer& frm);
+
+}  // namespace player

@@ -1,0 +1,131 @@
+// The real main window with its three sound engines on the manual output:
+// real decoding of the committed songs, time moving only when a test
+// renders. Songs are copied into the test's folder first, since a load
+// writes the song's ID into its tag.
+#pragma once
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+
+#include "audio/Engines.h"
+#include "audio/SoundState.h"
+#include "frame/startup/StartupVariables.h"
+#include "frame/Messages.h"
+#include "platform/controls/Drag.h"
+#include "platform/listview/ListViewWidget.h"
+#include "platform/sound/Fsound.h"
+#include "player/decks/Deck.h"
+#include "player/decks/DeckVariables.h"
+#include "player/decks/Decks.h"
+#include "player/support/PlayerFixture.h"
+#include "player/views/PageSwitch.h"
+#include "songs/SongIDLookup.h"
+
+// Texts print as text in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace player_test {
+
+// List pages: the page that shows each list.
+enum Page { kSearch = 0, kLibrary, kMostPlayed, kDJPlaylist, kAutoDJ, kRequests, kWatch, kNotes, kFavorites, kNewSongs, kIPod };
+
+class DeckTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    modVariables::sSongINIPath = Profile(QStringLiteral("config/songs/"));
+    QDir().mkpath(modVariables::sSongINIPath);
+    for (sound::SoundEngine* engine : Engines()) {
+      engine->Close();
+      ASSERT_TRUE(engine->SetOutput(sound::SoundEngine::Output::Manual));
+      ASSERT_TRUE(engine->Init(44100, 32, sound::FSOUND_INIT_ENABLESYSTEMCHANNELFX));
+    }
+    modVariables::iP1Volume = modVariables::iP2Volume = modVariables::iHPVolume = 255;
+    frm = &Load();
+    // Every queued message, deck messages included (the ticker shows only its own).
+    frame::SetMessageSink([this](const frame::MessageRow& row) { messages.push_back(row); });
+    QDir().mkpath(TempFolder());
+  }
+  void TearDown() override {
+    frame::SetMessageSink(nullptr);
+    for (sound::SoundEngine* engine : Engines()) engine->Close();
+    PlayerTest::TearDown();
+  }
+
+  static std::vector<sound::SoundEngine*> Engines() {
+    return {&modFMod::Engine(), &modFMod2::Engine(), &modFMod3::Engine()};
+  }
+
+  // A copy of fixture sound/<name> in the test's folder, named `as`.
+  QString Song(const QString& name, const QString& as = {}) {
+    const QString path = TempFolder() + (as.isEmpty() ? name : as);
+    QFile::remove(path);
+    EXPECT_TRUE(QFile::copy(Fixture("sound/" + name), path)) << name.toStdString();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+  }
+
+  // Appends a song row (numbered, the path under "Filename") and returns its number.
+  static int AddRow(controls::ListView& list, const QString& path, const QString& title = QStringLiteral("Song")) {
+    const int n = list.ListItems.Count() + 1;
+    controls::ListItem item = list.ListItems.Add(QString::number(n));
+    item.setSubItems(2, title);
+    item.setSubItems(list.ColumnHeaders.Count() - 1, path);
+    return n;
+  }
+  static void Select(controls::ListView& list, int row) { list.setSelectedItem(list.ListItems(row)); }
+
+  // Drags `list` (its selected row) onto `target` through the platform's
+  // in-process drag; whether the target took it.
+  static bool Drop(controls::ListView& list, QWidget& target) {
+    controls::DragSource source;
+    source.Control = list.View();
+    controls::DragPayload payload(source);
+    return controls::SimulateDrop(&target, payload, QPoint(2, 2));
+  }
+
+  // Real mouse events, as the window system delivers them.
+  static void Mouse(QWidget& widget, QEvent::Type type, Qt::MouseButtons held) {
+    const QPointF at(1, 1);
+    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+  }
+  static void Click(QWidget& widget) {
+    Mouse(widget, QEvent::MouseButtonPress, Qt::LeftButton);
+    Mouse(widget, QEvent::MouseButtonRelease, Qt::NoButton);
+  }
+  static void DoubleClick(QWidget& widget) {
+    Click(widget);
+    Mouse(widget, QEvent::MouseButtonDblClick, Qt::LeftButton);
+    Mouse(widget, QEvent::MouseButtonRelease, Qt::NoButton);
+  }
+
+  std::vector<QString> MessageTexts(const QString& type = QStringLiteral("Simple")) const {
+    std::vector<QString> texts;
+    for (const auto& m : messages)
+      if (m.Type == type) texts.push_back(m.Message);
+    return texts;
+  }
+
+  // The picture number a control of picPLMenu shows.
+  int ButtonPicture(int index) const { return frm->picPLMenu()(index).Picture().Number(); }
+  // The five digits of a LED group as text, "mmsst".
+  QString Digits(int first) const {
+    QString text;
+    for (int box : {0, 1, 3, 4, 5}) text += QString::number(frm->picDigit(first + box).Picture().Number() - 1);
+    return text;
+  }
+  QString BPMDigits(int deck) const {
+    QString text;
+    for (int i = 0; i < 4; ++i) text += QString::number(frm->picBPMDigit((deck - 1) * 4 + i).Picture().Number() - 1);
+    return text;
+  }
+
+  static sound::SoundEngine& Engine(int output) { return *Engines()[output - 1]; }
+
+  player::frmPlayer* frm = nullptr;
+  std::vector<frame::MessageRow> messages;
+};
+
+}  // namespace player_test
