@@ -4,10 +4,22 @@
 #include "player/window/frmPlayer.h"
 
 namespace player {
+namespace {
+
+// Set while a power-down for an end signal runs. Its pumps deliver signals
+// that arrive meanwhile (the desktop sends SIGHUP after SIGTERM, or asks
+// again): those must not start a second power-down inside the first.
+bool powerDownRunning = false;
+
+}  // namespace
 
 bool PowerDownOnEndSignal(frmPlayer& frm) {
-  if (frm.bPoweredDown) return true;
+  if (frm.bPoweredDown || powerDownRunning) return true;
   if (frm.bStartup) return false;
+  powerDownRunning = true;
+  struct Done {
+    ~Done() { powerDownRunning = false; }
+  } done;
   ticker::PowerDownAnswer(frm);
   return true;
 }

@@ -11,7 +11,8 @@ class frmPlayer;
 // Runs the power-down for an end signal. False while the window's load is
 // still running (its lists are half read, saving them would lose the rest):
 // the caller asks again once the load has ended. A window already powered
-// down is left as it is.
+// down, or one whose power-down for an end signal is running, is left as it
+// is.
 bool PowerDownOnEndSignal(frmPlayer& frm);
 
 }  // namespace player

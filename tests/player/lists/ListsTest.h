@@ -28,6 +28,8 @@ class ListsTest : public player_test::PlayerTest {
   static QString Events();
   // The message the ticker shows now.
   QString Ticker() const;
+  // What the ticker shows while no message has been shown.
+  static constexpr const char* kIdleTicker = "Message Center";
 
   player::frmPlayer* frm = nullptr;
   Playlists* lists = nullptr;

@@ -203,7 +203,7 @@ TEST_F(AddSong, RefusalsAddNothing) {
   lists->AddToPlaylist(&frm->lvwFull(), &frm->lvwDJPlaylist());
   lists->AddToPlaylist(&frm->lvwDJPlaylist(), &frm->lvwAutoDJList());  // empty source
   EXPECT_EQ(frm->lvwDJPlaylist().ListItems.Count() + frm->lvwAutoDJList().ListItems.Count(), 0);
-  EXPECT_EQ(Ticker(), "");
+  EXPECT_EQ(Ticker(), kIdleTicker);
   EXPECT_TRUE(Errors().isEmpty());
 }
 
@@ -270,7 +270,7 @@ TEST_F(RowOps, MoveIsRefusedInTheIPodListAndIgnoredInNotes) {
   Show(frm->lvwIPod());
   frm->lvwIPod().setSelectedItem(frm->lvwIPod().ListItems(1));
   lists->MoveCurrentSong(true, false);  // at the edge: no message
-  EXPECT_EQ(Ticker(), "");
+  EXPECT_EQ(Ticker(), kIdleTicker);
   lists->MoveCurrentSong(false, false);
   EXPECT_EQ(Ticker(), "Cannot move songs in this list.");
   frm->lblMessage->setCaption({});
@@ -314,7 +314,7 @@ TEST_F(RowOps, MixUpLimit) {
   modVariables::lngMixUpMax = 3;
   FillLetters(frm->lvwDJPlaylist(), {"a", "b", "c"});
   lists->MixUpCurrentList();
-  EXPECT_EQ(Ticker(), "");
+  EXPECT_EQ(Ticker(), kIdleTicker);
   FillLetters(frm->lvwDJPlaylist(), {"d"});
   frm->lvwDJPlaylist().setSelectedItem(frm->lvwDJPlaylist().ListItems(2));
   const QStringList before = Column(frm->lvwDJPlaylist(), 3);

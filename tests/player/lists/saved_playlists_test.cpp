@@ -216,7 +216,8 @@ TEST_F(Saved, FocusOfEveryBoxSelectsItsTextAndKeepsTheFocusFlag) {
 }
 
 // Enter in a tag editor field saves the selected song's tags; the name box
-// never does. The save starts by asking for the selected song's path.
+// never does. The field asks for the selected song's path, and the panel
+// button it presses asks again.
 TEST_F(Saved, EnterInATagFieldAsksForTheSelectedSong) {
   const QString asked = "Selected filename: /m/a.mp3";
   QTest::keyClick(&frm->txtMP3Info_(0), Qt::Key_Return);  // no song selected
@@ -225,7 +226,7 @@ TEST_F(Saved, EnterInATagFieldAsksForTheSelectedSong) {
   QTest::keyClick(&frm->txtMP3Info_(5), Qt::Key_Return);
   EXPECT_EQ(Events().count(asked), 0);
   QTest::keyClick(&frm->txtMP3Info_(1), Qt::Key_Return);
-  EXPECT_EQ(Events().count(asked), 1);
+  EXPECT_EQ(Events().count(asked), 2);
 }
 
 TEST_F(Saved, CloseAllMoreMenuSubWindowsHidesTheSubPanels) {

@@ -144,5 +144,32 @@ TEST_F(EndSignalTest, AnEndSignalDuringTheLoadWaitsForItsEnd) {
   EXPECT_TRUE(QFile::exists(Profile("playlists/djplaylist.vlm")));
 }
 
+// The desktop may ask again (SIGHUP after SIGTERM) while the power-down
+// pumps events: that second signal must not start a power-down inside the
+// running one.
+TEST_F(EndSignalTest, ASignalDuringThePowerDownStartsNoSecondOne) {
+  player::frmPlayer& frm = Load();
+  int depth = 0;
+  bool raisedAgain = false, nestedPowerDown = false;
+  platform::EndSignals endSignals([&] {
+    ++depth;
+    if (!raisedAgain) {
+      raisedAgain = true;
+      ASSERT_EQ(::raise(SIGHUP), 0);  // delivered at the power-down's first pump
+    }
+    const bool poweredDownBefore = frm.bPoweredDown;
+    player::PowerDownOnEndSignal(frm);
+    if (depth > 1 && !poweredDownBefore && frm.bPoweredDown) nestedPowerDown = true;
+    --depth;
+  });
+  ASSERT_EQ(::raise(SIGTERM), 0);
+  QElapsedTimer waited;
+  waited.start();
+  while (!(frm.bPoweredDown && depth == 0) && waited.elapsed() < 5000) platform::DoEvents();
+  ASSERT_TRUE(frm.bPoweredDown);
+  EXPECT_TRUE(raisedAgain);
+  EXPECT_FALSE(nestedPowerDown);
+}
+
 }  // namespace
 }  // namespace player_test
