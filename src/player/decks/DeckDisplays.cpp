@@ -2,29 +2,27 @@
 
 #include <algorithm>
 
-#include "frame/TimeFormat.h"
 #include "frame/utilities/modProgressBar.h"
 #include "player/decks/Deck.h"
+#include "player/displays/LedDigits.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::decks {
 
+namespace {
+// The five digit boxes of the LED group that starts at picDigit `first`.
+displays::TimeBoxes Group(frmPlayer& frm, int first) {
+  return {&frm.picDigit(first), &frm.picDigit(first + 1), &frm.picDigit(first + 3), &frm.picDigit(first + 4),
+          &frm.picDigit(first + 5)};
+}
+}  // namespace
+
 void ShowTime(frmPlayer& frm, int first, double seconds) {
-  // The group has two minute digits: clamp rather than let a third minute
-  // digit slide the seconds into the wrong places.
-  const QString text = frame::SecondsToTime(std::clamp(seconds, 0.0, 99 * 60 + 59.9));
-  const int positions[] = {0, 1, 3, 4, 6};
-  const int boxes[] = {0, 1, 3, 4, 5};
-  for (int i = 0; i < 5; ++i) {
-    const QChar c = positions[i] < text.size() ? text.at(positions[i]) : QChar('0');
-    if (!c.isDigit()) continue;
-    frm.picDigit(first + boxes[i]).setPicture(frm.imgTimerPics.ListImages(c.digitValue() + 1).Picture);
-  }
+  // A deck's times count from the song's start: nothing before it shows.
+  displays::DrawTimeText(frm, Group(frm, first), displays::LedTimeText(std::max(seconds, 0.0)));
 }
 
-void ShowZeroTime(frmPlayer& frm, int first) {
-  for (int box : {0, 1, 3, 4, 5}) frm.picDigit(first + box).setPicture(frm.imgTimerPics.ListImages(1).Picture);
-}
+void ShowZeroTime(frmPlayer& frm, int first) { displays::DrawTimeText(frm, Group(frm, first), displays::LedTimeText(0)); }
 
 void DrawSongProgress(frmPlayer& frm, int index, long minimum, long maximum, long value) {
   modProgressBar::DrawProgressBar(frm.picSongProgress(index), minimum, maximum, value, false, 0xFFFFFF, 0xFF0000,
