@@ -57,6 +57,20 @@ TEST_F(ButtonTest, LoadButtonWithTheNotesOrNoSelectionLoadsNothing) {
   EXPECT_EQ(frm->lvwDJPlaylist().ListItems.Count(), 1);
 }
 
+// A load that fails on the way (bytes the engine cannot open) gives up no
+// row: the song stays waiting in the list that gives rows up.
+TEST_F(ButtonTest, FailedLoadKeepsTheRowOfAListThatGivesRowsUp) {
+  player::views::ShowPage(*frm, kDJPlaylist);
+  controls::ListView& list = frm->lvwDJPlaylist();
+  list.ListItems.Clear();
+  Select(list, AddRow(list, Song("garbage.mp3", "garbage.wma")));
+  AddRow(list, Song("deck.mp3"));
+  Click(frm->picPLMenu()(142));
+  EXPECT_EQ(modVariables::lngP1Channel, 0);
+  EXPECT_EQ(frm->DeckP1.sFilename, "");
+  EXPECT_EQ(list.ListItems.Count(), 2);
+}
+
 TEST_F(ButtonTest, RowIsFoundByItsNumber) {
   player::views::ShowPage(*frm, kLibrary);
   controls::ListView& list = frm->lvwFull();
