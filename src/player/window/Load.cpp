@@ -12,6 +12,7 @@
 #include "player/organiser/MoveSongOrganizers.h"
 #include "player/songs/GenreList.h"
 #include "player/ticker/Ticker.h"
+#include "player/ticker/TickerDisplay.h"
 #include "player/window/Companions.h"
 #include "player/window/Load.h"
 #include "player/window/ScreenSaver.h"
@@ -56,11 +57,10 @@ void SettingsStage(frmPlayer& frm, frame::Trap& t) {
   t.step([&] { ticker::LoadRandomMessageList(frm); });
   t.step([] { modWinHook::InstallKeyboardHook(); });
   ReadAutoDJSettings(frm, t);
-  t.step([&] {
-    frm.bNoMessage = true;
-    frm.bScrollMessage = false;
-    frm.sngJogMoveTime = platform::clock().Monotonic();
-  });
+  // A message the settings showed (the play-stats note of the Auto-DJ
+  // options) ends here: the window opens on the idle ticker.
+  t.step([&] { ticker::TurnOffPlayerMessages(frm); });
+  t.step([&] { frm.sngJogMoveTime = platform::clock().Monotonic(); });
 }
 
 }  // namespace load

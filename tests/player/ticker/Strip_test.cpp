@@ -13,6 +13,17 @@ namespace {
 
 using StripTest = PlayerTest;
 
+// Reading the Auto-DJ options shows the play-stats note while the window
+// loads; the window still opens on the idle ticker, its text window hidden.
+TEST_F(StripTest, TheWindowOpensOnTheIdleTicker) {
+  SetProfile("AUTODJ", "LOGSTATS", "True");
+  player::frmPlayer& frm = Load();
+  EXPECT_TRUE(player::ticker::ShowsLook(frm, player::ticker::kIdleLook));
+  EXPECT_FALSE(frm.picMessHolder().isVisible());
+  EXPECT_TRUE(frm.bNoMessage);
+  EXPECT_FALSE(frm.bScrollMessage);
+}
+
 TEST_F(StripTest, ThePanelScrollsInsideTheWindowWhichStaysInTheLook) {
   player::frmPlayer& frm = Load();
   controls::PictureBox& look = frm.picUnchanged(1);
