@@ -1,5 +1,6 @@
 // Removing, adding, moving and mixing up rows of the list shown.
 #include <QSet>
+#include <QTest>
 
 #include "ListsTest.h"
 #include "frame/Messages.h"
@@ -130,7 +131,8 @@ TEST_F(RowOps, RemovingFromAFavoritesSectionRewritesThatSectionsFile) {
   Show(frm->lvwFavSecSongs(0));
   for (const char* expected : {"2	y	b	t	g	/m/y.mp3\r\n3	z	c	t	g	/m/z.mp3\r\n", "3	z	c	t	g	/m/z.mp3\r\n"}) {
     frm->lvwFavSecSongs(0).setSelectedItem(frm->lvwFavSecSongs(0).ListItems(1));
-    lists->RemoveItemFromList();
+    controls::PictureBox& remove = frm->picPLMenu_(5);  // the Remove button
+    QTest::mouseClick(&remove, Qt::LeftButton, {}, remove.rect().center());
     EXPECT_EQ(ReadFile(ListFile("favorites/Slow.lst")), expected);
   }
   EXPECT_EQ(Column(frm->lvwFavSecSongs(0), 1), QStringList{"1"});
