@@ -84,7 +84,9 @@ void MeterSources(frmPlayer& frm) {
 void Clock(frmPlayer& frm) {
   frm.picClock = new controls::PictureBox(frm.picMain);
   frm.picClock->setBackColor(controls::SystemColor(7));
-  frm.picClock->Move((face::kFaceWidth - 3495) / 2, 6270, 3495, 345);
+  // Below the song lists, right of centre: the ticker strip under them keeps
+  // its whole width for the messages.
+  frm.picClock->Move(9465, 5400, 3495, 345);
   controls::Label& weekday = frm.lblPlaylistInfo()(0);
   weekday.setParent(frm.picClock);
   Look(weekday, {}, QStringLiteral("Trebuchet MS"), 11.25, kWhite, controls::vbRightJustify);
