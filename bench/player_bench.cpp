@@ -6,7 +6,6 @@
 //   farewell) included;
 // - player_load_100k_work_ms: the same load without that pause, the work
 //   alone (the median of three loads).
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,15 +13,14 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
-#include "frame/ErrorReporter.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmLoading.h"
 #include "platform/Dialogs.h"
-#include "player/window/Companions.h"
 #include "player/window/Pause.h"
 #include "player/window/frmPlayer.h"
 #include "support/Figures.h"
+#include "support/PlayerProfile.h"
 
 namespace {
 
@@ -46,20 +44,11 @@ void MakeProfile() {
   static bool made = false;
   if (made) return;
   made = true;
-  qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toUtf8());
-  modVariables::sBasePath = dir.path() + "/Default/";
-  modVariables::sProfileName = "Default";
-  modVariables::sPlaylistVersion = "2.0";
-  modVariables::bConvertPlaylists = false;
-  modErrorHandling::bErrorTrapping = true;
-  modErrorHandling::sErrorProfile = "JUSTLOG";
-  QDir().mkpath(modVariables::sBasePath + "playlists");
-  QDir().mkpath(modVariables::sBasePath + "config/options");
+  bench::MakePlayerProfile(dir.path());
   QFile file(modVariables::sBasePath + "playlists/fullplaylist.vlm");
   if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the list file");
   file.write(LibraryFile());
   file.close();
-  player::companions::setStarter([](const QString&) { return true; });
 }
 
 // One load of a fresh window, in milliseconds.

@@ -6,7 +6,6 @@
 // 0.05. Mixing the sound is the engines' work on their own threads in real
 // play and is left out of the figure.
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -14,17 +13,16 @@
 
 #include "audio/Engines.h"
 #include "audio/SoundState.h"
-#include "frame/ErrorReporter.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmLoading.h"
 #include "platform/Clock.h"
 #include "platform/sound/DecodedSong.h"
 #include "player/decks/DeckVariables.h"
-#include "player/window/Companions.h"
 #include "player/window/Pause.h"
 #include "player/window/frmPlayer.h"
 #include "support/Figures.h"
+#include "support/PlayerProfile.h"
 
 namespace {
 
@@ -74,16 +72,7 @@ void KeepPlaying(int deck) {
 
 void TicksCpuShare(benchmark::State& state) {
   QTemporaryDir dir;
-  qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toUtf8());
-  modVariables::sBasePath = dir.path() + "/Default/";
-  modVariables::sProfileName = "Default";
-  modVariables::sPlaylistVersion = "2.0";
-  modVariables::bConvertPlaylists = false;
-  modErrorHandling::bErrorTrapping = true;
-  modErrorHandling::sErrorProfile = "JUSTLOG";
-  QDir().mkpath(modVariables::sBasePath + "playlists");
-  QDir().mkpath(modVariables::sBasePath + "config/options");
-  player::companions::setStarter([](const QString&) { return true; });
+  bench::MakePlayerProfile(dir.path());
   player::setPause([](int) {});
   platform::FakeClock clock;
   platform::setClock(&clock);

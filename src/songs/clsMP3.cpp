@@ -8,6 +8,7 @@
 
 #include "songs/FileAttributes.h"
 #include "songs/Genres.h"
+#include "songs/SpaceTrim.h"
 #include "songs/Windows1252.h"
 
 namespace songs {
@@ -15,13 +16,6 @@ namespace {
 
 constexpr int kTagSize = 128;
 
-// Leading and trailing spaces (code 32 only) removed.
-QString trimSpaces(const QString& text) {
-  qsizetype from = 0, to = text.size();
-  while (from < to && text[from] == QChar(' ')) ++from;
-  while (to > from && text[to - 1] == QChar(' ')) --to;
-  return text.mid(from, to - from);
-}
 
 // The number `text` reads as (blanks around it allowed), if it reads as one.
 std::optional<double> readNumber(const QString& text) {
@@ -54,7 +48,7 @@ void clsMP3::SetFileAttributes(const QString& sAttributes) { songs::SetFileAttri
 
 bool clsMP3::FileExists() const { return !filePath_.isEmpty() && QFileInfo::exists(filePath_); }
 
-QString clsMP3::tagText(const QString& field) const { return tagPresent_ ? trimSpaces(field) : QString(); }
+QString clsMP3::tagText(const QString& field) const { return tagPresent_ ? TrimSpaces(field) : QString(); }
 
 int clsMP3::ReadMP3Info() {
   // A reused object forgets the previous file first, so that no value of it
@@ -100,7 +94,7 @@ int clsMP3::WriteID3Tag() {
   SetFileAttributes(QStringLiteral("Normal"));
 
   // A genre held as a number text is taken as that genre number.
-  const QString genre = trimSpaces(genre_);
+  const QString genre = TrimSpaces(genre_);
   bool isNumber = false;
   const int genreNumber = genre.toInt(&isNumber);
   const int genreByte = isNumber ? (genreNumber >= 0 && genreNumber <= 158 ? genreNumber : 255) : GenreNumber(genre);
@@ -150,7 +144,7 @@ QByteArray clsMP3::commentAndTrackBytes() const {
   if (tagRead && !trackSet_) return bytes + (readTrackByte ? commentAndTrack_[29] : '\0');
   // A track text that is not a whole number from 0 to 255 is track 0.
   bool isNumber = false;
-  const int trackNumber = trimSpaces(track_).toInt(&isNumber);
+  const int trackNumber = TrimSpaces(track_).toInt(&isNumber);
   return bytes + static_cast<char>(isNumber && trackNumber >= 0 && trackNumber <= 255 ? trackNumber : 0);
 }
 

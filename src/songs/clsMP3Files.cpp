@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "songs/FileAttributes.h"
+#include "songs/SpaceTrim.h"
 #include "songs/clsMP3.h"
 
 namespace songs {
@@ -15,12 +16,6 @@ namespace {
 
 constexpr int kTagSize = 128;
 
-QString trimSpaces(const QString& text) {
-  qsizetype from = 0, to = text.size();
-  while (from < to && text[from] == QChar(' ')) ++from;
-  while (to > from && text[to - 1] == QChar(' ')) --to;
-  return text.mid(from, to - from);
-}
 
 // A song file itself: a regular file, not a link to one elsewhere.
 bool isSongFile(const QString& path) {
@@ -43,21 +38,21 @@ int clsMP3::RenameFile(QString& NewName) {
       {"%y", Year()},   {"%g", Genre()}, {"%c", Comment()},
   };
   for (const auto& [placeholder, text] : fields) NewName.replace(QLatin1String(placeholder), text);
-  NewName = trimSpaces(NewName);
+  NewName = TrimSpaces(NewName);
   if (NewName.endsWith(QChar('-')) || NewName.endsWith(QChar(' ')) || NewName.endsWith(QChar('_'))) {
-    NewName = trimSpaces(NewName);
+    NewName = TrimSpaces(NewName);
     NewName.chop(1);
   }
   // Whole seconds of the stored play time, half to even.
   const qint64 seconds = std::llrint(std::nearbyint(static_cast<double>(playTime_)));
   const std::pair<const char*, QString> header[] = {
-      {"%b", trimSpaces(bitRate_)},
-      {"%f", trimSpaces(samplerate_)},
+      {"%b", TrimSpaces(bitRate_)},
+      {"%f", TrimSpaces(samplerate_)},
       {"%s", QString::number(seconds)},
       {"%m", QString::number(seconds / 60) + QChar(':') + QStringLiteral("%1").arg(seconds % 60, 2, 10, QChar('0'))},
-      {"%x", trimSpaces(channelMode_)},
-      {"%l", trimSpaces(layer_)},
-      {"%v", trimSpaces(mpegVersion_)},
+      {"%x", TrimSpaces(channelMode_)},
+      {"%l", TrimSpaces(layer_)},
+      {"%v", TrimSpaces(mpegVersion_)},
   };
   for (const auto& [placeholder, text] : header) NewName.replace(QLatin1String(placeholder), text);
   NewName.remove(QChar(0)).remove(QChar(1)).replace(QChar('"'), QChar('\''));
