@@ -2,9 +2,7 @@
 
 #include <QCloseEvent>
 
-#include "frame/ErrorReporter.h"
 #include "frame/startup/frmLoading.h"
-#include "lists/PlaylistRowCells.h"
 #include "platform/Dialogs.h"
 #include "platform/controls/ControlArray.h"
 #include "player/autodj/AutoDJOptions.h"
