@@ -300,15 +300,113 @@ void jog(QPainter& p, const PictureRow& row, const QRectF& r) {
   p.setPen(QPen(kEdge, 1));
   p.setBrush(QColor(0x14, 0x16, 0x19));
   p.drawRoundedRect(QRectF(24 * sx, 22 * sy, 234 * sx, 124 * sy), 8, 8);
-  jogKey(p, QRectF(42 * sx, 153 * sy, 96 * sx, 88 * sy), Symbol::Cue, QStringLiteral("CUE"), row.Value & 1);
-  jogKey(p, QRectF(144 * sx, 150 * sy, 97 * sx, 92 * sy), Symbol::Play, QStringLiteral("PLAY"), row.Value & 2);
+  if (!(row.Value & 8)) {
+    jogKey(p, QRectF(42 * sx, 153 * sy, 96 * sx, 88 * sy), Symbol::Cue, QStringLiteral("CUE"), row.Value & 1);
+    jogKey(p, QRectF(144 * sx, 150 * sy, 97 * sx, 92 * sy), Symbol::Play, QStringLiteral("PLAY"), row.Value & 2);
+  } else {
+    // The effect view: the centre is empty, black, for the effect panel.
+    p.setPen(QPen(kEdge, 1));
+    p.setBrush(Qt::black);
+    p.drawEllipse(c, radius * 0.8, radius * 0.8);
+  }
   QFont font = controls::VbFont(QStringLiteral("Tahoma"), 8, true);
   font.setPixelSize(std::max(8, int(11 * sy)));
   p.setFont(font);
   p.setPen(kInk);
-  const bool left = row.Value & 4;
-  const QRectF corner = left ? QRectF(2 * sx, 258 * sy, 40 * sx, 20 * sy) : QRectF(240 * sx, 258 * sy, 40 * sx, 20 * sy);
-  p.drawText(corner, Qt::AlignCenter, QStringLiteral("Info"));
+  // Deck 1: FX top left, Info bottom right, its number bottom left; deck 2 mirrored.
+  const bool second = row.Value & 4;
+  const QRectF info = second ? QRectF(2 * sx, 258 * sy, 40 * sx, 20 * sy) : QRectF(240 * sx, 258 * sy, 40 * sx, 20 * sy);
+  const QRectF fx = second ? QRectF(236 * sx, 3 * sy, 44 * sx, 18 * sy) : QRectF(2 * sx, 3 * sy, 44 * sx, 18 * sy);
+  const QRectF number = second ? QRectF(240 * sx, 258 * sy, 40 * sx, 20 * sy) : QRectF(2 * sx, 258 * sy, 40 * sx, 20 * sy);
+  p.drawText(info, Qt::AlignCenter, QStringLiteral("Info"));
+  p.setPen(kAccent);
+  p.drawText(fx, Qt::AlignCenter, QStringLiteral("FX"));
+  p.drawText(number, Qt::AlignCenter, second ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
+// A pop-up menu: rows of equal height, titles in the accent colour over
+// the panel, items as keys; one item may be drawn pressed.
+void menu(QPainter& p, const PictureRow& row, const QRectF& r) {
+  p.fillRect(r, QColor(0x1b, 0x1d, 0x20));
+  p.setPen(QPen(kEdge, 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
+  const QStringList rows = row.Caption.split(QLatin1Char('|'));
+  const double h = (r.height() - 4) / std::max<qsizetype>(1, rows.size());
+  for (int i = 0; i < rows.size(); ++i) {
+    QString text = rows[i];
+    const QRectF cell(r.left() + 3, r.top() + 2 + i * h, r.width() - 6, h);
+    const bool title = text.startsWith(QLatin1Char('*'));
+    if (title) text.remove(0, 1);
+    if (text.trimmed().isEmpty()) continue;
+    int flags = Qt::AlignCenter;
+    if (title) {
+      p.setFont(fittedFont(text, cell.adjusted(4, 2, -4, -2), cell.height() * 0.45, flags));
+      p.setPen(kAccent);
+      p.drawText(cell, flags, text);
+      p.setPen(QPen(kAccent.darker(200), 1));
+      p.drawLine(QPointF(cell.left() + 6, cell.bottom() - 1), QPointF(cell.right() - 6, cell.bottom() - 1));
+      continue;
+    }
+    const bool pressed = i == row.Value;
+    const QRectF key = cell.adjusted(2, 2, -2, -2);
+    face(p, key, pressed);
+    p.setFont(fittedFont(text, key.adjusted(6, 2, -6, -2), key.height() * 0.42, flags));
+    p.setPen(pressed ? kAccent : kInk);
+    p.drawText(key.translated(pressed ? 1 : 0, pressed ? 1 : 0), flags, text);
+  }
+}
+
+void caption(QPainter& p, const QRectF& box, const QString& text, double pixels, const QColor& ink) {
+  QString fitted = text;
+  int flags = Qt::AlignCenter;
+  p.setFont(fittedFont(fitted, box, pixels, flags));
+  p.setPen(ink);
+  p.drawText(box, flags, fitted);
+}
+
+// An effect's settings panel (175 x 116, the lowest rows hidden by its box).
+void fxPanel(QPainter& p, const PictureRow& row, const QRectF& r) {
+  p.fillRect(r, QColor(0x14, 0x16, 0x19));
+  p.setPen(QPen(kEdge, 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
+  const QRectF heading(r.left() + 6, r.top() + 4, r.width() - 12, 22);
+  switch (row.Value) {
+    case 0: {
+      caption(p, heading, QStringLiteral("Peak Percentage"), 13, kAccent);
+      const QRectF minus(6, 34, 32, 54), plus(138, 34, 32, 54), well(42, 36, 92, 50);
+      p.setPen(QPen(kEdge, 1));
+      p.setBrush(Qt::black);
+      p.drawRoundedRect(well, 5, 5);
+      face(p, minus, false);
+      face(p, plus, false);
+      DrawSymbol(p, Symbol::Minus, minus.adjusted(6, 16, -6, -16), kInk);
+      DrawSymbol(p, Symbol::Plus, plus.adjusted(6, 16, -6, -16), kInk);
+      break;
+    }
+    case 1:
+    case 2: {
+      caption(p, heading, QStringLiteral("Choose A Brake"), 13, kAccent);
+      const QRectF manual(8, 28, 78, 67), automatic(89, 29, 78, 60);
+      const bool lit = row.Value == 2;
+      face(p, manual, lit);
+      caption(p, manual.adjusted(4, 4, -4, -4), QStringLiteral("Manual Brake via Jog"), 12, lit ? kAccent : kInk);
+      face(p, automatic, false);
+      caption(p, QRectF(automatic.left() + 3, automatic.top() + 3, automatic.width() - 6, 28),
+              QStringLiteral("Auto... Touch Here"), 11, kInk);
+      break;
+    }
+    default: {
+      caption(p, heading, QStringLiteral("Auto Brake"), 13, kAccent);
+      const QRectF notice(10, 30, r.width() - 20, 60);
+      p.setPen(QPen(kAccent.darker(150), 1));
+      p.setBrush(Qt::black);
+      p.drawRoundedRect(notice, 6, 6);
+      caption(p, notice.adjusted(6, 4, -6, -4), QStringLiteral("Activated - braking..."), 14, QColor(0xff, 0xd0, 0x40));
+      break;
+    }
+  }
 }
 
 }  // namespace
@@ -336,6 +434,8 @@ QImage DrawPicture(const PictureRow& row) {
     case Symbol::Ticker: ticker(p, row, r); break;
     case Symbol::Bracket: bracket(p, r); break;
     case Symbol::Jog: jog(p, row, r); break;
+    case Symbol::Menu: menu(p, row, r); break;
+    case Symbol::FxPanel: fxPanel(p, row, r); break;
     default: button(p, row, r); break;
   }
   return image;

@@ -39,7 +39,14 @@ enum class Symbol {
   Bracket,    // a connector joining a pop-up on its right to what opened it
   Jog,        // a deck's jog wheel with its Cue and Play zones and Info corner:
               // Value bit 0 Cue pressed, bit 1 Play pressed, bit 2 the Info
-              // corner on the left (deck 2); Steps the platter mark's turn (0-3)
+              // corner on the left (deck 2), bit 3 an empty centre without
+              // the keys; Steps the platter mark's turn (0-3)
+  Menu,       // a pop-up menu: Caption holds its rows separated by "|", a
+              // row starting with "*" is a title; Value is the row drawn
+              // pressed (-1 none)
+  FxPanel,    // an effect settings panel: Value 0 the peak with minus and
+              // plus keys, 1 the brake choice, 2 the same with the manual
+              // brake lit, 3 the armed automatic brake's notice
 };
 
 struct PictureRow {

@@ -136,7 +136,9 @@ void DrawSymbol(QPainter& p, Symbol symbol, const QRectF& b, const QColor& ink) 
     case Symbol::LedText:
     case Symbol::Ticker:
     case Symbol::Bracket:
-    case Symbol::Jog: break;
+    case Symbol::Jog:
+    case Symbol::Menu:
+    case Symbol::FxPanel: break;
     case Symbol::Tick: tick(p, b, ink); break;
     case Symbol::LockOpen: padlock(p, b, ink, false); break;
     case Symbol::LockClosed: padlock(p, b, ink, true); break;

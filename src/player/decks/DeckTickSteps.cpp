@@ -5,6 +5,5 @@ namespace player::decks {
 void CheckLoops(frmPlayer&) {}
 void AutoDJHandOver(frmPlayer&) {}
 void CheckEndOfSong(frmPlayer&, int) {}
-void HoldCueAndJog(frmPlayer&) {}
 
 }  // namespace player::decks

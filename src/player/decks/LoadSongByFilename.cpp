@@ -14,6 +14,7 @@
 #include "player/decks/DeckDisplays.h"
 #include "player/decks/DeckVariables.h"
 #include "player/decks/Decks.h"
+#include "player/mixer/BrakeAuto.h"
 #include "player/decks/SongTags.h"
 #include "player/window/frmPlayer.h"
 #include "songs/SongIDLookup.h"
@@ -119,6 +120,7 @@ bool LoadSongByFilename(frmPlayer& frm, bool bPlayer1, const QString& sFile, boo
   bool loaded = false;
   t.step([&] { loaded = LoadCue(frm, bHeadphone ? 3 : d.number, sFile, 0); });
   if (!loaded || t.left()) return false;
+  if (!bHeadphone) mixer::CancelDeckEffects(frm, d.number);
   s.bCueSet = true;
   s.bCuePreset = false;
 

@@ -6,6 +6,7 @@
 #include "player/decks/DeckDisplays.h"
 #include "player/decks/DeckVariables.h"
 #include "player/decks/Decks.h"
+#include "player/mixer/BrakeAuto.h"
 #include "player/mixer/PlayerControls.h"
 #include "player/window/frmPlayer.h"
 
@@ -19,6 +20,7 @@ void StopPlayer(frmPlayer& frm, int deck, bool bForce) {
   DeckSound sound = d.sound();
   if (d.lngChannel != 0 && !sound.FSOUND_GetPaused(d.lngChannel) && !bForce) return;
   if (d.lngChannel == 0) return;
+  mixer::CancelDeckEffects(frm, deck);
   t.step([&] { frm.picJog(d.index()).setPicture(frm.imgJog.ListImages(d.jogRest()).Picture); });
   s.iEchoCurr = 0;
   s.iFlangerCurr = 0;

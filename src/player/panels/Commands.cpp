@@ -23,7 +23,6 @@ void SavedPlaylistsButton(frmPlayer&, int) {}
 void SaveBoxButton(frmPlayer&, int) {}
 void ClearPlaylistEntry(frmPlayer&) {}
 void PlayHistoryButton(frmPlayer&, int) {}
-void MixerButton(frmPlayer&, int) {}
 void AutoDJListEntry(frmPlayer&) {}
 void NewSongsReviewButton(frmPlayer&, int) {}
 void TrackPlaysEntry(frmPlayer&) {}

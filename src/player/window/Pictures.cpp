@@ -71,17 +71,6 @@ void TimerPics() {
   pictures::AddRows(QStringLiteral("imgTimerPics"), rows);
 }
 
-void Jogs() {
-  std::vector<pictures::PictureRow> rows;
-  // 1-4 deck 1, 5-8 deck 2 (Info on the left): at rest, Cue pressed, Play
-  // pressed, both pressed.
-  for (int frame = 0; frame < 8; ++frame) {
-    rows.push_back({.Number = frame + 1, .Size = {282, 281}, .Glyph = Symbol::Jog, .Caption = {}, .Pressed = false,
-                    .Value = (frame % 4) | (frame >= 4 ? 4 : 0), .Steps = 0});
-  }
-  pictures::AddRows(QStringLiteral("imgJog"), rows);
-}
-
 void Playlists() {
   std::vector<pictures::PictureRow> rows;
   for (int page = 0; page <= 10; ++page) rows.push_back(Face(page + 1, {71, 32}, Symbol::None, PageName(page)));
@@ -113,7 +102,6 @@ const char* PageName(int page) {
 void RegisterPlayerPictures() {
   Buttons();
   TimerPics();
-  Jogs();
   Playlists();
   Knobs();
   Volume();

@@ -12,6 +12,8 @@ extern int lngUnlockPlayers;
 extern bool bRandomHelp;
 // Auto-DJ is on: the Auto-DJ button and the Track Plays entry show it.
 extern bool bAutoDJ;
+// The crossfader position the Auto-DJ steps during its cross-fade.
+extern int iCrossfade;
 // The window itself has the keyboard focus: keys go to it.
 extern bool bTextFocus;
 // A PC shut-down is counting down after power-down, since sngShutdownTime

@@ -7,6 +7,8 @@
 #include "platform/controls/ControlArray.h"
 #include "player/autodj/AutoDJOptions.h"
 #include "player/decks/Decks.h"
+#include "player/mixer/FxFace.h"
+#include "player/mixer/FxPictures.h"
 #include "player/panels/DeckLoadButtons.h"
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelButtons.h"
@@ -24,11 +26,13 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   RegisterPlayerPictures();
   ticker::RegisterTickerPictures();
   panels::RegisterPanelPictures();
+  mixer::RegisterFxPictures();
   setWindowTitle(platform::AppTitle());
   BuildControls();
   BuildLists();
   ConnectHandlers();
   decks::BuildDeckFace(*this);
+  mixer::BuildFxFace(*this);
   CreateTimers();
   autodj::WireOptions(*this);
   panels::InstallPanels(*this);

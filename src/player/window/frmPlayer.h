@@ -27,6 +27,7 @@
 #include "platform/listview/ListView.h"
 #include "platform/pictures/ImageList.h"
 #include "player/decks/DeckState.h"
+#include "player/mixer/FxDeckState.h"
 #include "player/window/ProgressBar.h"
 
 namespace player {
@@ -130,6 +131,10 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::PictureBox* picMainMiddle;
   controls::ControlArray<controls::PictureBox> picFXSettings{this};
   controls::ControlArray<controls::PictureBox> picFXMenu{this};
+  // The hot spots of the FX menus, the Auto-DJ panels and the playlist
+  // selector (0-38), and of the decks' effect panels (0-13).
+  controls::ControlArray<controls::Label> lblFXLabel{this};
+  controls::ControlArray<controls::Label> lblFXSettings{this};
   controls::ControlArray<controls::PictureBox> picMSButtons{this};
   controls::ControlArray<controls::PictureBox> picBeatLights{this};
   controls::ControlArray<controls::PictureBox> picMeter{this};
@@ -171,6 +176,11 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
       lblPlayer1Info{this}, lblPlayer1Play{this}, lblPlayer1Stop{this}, lblPlayer2Info{this}, lblPlayer2Play{this},
       lblPlayer2Stop{this};
   decks::DeckState DeckP1, DeckP2;
+  // The mixer's state of each deck (brakes, held-wheel search), and the jog
+  // wheels': one held at a time, and its reference angle in whole degrees.
+  mixer::FxDeckState FxP1, FxP2;
+  int iJogDown = 0;
+  int iJogAngle = 0;
 
   // The displays the ticks move besides the decks' own (displays/DisplayFace.cpp):
   // the editors' digits, the level meters' sources, the clock, and the

@@ -1,0 +1,183 @@
+#include "player/mixer/FxFace.h"
+
+#include "player/mixer/FxMenu.h"
+#include "player/mixer/FxSettings.h"
+#include "player/mixer/JogPictures.h"
+#include "player/mixer/JogWheel.h"
+#include "player/window/Face.h"
+#include "player/window/frmPlayer.h"
+
+namespace player::mixer {
+namespace {
+
+constexpr double kTwips = 15;  // a pixel
+
+// A see-through hot spot at a rectangle given in pixels of its panel.
+void Spot(frmPlayer& frm, int index, QWidget* panel, double x, double y, double w, double h) {
+  controls::Label& spot = frm.lblFXLabel.Load(index, panel);
+  spot.setBackStyle(controls::vbTransparent);
+  spot.Move(x * kTwips, y * kTwips, w * kTwips, h * kTwips);
+}
+
+void Menu(controls::PictureBox& menu, const pictures::Picture& picture) {
+  menu.setPicture(picture);
+  menu.Move(menu.Left(), menu.Top(), picture.Size().width() * kTwips, picture.Size().height() * kTwips);
+}
+
+void Menus(frmPlayer& frm) {
+  const auto button = [&](int number) { return frm.imgButtons.ListImages(number).Picture; };
+  Menu(frm.picFXMenu(0), button(179));
+  Menu(frm.picFXMenu(1), button(188));
+  Menu(frm.picFXMenu(2), button(184));
+  Menu(frm.picFXMenu(3), button(184));
+  Menu(frm.picFXMenu(4), button(174));
+  Menu(frm.picFXMenu(5), button(174));
+  // The Player Controls menus open over their deck's wheel, on the FX corner's side.
+  frm.picFXMenu(0).Move(120, 7050);
+  frm.picFXMenu(1).Move(15240 - 120 - frm.picFXMenu(1).Width(), 7050);
+
+  const struct { int index, panel; double x, y, w, h; } spots[] = {
+      {0, 0, 3, 3, 171, 34},    {1, 0, 3, 37, 171, 44},   {2, 0, 2, 82, 171, 44},   {3, 0, 2, 127, 171, 44},
+      {4, 1, 2, 127, 171, 44},  {5, 1, 2, 82, 171, 44},   {6, 1, 3, 37, 171, 44},   {7, 1, 4, 2, 171, 34},
+      {8, 3, 3, 2, 171, 44},    {9, 3, 2, 49, 171, 44},   {10, 3, 2, 96, 171, 44},  {11, 4, 3, 85, 171, 43},
+      {12, 4, 4, 129, 171, 43}, {13, 4, 3, 175, 171, 43}, {14, 2, 2, 96, 171, 44},  {15, 2, 2, 49, 171, 44},
+      {16, 2, 2, 3, 171, 44},   {17, 5, 5, 88, 171, 43},  {18, 5, 4, 132, 171, 43}, {19, 5, 4, 177, 171, 43},
+      {20, 4, 2, 222, 171, 43}, {21, 5, 4, 223, 171, 43}, {24, 5, 3, 39, 171, 43},  {26, 4, 4, 40, 171, 43},
+  };
+  for (const auto& s : spots) Spot(frm, s.index, &frm.picFXMenu(s.panel), s.x, s.y, s.w, s.h);
+  Spot(frm, 22, &frm.picPLMenu()(126), 5, 45, 171, 43);
+  Spot(frm, 23, &frm.picPLMenu()(126), 3, 91, 171, 43);
+  Spot(frm, 25, &frm.picPLMenu()(127), 120, 194, 51, 27);
+
+  // The playlist selector's rows, top to bottom. Its panel has no picture
+  // of its own, so the rows carry their names.
+  const struct { int index; const char* name; } rows[] = {
+      {27, "iPod"},      {29, "Notepad"},    {30, "Library"}, {31, "Requests"}, {32, "Auto-DJ"},    {33, "Favorites"},
+      {34, "DJ"},        {35, "Watch List"}, {36, "Searches"}, {37, "New Songs"}, {38, "Most Played"}};
+  const double rowHeight = 5340.0 / 11;
+  for (int r = 0; r < 11; ++r) {
+    controls::Label& row = frm.lblFXLabel.Load(rows[r].index, &frm.picPLMenu()(148));
+    row.setBackStyle(controls::vbTransparent);
+    row.setCaption(QString::fromLatin1(rows[r].name));
+    row.setFont(QStringLiteral("Tahoma"), 9, true);
+    row.setForeColor(face::kInk);
+    row.setAlignment(controls::vbCenter);
+    row.Move(0, r * rowHeight + 120, 2250, rowHeight - 60);
+  }
+  // The tag editor's status caption.
+  controls::Label& status = frm.lblFXLabel.Load(28, &frm.picPLMenu()(11));
+  status.setBackStyle(controls::vbTransparent);
+  status.setCaption(QStringLiteral("Reading File Information..."));
+  status.setFont(QStringLiteral("Tahoma"), 8, true);
+  status.setForeColor(controls::vbWhite);
+  status.Move(150, 4080, 7700, 300);
+
+  frm.lblFXLabel.Each([&frm](int index, controls::Label& spot) {
+    spot.Click = [&frm, index] { lblFXLabel_Click(frm, index); };
+    spot.MouseDown = [&frm, index](int, int, float, float) { lblFXLabel_MouseDown(frm, index); };
+    spot.MouseUp = [&frm, index](int, int, float, float) { lblFXLabel_MouseUp(frm, index); };
+  });
+}
+
+void Readout(controls::Label& label, const QString& caption, double points) {
+  label.setCaption(caption);
+  label.setFont(QStringLiteral("Trebuchet MS"), points, true);
+  label.setForeColor(controls::vbWhite);
+  label.setBackStyle(controls::vbTransparent);
+  label.setAlignment(controls::vbCenter);
+}
+
+// The effect panels' read-outs and hot spots, in twips of their boxes.
+void Panels(frmPlayer& frm) {
+  for (int deck : {1, 2}) {
+    const bool one = deck == 1;
+    QWidget* panel = &frm.picFXSettings(one ? 1 : 4);
+    controls::PictureBox& box = frm.picFXSettings(one ? 2 : 5);
+    box.setPicture({});
+    box.setBackColor(0);
+    box.setForeColor(face::kDimInk);
+    box.setFont(QStringLiteral("Tahoma"), 7, true);
+    box.CurrentX = 90;
+    box.CurrentY = 60;
+    box.Print(QStringLiteral("Current"));
+    controls::Label& current = frm.lblFXSettings.Load(one ? 0 : 13, &box);
+    Readout(current, QStringLiteral("0%"), 14.25);
+    current.Move(240, one ? 375 : 420, 1455, 405);
+    controls::Label& peak = frm.lblFXSettings.Load(one ? 1 : 8, panel);
+    Readout(peak, QStringLiteral("100%"), 20.25);
+    peak.Move(630, 585, 1455, 630);
+    const struct { int index; double left, top, width, height; } spots[] = {
+        {one ? 2 : 9, 90, 510, 480, 810},     {one ? 3 : 10, 2070, 510, 480, 810},
+        {one ? 4 : 11, 120, 420, 1170, 1005}, {one ? 5 : 12, 1335, 435, 1170, 900}};
+    for (const auto& s : spots) {
+      controls::Label& spot = frm.lblFXSettings.Load(s.index, panel);
+      spot.setBackStyle(controls::vbTransparent);
+      spot.Move(s.left, s.top, s.width, s.height);
+    }
+    controls::Label& type = frm.lblFXSettings.Load(one ? 6 : 7, panel);
+    Readout(type, QStringLiteral("None Sel."), 9.75);
+    type.Move(1350, 945, 1155, 390);
+    type.raise();  // over the lower part of the automatic brake's button
+  }
+  frm.lblFXSettings.Each([&frm](int index, controls::Label& spot) {
+    spot.Click = [&frm, index] { lblFXSettings_Click(frm, index); };
+  });
+}
+
+// Each deck's FX corner opens and closes its Player Controls menu.
+void FxCorners(frmPlayer& frm) {
+  for (int deck : {1, 2}) {
+    const int first = deck == 1 ? 6 : 12, last = deck == 1 ? 11 : 16;
+    const double left = deck == 1 ? 30 : 4230 - 30 - 720;
+    for (int k = first; k <= last; ++k) {
+      controls::Label& spot = frm.lblSongInfo.Load(k, &frm.picJog(deck - 1));
+      spot.setBackStyle(controls::vbTransparent);
+      spot.Move(left, 30 + (k - first) * 60, 720, 60);
+      spot.Click = [&frm, deck] {
+        controls::PictureBox& menu = frm.picFXMenu(deck - 1);
+        if (menu.Visible()) {
+          menu.hide();
+        } else {
+          menu.raise();
+          menu.show();
+        }
+      };
+    }
+  }
+}
+
+// The wheels' turns, and the deck keys' sunk looks on them.
+void Wheels(frmPlayer& frm) {
+  frm.picJog.Each([&frm](int index, controls::PictureBox& wheel) {
+    wheel.MouseDown = [&frm, index](int Button, int, float X, float Y) { picJog_MouseDown(frm, index, Button, X, Y); };
+    wheel.MouseMove = [&frm, index](int Button, int, float X, float Y) { picJog_MouseMove(frm, index, Button, X, Y); };
+    wheel.MouseUp = [&frm](int Button, int, float, float) { picJog_MouseUp(frm, Button); };
+  });
+  const auto keys = [&frm](controls::ControlArray<controls::Label>& zones, int deck, bool cue) {
+    zones.Each([&frm, deck, cue](int, controls::Label& zone) {
+      zone.MouseDown = [&frm, deck, cue, before = zone.MouseDown](int Button, int Shift, float X, float Y) {
+        ChangeJogPictureDown(frm, deck, cue);
+        if (before) before(Button, Shift, X, Y);
+      };
+      zone.MouseUp = [&frm, deck, cue, before = zone.MouseUp](int Button, int Shift, float X, float Y) {
+        ChangeJogPictureUp(frm, deck, cue);
+        if (before) before(Button, Shift, X, Y);
+      };
+    });
+  };
+  keys(frm.lblPlayer1Stop, 1, true);
+  keys(frm.lblPlayer1Play, 1, false);
+  keys(frm.lblPlayer2Stop, 2, true);
+  keys(frm.lblPlayer2Play, 2, false);
+}
+
+}  // namespace
+
+void BuildFxFace(frmPlayer& frm) {
+  Menus(frm);
+  Panels(frm);
+  FxCorners(frm);
+  Wheels(frm);
+}
+
+}  // namespace player::mixer

@@ -1,0 +1,24 @@
+// The Player Options and Auto-DJ rows of the FX menu whose work comes with
+// the Auto-Fade, crossfade, pitch return, pitch match and Auto-DJ controls.
+// They do nothing yet.
+#pragma once
+
+namespace player {
+class frmPlayer;
+}
+
+namespace player::mixer {
+
+// Deck `deck` (1, 2): fade out and pause at the cue; cross-fade towards it;
+// glide its pitch back to normal; match its pitch to the other deck's BPM.
+void AutoFadeRow(frmPlayer& frm, int deck);
+void CrossfadeRow(frmPlayer& frm, int deck);
+void PitchReturnRow(frmPlayer& frm, int deck);
+void MatchBpmRow(frmPlayer& frm, int deck);
+// The Auto-DJ options: open the settings panel, switch Auto-DJ on or off,
+// and the settings panel's Ok.
+void AutoDJSettingsRow(frmPlayer& frm);
+void AutoDJSwitchRow(frmPlayer& frm);
+void AutoDJSettingsOk(frmPlayer& frm);
+
+}  // namespace player::mixer
