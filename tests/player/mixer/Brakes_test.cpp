@@ -81,7 +81,9 @@ TEST_F(ArmedBrakeTest, SkipBrakeRepeatsTheLast700msWhileItFades) {
   while (frm->FxP2.brake.bSkipRunning && ticks < 400) {
     Tick();
     ++ticks;
-    if (ticks == 33) EXPECT_EQ(Readout(13), "Vol: 87%");  // 222 of 255
+    if (ticks == 33) {
+      EXPECT_EQ(Readout(13), "Vol: 87%");  // 222 of 255
+    }
     if (frm->FxP2.brake.bSkipRunning) {
       lowest = std::min(lowest, Position(2));
       highest = std::max(highest, Position(2));
@@ -122,7 +124,7 @@ TEST_F(ArmedBrakeTest, StopLoadAndUnloadEndABrake) {
       player::decks::StopPlayer1(*frm, true);
     } else if (QString(how) == "load") {
       Engine(1).SetPaused(Channel(1), true);
-      ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, true, Song("sine1k.mp3"), false));
+      ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, true, Song("deck.mp3", "other.mp3"), false));
     } else {
       player::decks::UnloadPlayer(*frm, 1);
     }

@@ -66,6 +66,9 @@ TEST_F(FxAmountTest, ManualBrakeRunsTheDeckDown) {
   Turn(1, -1);
   EXPECT_EQ(Engine(1).GetFrequency(Channel(1)), 21850);
   Turn(1, 8);
+  EXPECT_EQ(Readout(0), "97%");
+  EXPECT_NE(Channel(1), 0);
+  Turn(1, 1);
   EXPECT_EQ(Channel(1), 0);  // stopped at 98
   EXPECT_FALSE(frm->DeckP1.bControlsOff);
   EXPECT_EQ(Readout(0), "0%");

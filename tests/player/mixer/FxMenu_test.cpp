@@ -79,12 +79,13 @@ TEST_F(FxMenuTest, NothingBehindTheStatusCaptionOrOutsideTheMenu) {
   LoadDeck(1);
   frm->picFXMenu(0).show();
   const QStringList before = Events();
+  const int shown = frm->iViewPLIndex;
   player::mixer::lblFXLabel_Click(*frm, 39);
   player::mixer::lblFXLabel_Click(*frm, -1);
   ClickOn(frm->lblFXLabel(28));
   EXPECT_EQ(Events(), before);
   EXPECT_TRUE(frm->picFXMenu(0).Visible());
-  EXPECT_EQ(frm->iViewPLIndex, 1);
+  EXPECT_EQ(frm->iViewPLIndex, shown);
 }
 
 TEST_F(FxMenuTest, StopPlayerRowsStopAPlayingDeckAtOnce) {

@@ -55,7 +55,7 @@ class FxTest : public DeckTest {
   // The jog wheel of `deck` at `angle` degrees (0 straight below the centre,
   // growing counter-clockwise on the screen) and `radius` twips out, as a
   // pixel of the wheel.
-  QPoint WheelPoint(int deck, double angle, double radius = 1850) const {
+  QPoint WheelPoint(int, double angle, double radius = 1850) const {
     const double a = angle * M_PI / 180;
     const double x = radius * std::sin(a), y = -radius * std::cos(a);  // the wheel's scale: Y up
     return QPoint(int(std::lround((x + 2115) / 15.0)), int(std::lround((2107 - y) / 15.0)));

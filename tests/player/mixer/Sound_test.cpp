@@ -54,12 +54,10 @@ TEST_F(FxSoundTest, EchoRepeatsABurstASecondLater) {
   ChooseEffect(2, 2);
   Turn(2, 100);
   ASSERT_EQ(Readout(13), "100%");
-  Listen(*this, Engine(2), Stream(2), 1900, 1200);  // the echo line empties
   const auto echoed = Listen(*this, Engine(2), Stream(2), 0, 1700);
   EXPECT_GT(Energy(echoed, from, to), 100 * silence + 1e-4);
   Turn(2, -100);
   ASSERT_EQ(Readout(13), "0%");
-  Listen(*this, Engine(2), Stream(2), 1900, 1200);
   const auto again = Listen(*this, Engine(2), Stream(2), 0, 1700);
   EXPECT_LT(Energy(again, from, to), silence + 1e-6);
 }
