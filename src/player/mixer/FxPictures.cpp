@@ -47,8 +47,8 @@ void RegisterFxPictures() {
 
   std::vector<PictureRow> timerPics;
   for (int first : {37, 44}) {
-    timerPics.push_back(pictures::Face(first, {118, 31}, Symbol::None, QStringLiteral("Flanger - spin jog for FX")));
-    timerPics.push_back(pictures::Face(first + 1, {118, 31}, Symbol::None, QStringLiteral("Echo - spin jog for FX")));
+    timerPics.push_back(pictures::Face(first, {118, 31}, Symbol::None, QStringLiteral("Flanger: spin jog")));
+    timerPics.push_back(pictures::Face(first + 1, {118, 31}, Symbol::None, QStringLiteral("Echo: spin jog")));
     timerPics.push_back(pictures::Face(first + 2, {118, 31}, Symbol::None, QStringLiteral("Brakes")));
     for (int kind = 0; kind < 4; ++kind) timerPics.push_back(Panel(first + 3 + kind, kind));
   }
