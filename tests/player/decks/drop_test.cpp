@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "player/decks/DeckTest.h"
+#include "player/mixer/PlayerControls.h"
 
 namespace player_test {
 namespace {
@@ -161,8 +162,8 @@ TEST_F(DropTest, DragsFromOutsideAndDropsOnOtherButtonsAreRefused) {
 TEST_F(DropTest, DropOnAJogOrLoadButtonSwitchesThatDeckControlsBackOn) {
   player::views::ShowPage(*frm, kLibrary);
   Select(frm->lvwFull(), AddRow(frm->lvwFull(), Song("deck.mp3")));
-  frm->DeckP1.bControlsOff = true;
-  frm->DeckP2.bControlsOff = true;
+  player::mixer::TurnOffPlayer1Controls(*frm);
+  player::mixer::TurnOffPlayer2Controls(*frm);
   ASSERT_TRUE(Drop(frm->lvwFull(), frm->picJog(1)));
   EXPECT_FALSE(frm->DeckP2.bControlsOff);
   EXPECT_TRUE(frm->DeckP1.bControlsOff);
