@@ -72,8 +72,8 @@ int CreateCopy(const QByteArray& target, QByteArray& copy) {
 }
 
 // Writes all of `bytes`; false with errno set on the first failed write.
-bool WriteAll(int fd, const QByteArray& bytes) {
-  const char* at = bytes.constData();
+bool WriteAll(int fd, QByteArrayView bytes) {
+  const char* at = bytes.data();
   qsizetype left = bytes.size();
   while (left > 0) {
     const ssize_t written = ::write(fd, at, static_cast<size_t>(left));
@@ -139,7 +139,7 @@ void FileReplacement::Fail(int error) {
   FailWith(error_, path_);
 }
 
-void FileReplacement::Write(const QByteArray& bytes) {
+void FileReplacement::Write(QByteArrayView bytes) {
   if (error_ || fd_ < 0) Fail(error_ ? error_ : EBADF);
   if (!WriteAll(fd_, bytes)) Fail(errno);
 }

@@ -7,6 +7,7 @@
 // caller's trap.
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +31,7 @@ class FileReplacement {
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
-  void Write(const QByteArray& bytes);
+  void Write(QByteArrayView bytes);
   void Commit();
   // Whether a write or the commit has failed: the file is not replaced.
   bool Failed() const { return error_ != 0; }

@@ -3,14 +3,14 @@
 // is renamed over the old one only when all of it reached the disk, so a
 // failed save keeps the old file whole and says so. The pieces are small
 // and their buffer is reused: a buffer the size of the file would cost a
-// fresh page of memory for every 4 KB written.
+// fresh page of memory for every 4 KB written. Each line is written straight
+// from the list's cells into the buffer.
 #include <optional>
 
 #include "frame/Trap.h"
 #include "frame/modVariables.h"
 #include "lists/ListFileIO.h"
 #include "lists/PlaylistFile.h"
-#include "lists/PlaylistRowCells.h"
 #include "lists/Playlists.h"
 
 namespace lists {
@@ -29,25 +29,29 @@ bool Playlists::SavePlaylist_v2(const QString& sFilename, controls::ListView& lv
   t.step([&] { MakeFolder(folder); });
   t.step([&] { file.emplace(folder + sFilename); });
   if (!file) return false;
-  QByteArray piece;
-  piece.reserve(kPieceBytes + 4096);
+  // Room for a piece and the longest line of most lists; a longer line
+  // grows it.
+  QByteArray piece(kPieceBytes + 4096, Qt::Uninitialized);
+  qsizetype used = 0;
+  StoredRowView cells;
   const int count = lvwList.ListItems.Count();
   for (int i = 1; i <= count && !t.left(); ++i) {
-    const qsizetype lineStart = piece.size();
-    t.step([&] {
-      piece.truncate(lineStart);  // a retried row starts again
-      AppendPlaylistLineV2(piece, StoredRowOf(lvwList.ListItems(i)));
+    t.step([&] {  // a retried row starts again at `used`
+      lvwList.ListItems(i).SubItemTexts(1, cells);
+      const qsizetype needed = used + PlaylistLineRoomV2(cells);
+      if (needed > piece.size()) piece.resize(needed);
+      used = WritePlaylistLineV2(piece.data() + used, cells) - piece.constData();
     });
-    if (piece.size() >= kPieceBytes) {
-      t.step([&] { file->Write(piece); });
+    if (used >= kPieceBytes) {
+      t.step([&] { file->Write(QByteArrayView(piece).first(used)); });
       if (file->Failed()) return false;  // reported once, not once a piece
-      piece.truncate(0);                 // keeps its room
+      used = 0;
     }
   }
   if (t.left()) return false;
   bool saved = false;
   t.step([&] {
-    file->Write(piece);
+    file->Write(QByteArrayView(piece).first(used));
     file->Commit();
     saved = true;
   });

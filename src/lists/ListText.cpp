@@ -29,13 +29,35 @@ template <class Units, class Bytes>
 bool CopyPlainAscii(const char16_t* in, char* out) {
   Units units;
   std::memcpy(&units, in, sizeof units);
-  const auto outside = (units < 0x0E) | (units > 0x7F);  // a lane is all ones where true
+  // Units below 0x0E wrap round to the top: one unsigned compare finds
+  // both ends. A lane is all ones where true.
+  const auto outside = units - 0x0E > 0x7F - 0x0E;
   std::uint64_t words[sizeof(Units) / 8];
   std::memcpy(words, &outside, sizeof words);
   for (std::uint64_t word : words)
     if (word != 0) return false;
   const Bytes bytes = __builtin_convertvector(units, Bytes);
   std::memcpy(out, &bytes, sizeof bytes);
+  return true;
+}
+
+// Writes a whole value of `size` units as as many bytes when every unit is
+// plain ASCII from 0x0E on, eight at a time (four for a value of four to
+// seven), the last group overlapping the one before it rather than leaving
+// a tail to go one unit at a time: fields are short. Returns false when a
+// unit is not plain, having written part of the value at most.
+bool CopyPlainValue(const char16_t* in, qsizetype size, char* out) {
+  if (size >= 8) {
+    for (qsizetype at = 0; at < size - 8; at += 8)
+      if (!CopyPlainAscii<Units8, Bytes8>(in + at, out + at)) return false;
+    return CopyPlainAscii<Units8, Bytes8>(in + size - 8, out + size - 8);
+  }
+  if (size >= 4)
+    return CopyPlainAscii<Units4, Bytes4>(in, out) && CopyPlainAscii<Units4, Bytes4>(in + size - 4, out + size - 4);
+  for (qsizetype at = 0; at < size; ++at) {
+    if (in[at] < 0x0E || in[at] > 0x7F) return false;
+    out[at] = static_cast<char>(in[at]);
+  }
   return true;
 }
 
@@ -78,10 +100,11 @@ QString LineSafe(QString value) {
 
 char* WriteLineSafeUtf8(char* out, QStringView value) {
   const char16_t* in = value.utf16();
+  // Lists are mostly plain ASCII: such a value is copied whole. Any other
+  // goes eight units at a time where they are plain, a code point at a
+  // time elsewhere.
+  if (CopyPlainValue(in, value.size(), out)) return out + value.size();
   const char16_t* const end = in + value.size();
-  // Lists are mostly plain ASCII: eight units at a time become eight bytes,
-  // and only a group holding anything else goes a code point at a time. Four
-  // more at once before the last few: fields are short.
   while (end - in >= 8) {
     if (CopyPlainAscii<Units8, Bytes8>(in, out)) {
       in += 8;
@@ -89,10 +112,6 @@ char* WriteLineSafeUtf8(char* out, QStringView value) {
     } else {
       for (const char16_t* group = in + 8; in < group;) out = WriteOne(out, in, end);
     }
-  }
-  if (end - in >= 4 && CopyPlainAscii<Units4, Bytes4>(in, out)) {
-    in += 4;
-    out += 4;
   }
   while (in != end) out = WriteOne(out, in, end);
   return out;

@@ -73,8 +73,12 @@ bool HoldsFormat2(QStringView text);
 QString PlaylistLineV2(const StoredRow& row);
 // Appends that line to `text`.
 void AppendPlaylistLineV2(QString& text, const StoredRow& row);
-// Appends that line's UTF-8 bytes to `utf8`, the way a file is written.
-void AppendPlaylistLineV2(QByteArray& utf8, const StoredRowView& row);
+// The most bytes that line's UTF-8 can take (three a UTF-16 unit, the TABs
+// and CR LF), and the writing of those bytes, the way a file is written, at
+// `out`, which has that room: returns the end of what it wrote. A save
+// writes its lines straight into its buffer this way.
+qsizetype PlaylistLineRoomV2(const StoredRowView& row);
+char* WritePlaylistLineV2(char* out, const StoredRowView& row);
 
 // A whole file in format 2.0, as UTF-8 bytes; no rows give zero bytes.
 QByteArray WritePlaylistV2(const std::vector<StoredRow>& rows);

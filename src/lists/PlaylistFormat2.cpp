@@ -71,21 +71,20 @@ StoredRowView ViewOf(const StoredRow& row) {
   return {row.BPM, row.Title, row.Artist, row.Time, row.Genre, row.Filename};
 }
 
-void AppendPlaylistLineV2(QByteArray& utf8, const StoredRowView& fields) {
-  // The line is written in place into room for its longest encoding, then
-  // cut to what it took: one resize a line, not one a field.
+qsizetype PlaylistLineRoomV2(const StoredRowView& row) {
   qsizetype units = 0;
-  for (QStringView field : fields) units += field.size();
-  const qsizetype used = utf8.size();
-  utf8.resize(used + 3 * units + 7);
-  char* out = utf8.data() + used;
-  for (QStringView field : fields) {
+  for (QStringView field : row) units += field.size();
+  return 3 * units + 7;
+}
+
+char* WritePlaylistLineV2(char* out, const StoredRowView& row) {
+  for (QStringView field : row) {
     out = WriteLineSafeUtf8(out, field);
     *out++ = '\t';
   }
   out[-1] = '\r';
   *out++ = '\n';
-  utf8.truncate(out - utf8.constData());
+  return out;
 }
 
 QString PlaylistLineV2(const StoredRow& row) {
@@ -99,7 +98,13 @@ QByteArray WritePlaylistV2(const std::vector<StoredRow>& rows) {
   for (const StoredRow& row : rows) units += PlaylistLineUnits(row);
   QByteArray utf8;
   utf8.reserve(units);
-  for (const StoredRow& row : rows) AppendPlaylistLineV2(utf8, ViewOf(row));
+  for (const StoredRow& row : rows) {
+    // Each line goes into room for its longest encoding, cut to what it took.
+    const StoredRowView fields = ViewOf(row);
+    const qsizetype used = utf8.size();
+    utf8.resize(used + PlaylistLineRoomV2(fields));
+    utf8.truncate(WritePlaylistLineV2(utf8.data() + used, fields) - utf8.constData());
+  }
   return utf8;
 }
 

@@ -149,11 +149,16 @@ INSTANTIATE_TEST_SUITE_P(
                       QString::fromUtf8("\xF0\x9F\x8E\xB5\xF4\x8F\xBF\xBF"),
                       QString(QChar(0xD83C)) + "a" + QChar(0xDFB5), QString(QChar(0xDFB5)) + QChar(0xD83C),
                       QString("end") + QChar(0xD83C), QString(QChar(0x7F)) + QChar(0x80) + QChar(0x7FF) + QChar(0x800),
-                      // Longer values go eight and four units at a time:
-                      // what breaks a group of eight or four, at its edges.
+                      // Longer values go eight units at a time: what
+                      // breaks a group of eight, at its edges.
                       QStringLiteral("0123456789abcdef\tghij\r\nklmn"), QString::fromUtf8("1234567\xC3\xA9" "abcdefgh"),
                       QString::fromUtf8("1234567\xF0\x9F\x8E\xB5" "abcd"), QString("\x0D\x0E\x0F abcdefg\x7F\x7F\x7F\x7F"),
-                      QString("abcdefgh") + QChar(0xD83C) + "ijk", QString("1234567") + QChar(0xFEFF) + "x"));
+                      QString("abcdefgh") + QChar(0xD83C) + "ijk", QString("1234567") + QChar(0xFEFF) + "x",
+                      // A plain value is copied in groups, the last one
+                      // overlapping the one before: what breaks only that
+                      // last group, or a value too short for a group.
+                      QStringLiteral("ab\t"), QStringLiteral("abcde\r"), QString("abcdefgh") + QChar(0xFEFF),
+                      QString::fromUtf8("123456789abcdefg\xC3\xA9")));
 
 }  // namespace
 }  // namespace lists

@@ -5,6 +5,7 @@
 #include "ListsTest.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
+#include "lists/PlaylistFile.h"
 
 namespace lists {
 namespace {
@@ -147,6 +148,20 @@ TEST_F(LoadSave, SavedFileHoldsExactlyTheExpectedBytes) {
   EXPECT_EQ(ReadFile(ListFile("djplaylist.vlm")),
             QByteArray("128.0\tCaf\xC3\xA9 \xE2\x99\xAB\t\xF0\x9F\x8E\xB5 Band\t04:01.2\t\t/m/\xC3\x84/1.mp3\r\n"
                        "\ta b  c\t\t\tRock \t/m/2.ogg\r\n"));
+}
+
+// A save goes to the file a piece at a time, each line written straight
+// into the piece's buffer: a list of many pieces, with a line longer than
+// the buffer among them, gives the same bytes as the file written whole.
+TEST_F(LoadSave, LongListWithALineLongerThanItsBufferIsSavedByteForByte) {
+  std::vector<StoredRow> rows;
+  for (int i = 1; i <= 3000; ++i)
+    rows.push_back({"120.0", "Song " + QString::number(i), "Band", "03:00.0", "House", "/m/" + QString::number(i) + ".mp3"});
+  rows[1500].Title = QString(30000, QChar(0x266B)) + "\t" + QChar(0xFEFF);  // 90,000 bytes and more
+  for (const StoredRow& row : rows)
+    AddRow(frm->lvwDJPlaylist(), {row.BPM, row.Title, row.Artist, row.Time, row.Genre, row.Filename});
+  ASSERT_TRUE(lists->SavePlaylist_v2("djplaylist.vlm", frm->lvwDJPlaylist()));
+  EXPECT_EQ(ReadFile(ListFile("djplaylist.vlm")), WritePlaylistV2(rows));
 }
 
 TEST_F(LoadSave, TabsAndLineBreaksInAValueCannotSplitTheRow) {
