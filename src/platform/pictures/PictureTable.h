@@ -40,6 +40,10 @@ enum class Symbol {
   Jog,        // a deck's jog wheel with its Cue and Play zones and Info corner:
               // Value bit 0 Cue pressed, bit 1 Play pressed, bit 2 the Info
               // corner on the left (deck 2); Steps the platter mark's turn (0-3)
+  QuestionBox,  // the question box's black card in its framed edge
+  StandbyFace,  // the stand-by window: frame, top bar, deck names P1 and P2,
+                // the return arrow and the framed message area
+  Logo,         // the product's name (the caption) on a dark band
 };
 
 struct PictureRow {
