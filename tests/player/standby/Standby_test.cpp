@@ -11,6 +11,7 @@
 #include "audio/Engines.h"
 #include "audio/SoundState.h"
 #include "frame/modVariables.h"
+#include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmDisplayBack.h"
 #include "platform/sound/Fsound.h"
 #include "player/decks/Decks.h"

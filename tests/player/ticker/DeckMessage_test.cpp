@@ -3,10 +3,12 @@
 // critical comments and the stand-by window's copy.
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 #include "frame/INI.h"
 #include "frame/modVariables.h"
+#include "frame/startup/StartupVariables.h"
 #include "player/standby/frmStandby.h"
 #include "player/support/PlayerFixture.h"
 #include "player/ticker/TickerLooks.h"
@@ -26,16 +28,18 @@ class DeckMessageTest : public PlayerTest {
     frm = &Load();
   }
 
-  // A copy of the fixture MP3 with the given tag (nothing written for an empty title).
+  // A copy of the fixture MP3 with the given tag (no tag for an empty title).
   QString Mp3(const QString& name, const QString& title, const QString& artist, const QString& comment) {
     const QString path = TempFolder() + name;
     QFile::remove(path);
     EXPECT_TRUE(QFile::copy(Fixture("sound/deck.mp3"), path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    if (!title.isEmpty()) {
-      songs::clsMP3 tag;
-      tag.SetFilePath(path);
-      tag.ReadMP3Info();
+    songs::clsMP3 tag;
+    tag.SetFilePath(path);
+    tag.ReadMP3Info();
+    if (title.isEmpty()) {
+      tag.RemoveTag();
+    } else {
       tag.SetTitle(title);
       tag.SetArtist(artist);
       tag.SetGenre(QStringLiteral("Rock"));

@@ -11,7 +11,13 @@
 namespace player_test {
 namespace {
 
-using RandomHelpTest = PlayerTest;
+class RandomHelpTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    randomHelp = true;
+  }
+};
 using player::ticker::MessageCell;
 
 TEST_F(RandomHelpTest, TheLoadFillsThePoolWithTheSixHelpTexts) {
@@ -59,6 +65,8 @@ TEST_F(RandomHelpTest, AddOneRandomPutsItsRowOnTop) {
 
 TEST_F(RandomHelpTest, EachHelpTextIsShownOnceBeforeAnyAgain) {
   player::frmPlayer& frm = Load();
+  // The idle ticker may have drawn one already while the load let events run.
+  player::ticker::LoadRandomMessageList(frm);
   for (int cycle = 0; cycle < 3; ++cycle) {
     std::set<QString> queued;
     for (int i = 0; i < 6; ++i) {
