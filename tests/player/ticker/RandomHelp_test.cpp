@@ -83,6 +83,7 @@ TEST_F(RandomHelpTest, EachHelpTextIsShownOnceBeforeAnyAgain) {
 TEST_F(RandomHelpTest, APoolOfOneRowQueuesItEveryTimeAndAnEmptyPoolNothing) {
   player::frmPlayer& frm = Load();
   frm.lvwRandomMessages.ListItems.Clear();
+  frm.lvwMessages.ListItems.Clear();
   player::ticker::GenerateRandomMessage(frm);
   EXPECT_EQ(frm.lvwMessages.ListItems.Count(), 0);
   player::ticker::AddOneRandom(frm, {"Only", "Simple", false, false, "Basic", 3, 10, false});
