@@ -134,7 +134,8 @@ void frmStandby::BuildControls() {
       controls::Label& label = lblTimerTitles.Load(title, &times);
       Caption(label, isElapsed ? QStringLiteral("Elapsed") : QStringLiteral("Remaining"), QStringLiteral("Tahoma"),
               8.25, false, kWhite);
-      label.Move(isElapsed ? 390 : (title == 1 ? 1845 : 1860), 0, isElapsed ? 600 : 750, 240);
+      // Wider than designed: the captions are measured in this system's fonts.
+      label.Move(isElapsed ? 300 : (title == 1 ? 1725 : 1740), 0, isElapsed ? 900 : 1100, 240);
     }
   }
   Box(picSongProgress.Load(0, this), kLightCyan, 150, 1260, 2790, 60);

@@ -169,7 +169,8 @@ void frmPlayer::BuildControls() {
   chkShutdownPC = new controls::CheckBox(&picPLMenu_(101));
   chkShutdownPC->setCaption(QStringLiteral("Shutdown PC?"));
   chkShutdownPC->setFont(controls::VbFont(QStringLiteral("Trebuchet MS"), 9.75, true));
-  chkShutdownPC->Move(285, 1485, 1620, 270);
+  // Wider than its design width, which was measured in another system's font.
+  chkShutdownPC->Move(285, 1485, 1800, 270);
   chkShutdownPC->hide();
   controls::PictureBox& cuePanel = Panel(picPLMenu_, 52, picMain, 1185, 1500, 5000, 3000);
   picPLMenu_.Load(53, &cuePanel).Move(75, 75, 900, 390);
@@ -228,6 +229,7 @@ void frmPlayer::BuildControls() {
   lblPlaylistInfo_(11).setCaption(QStringLiteral("question"));
   lblPlaylistInfo_(11).setAlignment(controls::vbCenter);
   lblPlaylistInfo_(11).Move(165, 150, 3795, 960);
+  lblPlaylistInfo_(11).setWordWrap(true);
   lblPlaylistInfo_(12).setCaption(QStringLiteral("none"));
   lblPlaylistInfo_(13).setCaption(QStringLiteral("No in 5"));
   lblPlaylistInfo_(13).Move(255, 1140, 1545, 285);
