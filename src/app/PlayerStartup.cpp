@@ -4,6 +4,7 @@
 #include "audio/Engines.h"
 #include "audio/SoundState.h"
 #include "audio/frmSound.h"
+#include "player/standby/frmStandby.h"
 
 namespace app {
 
@@ -56,9 +57,8 @@ int PlayerStartup::ApplyOutputVolume(int engine) {
   return level;
 }
 
-// The stand-by window is the message centre's; until it exists, a hidden
-// window stands in its place.
-void PlayerStartup::LoadStandby() { standby_ = std::make_unique<QWidget>(); }
+// The stand-by window is made hidden now and lives for the run.
+void PlayerStartup::LoadStandby() { player::standby::frmStandby::Instance(); }
 
 void PlayerStartup::ShowPlayer() { showPlayer_(); }
 

@@ -26,7 +26,6 @@ class PlayerStartup final : public frame::StartupServices {
 
  private:
   std::function<void()> showPlayer_;
-  std::unique_ptr<QWidget> standby_;
 };
 
 }  // namespace app

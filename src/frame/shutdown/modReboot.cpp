@@ -8,26 +8,33 @@
 namespace modReboot {
 namespace {
 
-std::function<void()> powerOff;
+std::function<bool()> powerOff;
 
 const bool registered = platform::OnResetProgramState([] { powerOff = nullptr; });
 
-void SystemPowerOff() {
-  QProcess::startDetached(QStringLiteral("/usr/bin/systemctl"), {QStringLiteral("poweroff")});
+// systemctl answers at once: 0 when the power-off is under way, non-zero when
+// it was refused. The wait is bounded, so a system manager that never
+// answers counts as a refusal rather than a hang.
+bool SystemPowerOff() {
+  QProcess systemctl;
+  systemctl.start(QStringLiteral("/usr/bin/systemctl"), {QStringLiteral("--no-ask-password"), QStringLiteral("poweroff")});
+  if (!systemctl.waitForFinished(10000)) {
+    systemctl.kill();
+    systemctl.waitForFinished(1000);
+    return false;
+  }
+  return systemctl.exitStatus() == QProcess::NormalExit && systemctl.exitCode() == 0;
 }
 
 }  // namespace
 
 void EnableShutdownPrivilege() {}
 
-void ShutDownWindows() {
+bool ShutDownWindows() {
   EnableShutdownPrivilege();
-  if (powerOff)
-    powerOff();
-  else
-    SystemPowerOff();
+  return powerOff ? powerOff() : SystemPowerOff();
 }
 
-void setPowerOff(std::function<void()> newPowerOff) { powerOff = std::move(newPowerOff); }
+void setPowerOff(std::function<bool()> newPowerOff) { powerOff = std::move(newPowerOff); }
 
 }  // namespace modReboot

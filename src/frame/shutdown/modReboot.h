@@ -9,11 +9,13 @@ namespace modReboot {
 // right itself.
 void EnableShutdownPrivilege();
 
-// Asks the system to power off; the outcome is not looked at.
-void ShutDownWindows();
+// Asks the system to power off. False when the request was refused or could
+// not be made (no right to power off, no system manager): the caller must
+// not leave the DJ waiting for a shut-down that will never come.
+bool ShutDownWindows();
 
 // What asks the system to power off (`systemctl poweroff`); tests put their
 // own in place. An empty function restores the real one.
-void setPowerOff(std::function<void()> powerOff);
+void setPowerOff(std::function<bool()> powerOff);
 
 }  // namespace modReboot

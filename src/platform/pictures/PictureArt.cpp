@@ -409,6 +409,77 @@ void fxPanel(QPainter& p, const PictureRow& row, const QRectF& r) {
   }
 }
 
+// The question box: a black card with a bevelled accent edge, so the white
+// question and the buttons stand out from the list behind.
+void questionBox(QPainter& p, const QRectF& r) {
+  p.fillRect(r, kEdge);
+  const QRectF card = r.adjusted(1.5, 1.5, -1.5, -1.5);
+  p.setPen(QPen(kAccent, 2));
+  p.setBrush(Qt::black);
+  p.drawRoundedRect(card, 7, 7);
+  p.setPen(QPen(kFaceTop, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(card.adjusted(3, 3, -3, -3), 5, 5);
+}
+
+// The stand-by window: a yellow frame, a blue bar along the top, P1 and P2
+// beside the decks' title panels with a divider between the decks, the blue
+// return button pointing down with a yellow arrow up in the middle, and the
+// framed message area headed "Messages".
+void standbyFace(QPainter& p, const QRectF& r) {
+  const QColor yellow(255, 220, 0), blue(0x1c, 0x4f, 0xb8);
+  const double w = r.width(), h = r.height();
+  p.fillRect(r, QColor(0x0c, 0x0d, 0x10));
+  p.setPen(QPen(yellow, 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r.adjusted(1, 1, -1, -1));
+  p.fillRect(QRectF(3, 3, w - 6, 22), blue);
+  QFont font = controls::VbFont(QStringLiteral("Tahoma"), 8, true);
+  font.setPixelSize(12);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(8, 3, w - 16, 22), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Velmora - Stand By"));
+  font.setPixelSize(15);
+  p.setFont(font);
+  p.setPen(yellow);
+  p.drawText(QRectF(6, 27, 30, 25), Qt::AlignCenter, QStringLiteral("P1"));
+  p.drawText(QRectF(204, 27, 30, 25), Qt::AlignCenter, QStringLiteral("P2"));
+  p.setPen(QPen(kFaceTop, 1));
+  p.drawLine(QPointF(w / 2, 30), QPointF(w / 2, 84));
+  // The return button, under the arrow's hot spot (169, 87, 63 x 25).
+  p.setPen(Qt::NoPen);
+  p.setBrush(blue);
+  p.drawPolygon(QPolygonF({{166, 86}, {234, 86}, {200, 114}}));
+  p.setBrush(yellow);
+  p.drawPolygon(QPolygonF({{200, 88}, {192, 98}, {197, 98}, {197, 106}, {203, 106}, {203, 98}, {208, 98}}));
+  font.setPixelSize(12);
+  p.setFont(font);
+  p.setPen(yellow);
+  p.drawText(QRectF(14, 100, 120, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Messages"));
+  p.setPen(QPen(yellow, 1.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(9, 114, w - 18, h - 120), 6, 6);
+}
+
+// The logo: the caption in large yellow letters on a dark band with an
+// accent line under it.
+void logo(QPainter& p, const PictureRow& row, const QRectF& r) {
+  QLinearGradient band(r.topLeft(), r.bottomLeft());
+  band.setColorAt(0, QColor(0x1a, 0x1d, 0x24));
+  band.setColorAt(1, Qt::black);
+  p.fillRect(r, band);
+  QString caption = row.Caption;
+  int flags = Qt::AlignCenter;
+  p.setFont(fittedFont(caption, r.adjusted(10, 4, -10, -14), r.height() * 0.62, flags));
+  p.setPen(QColor(255, 220, 0));
+  p.drawText(r.adjusted(10, 2, -10, -12), flags, caption);
+  QFont small = controls::VbFont(QStringLiteral("Tahoma"), 8, false);
+  small.setPixelSize(10);
+  p.setFont(small);
+  p.setPen(kInk);
+  p.drawText(r.adjusted(10, 0, -10, -2), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("message centre"));
+}
+
 }  // namespace
 
 QImage DrawPicture(const PictureRow& row) {
@@ -436,6 +507,9 @@ QImage DrawPicture(const PictureRow& row) {
     case Symbol::Jog: jog(p, row, r); break;
     case Symbol::Menu: menu(p, row, r); break;
     case Symbol::FxPanel: fxPanel(p, row, r); break;
+    case Symbol::QuestionBox: questionBox(p, r); break;
+    case Symbol::StandbyFace: standbyFace(p, r); break;
+    case Symbol::Logo: logo(p, row, r); break;
     default: button(p, row, r); break;
   }
   return image;

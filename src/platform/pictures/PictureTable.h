@@ -47,6 +47,10 @@ enum class Symbol {
   FxPanel,    // an effect settings panel: Value 0 the peak with minus and
               // plus keys, 1 the brake choice, 2 the same with the manual
               // brake lit, 3 the armed automatic brake's notice
+  QuestionBox,  // the question box's black card in its framed edge
+  StandbyFace,  // the stand-by window: frame, top bar, deck names P1 and P2,
+                // the return arrow and the framed message area
+  Logo,         // the product's name (the caption) on a dark band
 };
 
 struct PictureRow {

@@ -5,9 +5,6 @@
 namespace player::panels {
 
 void EditMp3Button(frmPlayer&, const PressContext&) {}
-void ShutdownButton(frmPlayer&, const PressContext&) {}
-void StandbyButton(frmPlayer&) {}
-void ConfigOptionsButton(frmPlayer&) {}
 void SendToCommand(frmPlayer&, int, const PressContext&) {}
 void TagEditorButton(frmPlayer&, int, const PressContext&) {}
 void SongInfoEntry(frmPlayer&, int, const PressContext&) {}
@@ -16,9 +13,6 @@ void CueButton(frmPlayer&, int, const PressContext&) {}
 void LoopButton(frmPlayer&, int, const PressContext&) {}
 void MasterVolumeButton(frmPlayer&) {}
 void PitchReturnButton(frmPlayer&, int) {}
-void YesNoAnswer(frmPlayer&, int) {}
-void RefreshSongsEntry(frmPlayer&) {}
-void ManageWatchListEntry(frmPlayer&) {}
 void SavedPlaylistsButton(frmPlayer&, int) {}
 void SaveBoxButton(frmPlayer&, int) {}
 void ClearPlaylistEntry(frmPlayer&) {}

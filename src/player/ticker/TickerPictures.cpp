@@ -13,6 +13,7 @@ void RegisterTickerPictures() {
     rows.push_back(row);
   }
   pictures::AddRows(QStringLiteral("imgTimerPics"), rows);
+  pictures::AddRows(QString::fromLatin1(kQuestionBox), {pictures::Face(1, {273, 124}, pictures::Symbol::QuestionBox)});
 }
 
 }  // namespace player::ticker

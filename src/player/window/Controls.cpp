@@ -7,9 +7,11 @@
 // under them; deck 1's jog wheel stands bottom left, deck 2's bottom right,
 // and between them the mixer strip with the pitch sliders, the spectrum
 // meters, the level meters, the beat lights and the crossfader.
+#include "platform/controls/VbFont.h"
 #include "player/displays/DisplayFace.h"
 #include "player/window/Face.h"
 #include "player/window/Pictures.h"
+#include "player/ticker/TickerPictures.h"
 #include "player/window/frmPlayer.h"
 
 namespace player {
@@ -155,19 +157,21 @@ void frmPlayer::BuildControls() {
   picPLMenu_(93).setPicture(imgButtons.ListImages(220).Picture);
   Panel(picPLMenu_, 100, this, 6420, 4545, 315, 165);
 
-  // The power-down box, shown with the power-down question.
-  chkShutdownPC = new controls::CheckBox(picMain);
-  chkShutdownPC->setCaption(QStringLiteral("Shutdown PC?"));
-  chkShutdownPC->Move(6420, 6330, 2445, 255);
-  chkShutdownPC->hide();
-
   // Pop-up panels of the playlist area and their controls.
   Panel(picPLMenu_, 10, picMain, 6420, 4545, 2445, 1200);
-  // The yes/no prompt: Yes (102) on the left, No (103) and OK (104) in one
-  // place on the right, under the question and its countdown.
-  Panel(picPLMenu_, 101, picMain, 5595, 1995, 4110, 1860);
-  picPLMenu_.Load(102, &picPLMenu_(101)).Move(300, 1335, 1500, 420);
-  for (int i : {103, 104}) picPLMenu_.Load(i, &picPLMenu_(101)).Move(2310, 1335, 1500, 420);
+  // The question box: Yes (102), then No (103) and OK (104) in one place,
+  // under the question and beside its countdown; "Shutdown PC?" under the
+  // countdown, shown with the power-down question.
+  Panel(picPLMenu_, 101, picMain, 5520, 1980, 4140, 1875);
+  picPLMenu_(101).setPicture({QString::fromLatin1(ticker::kQuestionBox), 1});
+  picPLMenu_.Load(102, &picPLMenu_(101)).Move(1935, 1155, 990, 570);
+  for (int i : {103, 104}) picPLMenu_.Load(i, &picPLMenu_(101)).Move(2985, 1155, 990, 570);
+  chkShutdownPC = new controls::CheckBox(&picPLMenu_(101));
+  chkShutdownPC->setCaption(QStringLiteral("Shutdown PC?"));
+  chkShutdownPC->setFont(controls::VbFont(QStringLiteral("Trebuchet MS"), 9.75, true));
+  // Wider than its design width, which was measured in another system's font.
+  chkShutdownPC->Move(285, 1485, 1800, 270);
+  chkShutdownPC->hide();
   controls::PictureBox& cuePanel = Panel(picPLMenu_, 52, picMain, 1185, 1500, 5000, 3000);
   picPLMenu_.Load(53, &cuePanel).Move(75, 75, 900, 390);
   cboSongInfo.Load(1, &cuePanel).Move(1100, 75, 1800, 315);
@@ -224,11 +228,16 @@ void frmPlayer::BuildControls() {
   }
   lblPlaylistInfo_(11).setCaption(QStringLiteral("question"));
   lblPlaylistInfo_(11).setAlignment(controls::vbCenter);
-  lblPlaylistInfo_(11).Move(150, 75, 3810, 1005);
+  lblPlaylistInfo_(11).Move(165, 150, 3795, 960);
+  lblPlaylistInfo_(11).setWordWrap(true);
   lblPlaylistInfo_(12).setCaption(QStringLiteral("none"));
   lblPlaylistInfo_(13).setCaption(QStringLiteral("No in 5"));
-  lblPlaylistInfo_(13).setAlignment(controls::vbCenter);
-  lblPlaylistInfo_(13).Move(150, 1080, 3810, 240);
+  lblPlaylistInfo_(13).Move(255, 1140, 1545, 285);
+  for (int i : {11, 13}) {
+    lblPlaylistInfo_(i).setFont(QStringLiteral("Trebuchet MS"), 9.75, true);
+    lblPlaylistInfo_(i).setForeColor(controls::vbWhite);
+    lblPlaylistInfo_(i).setBackStyle(controls::vbTransparent);
+  }
   lblPlaylistInfo_(14).Move(75, 75, 5850, 300);
 
   // The event log panel.

@@ -2,8 +2,6 @@
 
 namespace player::countdowns {
 
-void ShutDownCountdown(frmPlayer&) {}
-void YesNoCountdown(frmPlayer&) {}
 void CommandModeCountdown(frmPlayer&) {}
 
 }  // namespace player::countdowns

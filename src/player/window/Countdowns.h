@@ -1,6 +1,6 @@
-// The one-second tick's countdowns: the PC shut-down after power-down, the
-// yes/no box, and the end of the keyboard's command mode. They do nothing
-// yet; the countdowns fill them.
+// The one-second tick's countdowns, in the order the tick runs them: the PC
+// shut-down after power-down (PowerOffCountdowns.cpp), the question box
+// (PowerOffCountdowns.cpp), and the end of the keyboard's command mode.
 #pragma once
 
 namespace player {
@@ -9,7 +9,13 @@ class frmPlayer;
 
 namespace player::countdowns {
 
+// While a PC shut-down is pending: the seconds left on the loading window,
+// then, more than five seconds after the Yes, the request to power off. A
+// refused request is reported there and the cancel button comes back, so
+// the DJ can still end the program.
 void ShutDownCountdown(frmPlayer& frm);
+// While the question box shows: "No in 4" .. "No in 1" (or "Ok in ..."),
+// then the box closes as if No had been pressed.
 void YesNoCountdown(frmPlayer& frm);
 void CommandModeCountdown(frmPlayer& frm);
 

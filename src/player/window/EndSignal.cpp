@@ -1,6 +1,6 @@
 #include "player/window/EndSignal.h"
 
-#include "player/ticker/PowerDownAnswer.h"
+#include "player/ticker/YesNoQuestions.h"
 #include "player/window/frmPlayer.h"
 
 namespace player {
@@ -20,7 +20,7 @@ bool PowerDownOnEndSignal(frmPlayer& frm) {
   struct Done {
     ~Done() { powerDownRunning = false; }
   } done;
-  ticker::PowerDownAnswer(frm);
+  ticker::PowerDownAndEnd(frm);
   return true;
 }
 

@@ -13,8 +13,9 @@
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelButtons.h"
 #include "player/panels/PanelLooks.h"
-#include "player/ticker/PowerDownAnswer.h"
+#include "player/standby/frmStandby.h"
 #include "player/ticker/Ticker.h"
+#include "player/ticker/YesNoQuestions.h"
 #include "player/ticker/TickerPictures.h"
 #include "player/views/CloseAllPLWindows.h"
 #include "player/window/Face.h"
@@ -38,6 +39,7 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   panels::InstallPanels(*this);
   panels::WireDeckLoadDrops(*this);
   ticker::InstallTicker(*this);
+  standby::frmStandby::SetMainWindow(this);
   resize(controls::TwipsToPixels(face::kFaceWidth), controls::TwipsToPixels(face::kFaceHeight));
   // Form_Initialize: the statistics box's click guard starts cleared.
   bLogStatsClickBusy = false;
@@ -55,7 +57,7 @@ controls::ListView& frmPlayer::throwNoSuchList(int index) {
 
 void frmPlayer::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (!bStartup && !bPoweredDown) ticker::PowerDownAnswer(*this);
+  if (!bStartup && !bPoweredDown) ticker::PowerDownAndEnd(*this);
 }
 
 // --- lists::PlayerLists ---

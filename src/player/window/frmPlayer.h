@@ -254,6 +254,9 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // interrupted. Only these leave the queue at the ticker reset; a row still
   // waiting for its turn stays.
   int iMessageRowsShown = 0;
+  // A Yes answer of the question box is at work (it lets window events run):
+  // a second Yes must not start it again.
+  bool bAnsweringQuestion = false;
 
   // --- the playlist panel (player/panels/) ---
   // Delayed closes of the More menu and of the list selector, armed at a

@@ -113,8 +113,11 @@ TEST_F(UtilitiesTest, ADragFollowsTheMouseUntilMouseUp) {
 
 TEST_F(UtilitiesTest, ShutDownAsksThePowerOffOnce) {
   int asked = 0;
-  modReboot::setPowerOff([&] { ++asked; });
-  modReboot::ShutDownWindows();
+  modReboot::setPowerOff([&] {
+    ++asked;
+    return false;
+  });
+  EXPECT_FALSE(modReboot::ShutDownWindows());
   EXPECT_EQ(asked, 1);
 }
 

@@ -1,5 +1,7 @@
 #include "player/support/PlayerFixture.h"
 
+#include "player/ticker/TickerDisplay.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -48,6 +50,18 @@ player::frmPlayer& PlayerTest::Window() {
 
 player::frmPlayer& PlayerTest::Load() {
   Window().Form_Load();
+  // An idle ticker would queue help texts between the rows a test queues;
+  // one drawn while the load let events run goes again.
+  if (!randomHelp) {
+    player::frmPlayer& frm = Window();
+    frm.lvwRandomMessages.ListItems.Clear();
+    controls::ListView& queue = frm.lvwMessages;
+    auto isHelp = [&](int row) { return queue.ListItems(row).SubItems(1).startsWith(QStringLiteral("Velmora - Random Help:")); };
+    if (queue.ListItems.Count() > 0 && isHelp(1)) player::ticker::TurnOffPlayerMessages(frm);
+    for (int row = queue.ListItems.Count(); row >= 1; --row)
+      if (isHelp(row)) queue.ListItems.Remove(row);
+    frm.Playlists().ReNumberList(queue);
+  }
   return Window();
 }
 

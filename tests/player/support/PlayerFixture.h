@@ -45,6 +45,9 @@ class PlayerTest : public testing_support::VelmoraTest {
   };
   std::vector<Start> starts;
   bool companionsStart = true;
+  // Whether the load's help pool stays filled; without it the idle ticker
+  // queues nothing of its own.
+  bool randomHelp = false;
 
  private:
   std::unique_ptr<player::frmPlayer> window_;

@@ -130,7 +130,11 @@ TEST_F(MessageLifeTest, AStaleMarkerIsPassedOverNotShown) {
   player::frmPlayer& frm = Load();
   MessageArgs deck = Simple("Message", 1, 0);
   deck.sType = "Player1";
-  AddNewMessage(frm, deck);  // its song message never showed
+  AddNewMessage(frm, deck);
+  // Its song message is gone without taking the marker along.
+  frm.bScrollMessage = false;
+  frm.bNoMessage = true;
+  frm.iMessageRowsShown = 0;
   AddNewMessage(frm, Simple("real", 3, 5));
   StartNewMessage(frm);
   TimerMessages_Timer(frm);

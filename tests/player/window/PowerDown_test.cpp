@@ -120,7 +120,9 @@ void EndSignalTest::PowerDownBySignal(int signalNumber) {
   while (!frm.bPoweredDown && waited.elapsed() < 5000) platform::DoEvents();
   ASSERT_TRUE(frm.bPoweredDown);
   EXPECT_EQ(ProfileFile("playlists/djplaylist.vlm"), "\t\t\t\t\t/m/dj.mp3\r\n");
-  EXPECT_EQ(modINIMod::ReadINI("PROG SETTINGS", "SHUTDOWNPC", "<missing>", frame::GlobalSettingsFile()), "False");
+  // An end signal is no answer to the question: the DJ's stored shut-down
+  // choice stays as it was.
+  EXPECT_EQ(modINIMod::ReadINI("PROG SETTINGS", "SHUTDOWNPC", "<missing>", frame::GlobalSettingsFile()), "<missing>");
 
   // A second signal (the desktop asks again) runs no second power-down.
   frm.lvwDJPlaylist().ListItems.Add("2").setSubItems(6, "/m/later.mp3");

@@ -1,0 +1,7 @@
+#include "player/settings/ConfigDialog.h"
+
+namespace player::settings {
+
+void ShowConfigModal(frmPlayer&) {}
+
+}  // namespace player::settings

@@ -1,0 +1,34 @@
+// The question box picPLMenu(101): the few questions the main window asks
+// without a modal dialog. An asker writes the question text
+// (lblPlaylistInfo(11)), the action word (lblPlaylistInfo(12)) and the
+// countdown ("No in 5" or "Ok in 5", lblPlaylistInfo(13)) and shows the box;
+// Yes acts on the action word alone:
+//   "shutdown"   power down, then end the program or shut the PC down
+//   "movefiles"  start moving the organiser's songs
+//   "RF:..."     delete the song file recorded with the question
+// Any other word (a notice's "ok", the idle "none") has nothing to carry out:
+// Yes then answers No. No, OK and the end of the countdown close the box.
+#pragma once
+
+namespace player {
+class frmPlayer;
+}
+
+namespace player::ticker {
+
+// Yes. While one answer works (the power-down lets window events run) the
+// box's buttons are disabled and a second Yes returns at once.
+void MessageResponseYes(frmPlayer& frm);
+// No and OK.
+void MessageResponseNo(frmPlayer& frm);
+// Closes the box and puts its labels back: "question", "none", "No in 5".
+void ResetMessageYesNo(frmPlayer& frm);
+// Shuts the computer down at once (the player is the desktop's shell).
+void ShellShutDown(frmPlayer& frm);
+
+// The end the window manager's close and the desktop's end signals ask for:
+// the power-down sequence, the session's error log, and the end of the
+// program; the stored shut-down choice is left as it is.
+void PowerDownAndEnd(frmPlayer& frm);
+
+}  // namespace player::ticker

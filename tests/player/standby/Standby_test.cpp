@@ -1,0 +1,192 @@
+// The stand-by window as the DJ uses it: opened with the Standby button,
+// its copies of the decks' titles and digits, its caption scroll, the hold
+// of the ticker, the logo while the ticker is idle, and the arrow back.
+// With VELMORA_SHOT set the window (and the question box) are saved there
+// as PNGs, to look at.
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "audio/Engines.h"
+#include "audio/SoundState.h"
+#include "frame/modVariables.h"
+#include "frame/startup/StartupVariables.h"
+#include "frame/startup/frmDisplayBack.h"
+#include "platform/sound/Fsound.h"
+#include "player/decks/Decks.h"
+#include "player/panels/PanelSupport.h"
+#include "player/standby/frmStandby.h"
+#include "player/support/PlayerFixture.h"
+#include "player/ticker/TickerDisplay.h"
+#include "player/ticker/TickerSupport.h"
+
+namespace player_test {
+namespace {
+
+class StandbyTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    frm = &Load();
+    frm->show();
+    sb = &player::standby::frmStandby::Instance();
+  }
+  void Title(int deck, const QString& text) {
+    const int first = deck == 1 ? 0 : 2;
+    frm->lblPlayerTitle(first).setCaption(text);
+    frm->lblPlayerTitle(first + 1).setCaption(text);
+  }
+  static void Mouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button) {
+    QMouseEvent event(type, QPointF(2, 2), widget.mapToGlobal(QPointF(2, 2)), button,
+                      type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+  }
+  void Shot(QWidget& w, const char* suffix) {
+    const QByteArray path = qgetenv("VELMORA_SHOT");
+    if (path.isEmpty()) return;
+    QString file = QString::fromLocal8Bit(path);
+    file.insert(file.lastIndexOf('.') < 0 ? file.size() : file.lastIndexOf('.'), suffix);
+    w.grab().save(file);
+  }
+
+  player::frmPlayer* frm = nullptr;
+  player::standby::frmStandby* sb = nullptr;
+};
+
+TEST_F(StandbyTest, TheButtonShowsItInPlaceOfTheMainWindowAndTheArrowBringsItBack) {
+  EXPECT_FALSE(sb->isVisible());
+  EXPECT_EQ(sb->windowTitle(), "Stand By...");
+  EXPECT_EQ(sb->picMessageHolder->Picture(), sb->imgImages.ListImages(1).Picture);
+  ClickButton(*frm, 7);
+  EXPECT_TRUE(sb->isVisible());
+  EXPECT_FALSE(frm->isVisible());
+  EXPECT_FALSE(frame::frmDisplayBack::Instance().isVisible());
+  Mouse(sb->Label1(3), QEvent::MouseButtonPress, Qt::LeftButton);  // a decimal point: nothing
+  Mouse(sb->Label1(3), QEvent::MouseButtonRelease, Qt::LeftButton);
+  EXPECT_TRUE(sb->isVisible());
+  Mouse(sb->Label1(5), QEvent::MouseButtonPress, Qt::LeftButton);
+  Mouse(sb->Label1(5), QEvent::MouseButtonRelease, Qt::LeftButton);
+  EXPECT_FALSE(sb->isVisible());
+  EXPECT_TRUE(frm->isVisible());
+  EXPECT_TRUE(frame::frmDisplayBack::Instance().isVisible());
+}
+
+TEST_F(StandbyTest, ItCopiesTheDecksTitlesAndDigitsAndRunsItsOwnMarquee) {
+  ClickButton(*frm, 7);
+  sb->TimerChange_Timer();
+  EXPECT_EQ(sb->lblPlayerTitle(0).Caption(), "  No Song Loaded");  // the main deck is empty
+  EXPECT_EQ(sb->picP1TitleScroll(0).Left(), 30);
+  const pictures::Picture seven = frm->imgTimerPics.ListImages(8).Picture;
+  for (int i : {0, 5, 13, 23}) frm->picDigit(i).setPicture(seven);
+  const pictures::Picture separator = sb->picDigit(2).Picture();
+  frm->picDigit(2).setPicture(seven);
+  Title(1, "Bass Pulse - Test Tones");
+  frm->picP1TitleScroll(0).setLeft(-200);
+  frm->picP1TitleScroll(1).setLeft(2500);
+  sb->TimerChange_Timer();
+  for (int i : {0, 5, 13, 23}) EXPECT_EQ(sb->picDigit(i).Picture(), seven) << i;
+  EXPECT_EQ(sb->picDigit(2).Picture(), separator);
+  EXPECT_EQ(sb->lblPlayerTitle(0).Caption(), "Bass Pulse - Test Tones");
+  EXPECT_EQ(sb->lblPlayerTitle(1).Caption(), "Bass Pulse - Test Tones");
+  EXPECT_EQ(sb->sP1Title, "Bass Pulse - Test Tones    -    ");
+  EXPECT_EQ(sb->iScrollIndex, 1);
+  EXPECT_EQ(sb->picP1TitleScroll(0).Left(), -210);
+  EXPECT_EQ(sb->picP1TitleScroll(1).Left(), 2490);
+  EXPECT_EQ(sb->lblPlayerTitle(1).Top(), sb->lblPlayerTitle(0).Top());
+  // Unchanged titles are not copied again: the marquee goes its own way.
+  frm->picP1TitleScroll(0).setLeft(0);
+  sb->TimerChange_Timer();
+  EXPECT_EQ(sb->picP1TitleScroll(0).Left(), -220);
+  // A box past the left edge comes back behind the other.
+  sb->picP1TitleScroll(0).setLeft(-sb->picP1TitleScroll(0).Width());
+  sb->TimerChange_Timer();
+  EXPECT_EQ(sb->picP1TitleScroll(0).Left(), sb->picP1TitleScroll(1).Width() + 640);
+  // An emptied main deck leaves the last title scrolling; deck 2 copies on its own.
+  Title(1, "  Drag Song Here");
+  Title(2, "Deck Two");
+  sb->TimerChange_Timer();
+  EXPECT_EQ(sb->lblPlayerTitle(0).Caption(), "Bass Pulse - Test Tones");
+  EXPECT_EQ(sb->lblPlayerTitle(2).Caption(), "Deck Two");
+  EXPECT_EQ(sb->sP2Title, "Deck Two    -    ");
+  Shot(*sb, "-standby");
+}
+
+// The caption scroll turns the title round one character a tick while one
+// deck alone plays; "Stand By..." when both or neither do.
+TEST_F(StandbyTest, TheCaptionScrollsThePlayingDecksTitle) {
+  for (sound::SoundEngine* engine : {&modFMod::Engine(), &modFMod2::Engine(), &modFMod3::Engine()}) {
+    engine->Close();
+    ASSERT_TRUE(engine->SetOutput(sound::SoundEngine::Output::Manual));
+    ASSERT_TRUE(engine->Init(44100, 32, sound::FSOUND_INIT_ENABLESYSTEMCHANNELFX));
+  }
+  modVariables::sSongINIPath = Profile(QStringLiteral("config/songs/"));
+  QDir().mkpath(modVariables::sSongINIPath);
+  QDir().mkpath(TempFolder());
+  const QString song = TempFolder() + "deck.mp3";
+  ASSERT_TRUE(QFile::copy(Fixture("sound/deck.mp3"), song));
+  QFile::setPermissions(song, QFile::ReadOwner | QFile::WriteOwner);
+  ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, true, song, false));
+  ClickButton(*frm, 7);
+  sb->TimerScroll_Timer();  // loaded but paused: neither deck plays
+  EXPECT_EQ(sb->windowTitle(), "Stand By...");
+  EXPECT_EQ(sb->TimerScroll.Interval(), 200);
+  Title(1, "ABC");
+  sb->TimerChange_Timer();
+  ASSERT_EQ(sb->sP1Title, "ABC    -    ");
+  ASSERT_TRUE(modFMod::Engine().SetPaused(modVariables::lngP1Channel, false));
+  QStringList captions;
+  for (int tick = 0; tick < 13; ++tick) {
+    sb->TimerScroll_Timer();
+    captions << sb->windowTitle();
+  }
+  EXPECT_EQ(captions.value(0), "ABC    -    A");
+  EXPECT_EQ(captions.value(1), "BC    -    AB");
+  EXPECT_EQ(captions.value(11), " ABC    -    ");
+  EXPECT_EQ(captions.value(12), "ABC    -    A");
+  // A shorter title while the index stands past its end starts again at 1.
+  sb->iScrollIndex = 12;
+  Title(1, "Z");
+  sb->TimerChange_Timer();
+  sb->iScrollIndex = 12;
+  sb->TimerScroll_Timer();
+  EXPECT_EQ(sb->windowTitle(), "Z    -    Z");
+  for (sound::SoundEngine* engine : {&modFMod::Engine(), &modFMod2::Engine(), &modFMod3::Engine()}) engine->Close();
+}
+
+TEST_F(StandbyTest, TheMessageMirrorsTheTickerAndTheLeftButtonHoldsIt) {
+  ClickButton(*frm, 7);
+  player::ticker::AddNewMessage(*frm, Simple("Stop playing music before you Power Down", 1));
+  EXPECT_EQ(sb->lblMessage->Caption(), "Stop playing music before you Power Down");
+  EXPECT_EQ(sb->lblMessage->ForeColor(), 255);
+  EXPECT_TRUE(sb->picMessage->isVisibleTo(sb->picMessageHolder));
+  EXPECT_TRUE(sb->picMessageHolder->Picture().List().isEmpty());
+  const double top = sb->picMessage->Top();
+  Mouse(*sb->lblMessage, QEvent::MouseButtonPress, Qt::RightButton);
+  EXPECT_FALSE(frm->bPauseMessage);
+  Mouse(*sb->lblMessage, QEvent::MouseButtonPress, Qt::LeftButton);
+  EXPECT_TRUE(frm->bPauseMessage);
+  player::ticker::TimerMessages_Timer(*frm);
+  EXPECT_EQ(sb->picMessage->Top(), top);
+  Mouse(*sb->lblMessage, QEvent::MouseButtonRelease, Qt::LeftButton);
+  EXPECT_FALSE(frm->bPauseMessage);
+  player::ticker::TimerMessages_Timer(*frm);
+  EXPECT_EQ(sb->picMessage->Top(), top - 10);
+  for (int i = 0; i < 20; ++i) player::ticker::TimerMessages_Timer(*frm);
+  Shot(*sb, "-standby-message");
+  TicksToEnd(*frm);
+  EXPECT_EQ(sb->picMessageHolder->Picture(), sb->imgImages.ListImages(1).Picture);
+  EXPECT_FALSE(sb->picMessage->isVisibleTo(sb->picMessageHolder));
+  EXPECT_EQ(sb->lblMessage->ForeColor(), 65535);
+}
+
+TEST_F(StandbyTest, TheQuestionBoxAsTheDjSeesIt) {
+  ClickButton(*frm, 6);
+  QCoreApplication::processEvents();
+  Shot(*frm, "-question");
+  ASSERT_TRUE(frm->picPLMenu()(101).Visible());
+  EXPECT_EQ(frm->picPLMenu()(101).Picture().Number(), 1);
+}
+
+}  // namespace
+}  // namespace player_test

@@ -1,0 +1,243 @@
+// The question box as the DJ meets it: Power Down asked with the Shutdown
+// button and answered with Yes or No on the real buttons, the countdown of
+// the one-second tick, the PC shut-down with its own countdown on the
+// loading window (the power-off faked), and the answers to words that ask
+// nothing.
+#include <QFile>
+#include <QTimer>
+
+#include "frame/ErrorReporter.h"
+#include "frame/INI.h"
+#include "frame/SettingsFiles.h"
+#include "frame/modVariables.h"
+#include "frame/shutdown/modReboot.h"
+#include "frame/startup/StartupVariables.h"
+#include "frame/startup/frmLoading.h"
+#include "player/panels/PanelSupport.h"
+#include "player/support/PlayerFixture.h"
+#include "player/window/PlayerVariables.h"
+
+namespace player_test {
+namespace {
+
+class QuestionTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    modReboot::setPowerOff([this] {
+      ++powerOffs;
+      return powerOffWorks;
+    });
+  }
+  void TearDown() override {
+    modReboot::setPowerOff(nullptr);
+    frame::frmLoading::Unload();
+    PlayerTest::TearDown();
+  }
+
+  player::frmPlayer& frm() { return Window(); }
+  bool BoxShown() { return frm().picPLMenu()(101).Visible(); }
+  QString Countdown() { return frm().lblPlaylistInfo()(13).Caption(); }
+  QString Action() { return frm().lblPlaylistInfo()(12).Caption(); }
+  void Tick() { frm().TimerOneSecond_Timer(); }
+  QString ShutdownSetting() {
+    return modINIMod::ReadINI(QStringLiteral("PROG SETTINGS"), QStringLiteral("SHUTDOWNPC"), QStringLiteral("<missing>"),
+                              frame::GlobalSettingsFile());
+  }
+  // Clicks a box button whose answer ends the program; whether it did.
+  bool EndsProgram(int Index) {
+    try {
+      ClickButton(frm(), Index);
+    } catch (const platform::ProgramEnded&) {
+      return true;
+    }
+    return false;
+  }
+  QString LoadStatus() { return frame::frmLoading::Instance().lblLoadStatus->Caption(); }
+
+  int powerOffs = 0;
+  bool powerOffWorks = true;
+};
+
+TEST_F(QuestionTest, PowerDownAsksAndAnUnansweredQuestionClosesOnTheFifthTick) {
+  Load();
+  ClickButton(frm(), 6);
+  ASSERT_TRUE(BoxShown());
+  EXPECT_EQ(frm().lblPlaylistInfo()(11).Caption(), "\r\nAre you sure you want to Power Down?");
+  EXPECT_EQ(Action(), "shutdown");
+  EXPECT_TRUE(frm().picPLMenu()(102).Visible());
+  EXPECT_TRUE(frm().picPLMenu()(103).Visible());
+  EXPECT_FALSE(frm().picPLMenu()(104).Visible());
+  EXPECT_TRUE(frm().chkShutdownPC->isVisible());
+  EXPECT_TRUE(frm().picPLMenu()(10).Visible());
+  QStringList seen;
+  for (int tick = 0; tick < 4; ++tick) {
+    Tick();
+    seen << Countdown();
+  }
+  EXPECT_EQ(seen, QStringList({"No in 4", "No in 3", "No in 2", "No in 1"}));
+  EXPECT_TRUE(BoxShown());
+  Tick();
+  EXPECT_FALSE(BoxShown());
+  EXPECT_FALSE(frm().picPLMenu()(10).Visible());
+  EXPECT_FALSE(frm().chkShutdownPC->isVisible());
+  EXPECT_EQ(Action(), "none");
+  EXPECT_EQ(Countdown(), "No in 5");
+  EXPECT_EQ(frm().lblPlaylistInfo()(11).Caption(), "question");
+  EXPECT_FALSE(frm().bPoweredDown);
+  // A second press shows the question again; a third closes it unanswered.
+  ClickButton(frm(), 6);
+  EXPECT_TRUE(BoxShown());
+  ClickButton(frm(), 6);
+  EXPECT_FALSE(BoxShown());
+  EXPECT_FALSE(frm().bPoweredDown);
+}
+
+TEST_F(QuestionTest, ANoticeCountsWithOkAndOkAndNoCloseAtOnce) {
+  Load();
+  for (int button : {103, 104}) {
+    frm().lblPlaylistInfo()(12).setCaption("ok");
+    frm().lblPlaylistInfo()(13).setCaption("Ok in 5");
+    frm().picPLMenu()(101).show();
+    Tick();
+    EXPECT_EQ(Countdown(), "Ok in 4");
+    ClickButton(frm(), button);
+    EXPECT_FALSE(BoxShown()) << button;
+    EXPECT_EQ(Action(), "none");
+  }
+}
+
+// Yes was never meant for a notice or an idle box: it answers No.
+TEST_F(QuestionTest, YesToAWordThatAsksNothingAnswersNo) {
+  Load();
+  for (const char* word : {"ok", "none", "Shutdown"}) {
+    frm().lblPlaylistInfo()(12).setCaption(word);
+    frm().picPLMenu()(101).show();
+    ClickButton(frm(), 102);
+    EXPECT_FALSE(BoxShown()) << word;
+    EXPECT_EQ(Action(), "none") << word;
+    EXPECT_FALSE(frm().bPoweredDown) << word;
+  }
+}
+
+TEST_F(QuestionTest, PowerDownYesWithoutShutdownSavesWritesTheErrorLogAndEnds) {
+  Load();
+  frm().lvwDJPlaylist().ListItems.Add("1").setSubItems(6, "/m/dj.mp3");
+  frm().lvwNotes().ListItems.Add("1").setSubItems(1, "Buy strings");
+  modVariables::sErrorText = QStringLiteral("\r\nERROR NUM: 5, DESCRIPTION=test entry");
+  ClickButton(frm(), 6);
+  EXPECT_TRUE(EndsProgram(102));
+  EXPECT_TRUE(frm().bPoweredDown);
+  EXPECT_EQ(ProfileFile("playlists/djplaylist.vlm"), "\t\t\t\t\t/m/dj.mp3\r\n");
+  EXPECT_TRUE(ProfileFile("config/options/notes.lst").contains("Buy strings"));
+  EXPECT_EQ(ShutdownSetting(), "False");
+  EXPECT_EQ(powerOffs, 0);
+  EXPECT_TRUE(QString::fromUtf8(ReadFile(modErrorHandling::ErrorLogFile())).contains("test entry"));
+  EXPECT_TRUE(dialogs.Asked().contains("EndProgram"));
+}
+
+TEST_F(QuestionTest, PowerDownYesWithShutdownCountsFiveSecondsThenPowersOff) {
+  Load();
+  ClickButton(frm(), 6);
+  frm().chkShutdownPC->setValue(controls::vbChecked);
+  EXPECT_FALSE(EndsProgram(102));
+  EXPECT_TRUE(frm().bPoweredDown);
+  EXPECT_EQ(ShutdownSetting(), "True");
+  EXPECT_FALSE(BoxShown());
+  EXPECT_EQ(LoadStatus(), "Shutting Down your PC in 5 seconds...");
+  EXPECT_TRUE(frame::frmLoading::Instance().cmdCancelShutdown->isVisibleTo(&frame::frmLoading::Instance()));
+  QStringList seen;
+  for (int second = 1; second <= 5; ++second) {
+    clock.Advance(1.0);
+    Tick();
+    seen << LoadStatus();
+    EXPECT_EQ(powerOffs, 0) << second;
+  }
+  EXPECT_EQ(seen.first(), "Shutting Down your PC in 4 seconds...");
+  EXPECT_EQ(seen.last(), "Shutting Down your PC in 0 seconds...");
+  clock.Advance(0.1);
+  Tick();
+  EXPECT_EQ(powerOffs, 1);
+  EXPECT_EQ(LoadStatus(), "Your PC is now shutting down...");
+  EXPECT_FALSE(frame::frmLoading::Instance().cmdCancelShutdown->isVisibleTo(&frame::frmLoading::Instance()));
+  clock.Advance(5);
+  Tick();
+  EXPECT_EQ(powerOffs, 1);  // asked once
+}
+
+// A refused power-off used to leave "Your PC is now shutting down..." with
+// the cancel button gone: no way left to end the program.
+TEST_F(QuestionTest, ARefusedPowerOffIsReportedAndTheCancelButtonComesBack) {
+  Load();
+  powerOffWorks = false;
+  ClickButton(frm(), 6);
+  frm().chkShutdownPC->setValue(controls::vbChecked);
+  ClickButton(frm(), 102);
+  clock.Advance(5.5);
+  Tick();
+  EXPECT_EQ(powerOffs, 1);
+  frame::frmLoading& loading = frame::frmLoading::Instance();
+  EXPECT_NE(LoadStatus(), "Your PC is now shutting down...");
+  EXPECT_TRUE(loading.cmdCancelShutdown->isVisibleTo(&loading));
+  EXPECT_TRUE(loading.cmdCancelShutdown->isEnabled());
+  EXPECT_THROW(loading.cmdCancelShutdown_Click(), platform::ProgramEnded);
+}
+
+// As the desktop's shell the answer shuts down at once; the session's
+// error log used to be lost on this path.
+TEST_F(QuestionTest, AsTheShellYesShutsDownAtOnceAndStillWritesTheErrorLog) {
+  Load();
+  modVariables::bBootShell = true;
+  WriteFile(frame::GlobalSettingsFile(), "[PROG SETTINGS]\r\nSHUTDOWNPC=Keep\r\n");
+  modVariables::sErrorText = QStringLiteral("\r\nERROR NUM: 7, DESCRIPTION=shell entry");
+  ClickButton(frm(), 6);
+  EXPECT_FALSE(EndsProgram(102));
+  EXPECT_EQ(powerOffs, 1);
+  EXPECT_FALSE(modVariables::bShutdownPending);
+  EXPECT_EQ(ShutdownSetting(), "Keep");
+  EXPECT_FALSE(BoxShown());
+  EXPECT_TRUE(QString::fromUtf8(ReadFile(modErrorHandling::ErrorLogFile())).contains("shell entry"));
+}
+
+// The answer lets window events run while it powers down; a second Yes in
+// that time must not start it again.
+TEST_F(QuestionTest, ASecondYesWhileTheFirstWorksIsIgnored) {
+  Load();
+  modVariables::bBootShell = true;  // each answer that runs asks the power-off once
+  ClickButton(frm(), 6);
+  bool disabledMeanwhile = false;
+  QTimer::singleShot(0, &frm(), [&] {
+    disabledMeanwhile = !frm().picPLMenu()(102).isEnabled();
+    frm().picPLMenu_Click(102);  // the click the dispatcher would pass on
+  });
+  ClickButton(frm(), 102);
+  EXPECT_TRUE(disabledMeanwhile);
+  EXPECT_EQ(powerOffs, 1);
+  for (int i : {102, 103, 104}) EXPECT_TRUE(frm().picPLMenu()(i).isEnabled()) << i;
+}
+
+TEST_F(QuestionTest, YesToMovingFilesClosesTheBoxAndKeepsItsLabels) {
+  Load();
+  frm().lblPlaylistInfo()(12).setCaption("movefiles");
+  frm().lblPlaylistInfo()(13).setCaption("No in 3");
+  frm().picPLMenu()(101).show();
+  ClickButton(frm(), 102);
+  EXPECT_FALSE(BoxShown());
+  EXPECT_EQ(Action(), "movefiles");
+  EXPECT_EQ(Countdown(), "No in 3");
+}
+
+// The More menu's two library entries close the menu (the refresh and the
+// move list they start come with the library and the organiser).
+TEST_F(QuestionTest, RefreshSongsAndManageWatchListCloseTheMoreMenu) {
+  Load();
+  for (int entry : {106, 107}) {
+    ClickButton(frm(), 8);
+    ASSERT_TRUE(frm().picPLMenu()(105).Visible()) << entry;
+    ClickButton(frm(), entry);
+    EXPECT_FALSE(frm().picPLMenu()(105).Visible()) << entry;
+  }
+}
+
+}  // namespace
+}  // namespace player_test
