@@ -4,6 +4,5 @@ namespace player::countdowns {
 
 void ShutDownCountdown(frmPlayer&) {}
 void YesNoCountdown(frmPlayer&) {}
-void CommandModeCountdown(frmPlayer&) {}
 
 }  // namespace player::countdowns
