@@ -125,7 +125,7 @@ TEST_F(HoldTest, AHoldWithoutASelectionDoesNothingAndARefusalComesOncePerHold) {
   EXPECT_TRUE(frm.lblMessage->Caption().contains("Cannot move songs in this list."));
   int refusals = 0;
   for (int i = 1; i <= frm.lvwMessages.ListItems.Count(); ++i)
-    for (int c = 0; c < frm.lvwMessages.ColumnHeaders.Count(); ++c)
+    for (int c = 1; c < frm.lvwMessages.ColumnHeaders.Count(); ++c)
       if (frm.lvwMessages.ListItems(i).SubItems(c).contains("Cannot move songs in this list.")) ++refusals;
   EXPECT_LE(refusals, 1);
 }

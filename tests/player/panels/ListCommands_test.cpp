@@ -27,8 +27,8 @@ class ListCommandsTest : public PlayerTest {
   QStringList Rows(controls::ListView& list) {
     QStringList rows;
     for (int i = 1; i <= list.ListItems.Count(); ++i) {
-      QStringList cells;
-      for (int c = 0; c < list.ColumnHeaders.Count(); ++c) cells << list.ListItems(i).SubItems(c);
+      QStringList cells{list.ListItems(i).Text()};
+      for (int c = 1; c < list.ColumnHeaders.Count(); ++c) cells << list.ListItems(i).SubItems(c);
       rows << cells.join('|');
     }
     return rows;
