@@ -233,7 +233,7 @@ void frmPlayer::BuildControls() {
   lblPlaylistInfo_(13).setCaption(QStringLiteral("No in 5"));
   lblPlaylistInfo_(13).setAlignment(controls::vbCenter);
   lblPlaylistInfo_(13).Move(150, 1080, 3810, 240);
-  lblPlaylistInfo_(14).Move(75, 75, 5850, 300);
+  lblPlaylistInfo_(14).Move(75, 75, 3990, 300);
 
   // The event log panel (538 x 265 pixels) with its three switches; the
   // save box holds the burn-copy and iPod options.

@@ -239,3 +239,34 @@ TEST_F(ListCommandsTest, TrackPlaysTogglesAndMixUpRefusesNotes) {
 
 }  // namespace
 }  // namespace player_test
+
+namespace player_test {
+namespace {
+
+// The save box and the event-log panel as the DJ sees them (pictures with
+// VELMORA_SHOTS set); both fit their panels.
+TEST_F(ListCommandsTest, TheSaveBoxAndTheEventLogFitTheirPanels) {
+  player::frmPlayer& frm = Load();
+  ShowList(3);
+  Fill(frm.lvwDJPlaylist(), 12);
+  ClickButton(frm, 8);
+  ClickButton(frm, 110);
+  TypeName("Friday set");
+  frm.picPLMenu_Click(149);
+  controls::PictureBox& log = frm.picPLMenu()(149);
+  log.show();
+  log.raise();
+  for (QWidget* panel : {static_cast<QWidget*>(&frm.picPLMenu()(115)), static_cast<QWidget*>(&log)})
+    for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->isHidden())
+        EXPECT_TRUE(panel->rect().contains(child->geometry()))
+            << child->metaObject()->className() << " " << child->x() << "," << child->y() << " " << child->width()
+            << "x" << child->height() << " in " << panel->width() << "x" << panel->height();
+  const bool shots = qEnvironmentVariableIsSet("VELMORA_SHOTS");
+  if (shots) frm.grab().save(qEnvironmentVariable("VELMORA_SHOTS") + "/event_log.png");
+  log.hide();
+  if (shots) frm.grab().save(qEnvironmentVariable("VELMORA_SHOTS") + "/save_box.png");
+}
+
+}  // namespace
+}  // namespace player_test
