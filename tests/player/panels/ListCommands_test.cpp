@@ -270,3 +270,41 @@ TEST_F(ListCommandsTest, TheSaveBoxAndTheEventLogFitTheirPanels) {
 
 }  // namespace
 }  // namespace player_test
+
+namespace player_test {
+namespace {
+
+TEST_F(ListCommandsTest, SendToSectionsAndEditMp3Refusals) {
+  player::frmPlayer& frm = Load();
+  ShowList(3);
+  Fill(frm.lvwDJPlaylist(), 1);
+  const QString path = Profile("gone.mp3");  // never written: the file is missing
+  frm.lvwDJPlaylist().ListItems(1).setSubItems(frm.lvwDJPlaylist().ColumnHeaders.Count() - 1, path);
+  frm.lvwDJPlaylist().setSelectedItem(frm.lvwDJPlaylist().ListItems(1));
+  // Favorite Playlist opens and closes the sections beside the Send To menu.
+  frm.picPLMenu()(15).show();
+  ClickButton(frm, 19);
+  EXPECT_TRUE(Open(22));
+  EXPECT_EQ(frm.picPLMenu()(22).Left(), 4350);
+  ClickButton(frm, 19);
+  EXPECT_FALSE(Open(22));
+  EXPECT_TRUE(Open(15));
+  // A section button closes every pop-up.
+  ClickButton(frm, 19);
+  ClickButton(frm, 25);
+  EXPECT_FALSE(Open(22));
+  EXPECT_FALSE(Open(15));
+  // Edit MP3 of a missing file: the message, nothing open.
+  ClickButton(frm, 1);
+  EXPECT_FALSE(Open(11));
+  EXPECT_TRUE(frm.lblMessage->Caption().contains("Filepath was incorrect for editing tag!"));
+  // The iPod list refuses the sections and the tag editor.
+  ShowList(10);
+  ClickButton(frm, 19);
+  EXPECT_TRUE(frm.lblMessage->Caption().contains("You cannot add iPod songs to favorites list!"));
+  ClickButton(frm, 1);
+  EXPECT_TRUE(frm.lblMessage->Caption().startsWith("You cannot edit MP3 tags of songs on your iPod."));
+}
+
+}  // namespace
+}  // namespace player_test
