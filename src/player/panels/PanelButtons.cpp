@@ -104,11 +104,11 @@ void Build(frmPlayer& frm) {
   Row(menu, &loop, {90, 91}, 75, 1950, 3400);
   Strip(menu, 80, &loop, 75, 2700, 4800, 240);
   Row(menu, &menu(111), {112, 113}, 75, 3800, 1100);
-  menu(118).Move(75, 1200);
-  Button(menu, 117, &menu(115), 1175, 1200);
+  menu(118).Move(75, 1260);
+  Button(menu, 117, &menu(115), 1175, 1260);
   Row(menu, &menu(119), {120, 121}, 75, 3800, 1100);
   Row(menu, &menu(129), {130, 131, 132, 133, 134}, 75, 3800, 1050);
-  Button(menu, 151, &menu(149), 75, 3800);
+  Button(menu, 151, &menu(149), 6885, 3330);
   Button(menu, 159, &menu(158), 75, 75);
   Button(menu, 162, &menu(161), 75, 15);
 

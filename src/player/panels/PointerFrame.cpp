@@ -59,6 +59,7 @@ void picPLMenu_MouseMove(frmPlayer& frm, int Index, int Button, int, float X, fl
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("picPLMenu_MouseMove")};
   if (Index == 61 || Index == 80) t.step([&] { TimeStripMouse(frm, Index, Button, X); });
   else if (Index == 159) t.step([&] { HelpSearchMouseMove(frm, X, Y); });
+  else if (Index == 149 || Index == 158) t.step([&] { DragPanelMouseMove(frm, Index, Button, X, Y); });
 }
 
 void picPLMenu_MouseUp(frmPlayer& frm, int Index, int Button, int, float, float) {

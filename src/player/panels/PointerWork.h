@@ -17,6 +17,7 @@ void PitchNudgeMouseUp(frmPlayer& frm, int Index, int Button);
 void ListButtonMouseDown(frmPlayer& frm, int Index, int Button);
 void ListButtonMouseUp(frmPlayer& frm, int Index, int Button);
 void DragPanelMouseDown(frmPlayer& frm, int Index, int Button, float X, float Y);
+void DragPanelMouseMove(frmPlayer& frm, int Index, int Button, float X, float Y);
 void DragPanelMouseUp(frmPlayer& frm, int Index);
 void HelpSearchMouseMove(frmPlayer& frm, float X, float Y);
 

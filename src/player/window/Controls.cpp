@@ -209,10 +209,14 @@ void frmPlayer::BuildControls() {
   // The save box: its caption line (lblPlaylistInfo 14, below), the name
   // box, the overwrite option and Save.
   controls::PictureBox& saveBox = picPLMenu_(115);
-  txtMP3Info_.Load(5, &saveBox).Move(75, 450, 4000, 315);
+  txtMP3Info_.Load(5, &saveBox).Move(75, 380, 3990, 315);
   chkOverwrite_ = new controls::CheckBox(&saveBox);
   chkOverwrite_->setCaption(QStringLiteral("Overwrite?"));
-  chkOverwrite_->Move(75, 840, 2400, 255);
+  chkOverwrite_->Move(2100, 1010, 1950, 255);
+  chkOverwrite_->hide();
+  // The copy progress area stands where the name box is.
+  Styled(picPLMenu_.Load(160, &saveBox), controls::vbWhite).Move(75, 380, 3990, 315);
+  picPLMenu_(160).hide();
   txtNote_ = new controls::TextBox(&picPlaylists(7));  // placed with the notes list
 
   // The playlist info labels: 2 the song information, 11-13 the yes/no
@@ -238,19 +242,21 @@ void frmPlayer::BuildControls() {
     lblPlaylistInfo_(i).setForeColor(controls::vbWhite);
     lblPlaylistInfo_(i).setBackStyle(controls::vbTransparent);
   }
-  lblPlaylistInfo_(14).Move(75, 75, 5850, 300);
+  lblPlaylistInfo_(14).Move(75, 75, 3990, 300);
 
-  // The event log panel.
-  picEventLog = new controls::PictureBox(picMain);
-  Styled(*picEventLog, face::kPanel).Move(1185, 75, 13035, 5760);
-  picEventLog->hide();
+  // The event log panel (538 x 265 pixels) with its three switches; the
+  // save box holds the burn-copy and iPod options.
+  picEventLog = &picPLMenu_(149);
+  picEventLog->Move(3150, 945, 8070, 3975);
   const QString options[] = {QStringLiteral("Log to file?"), QStringLiteral("Create message when events happen?"),
-                             QStringLiteral("Disable event tracking?"), QStringLiteral("Log errors?"),
-                             QStringLiteral("iPod")};
+                             QStringLiteral("Disable event tracking?"),
+                             QStringLiteral("Copy files to \"C:\\Burn\" for easy burning"), QStringLiteral("iPod Playlist")};
+  const int optionTop[] = {3000, 3280, 3560, 740, 1010};
+  const int optionWidth[] = {2000, 4400, 3000, 3990, 1950};
   for (int i = 0; i <= 4; ++i) {
-    controls::CheckBox& box = chkLogOptions_.Load(i, picEventLog);
+    controls::CheckBox& box = chkLogOptions_.Load(i, i <= 2 ? picEventLog : &saveBox);
     box.setCaption(options[i]);
-    box.Move(150 + i * 2550, 5355, 2500, 255);
+    box.Move(i <= 2 ? 150 : 75, optionTop[i], optionWidth[i], 255);
   }
   chkLogOptions_(0).setValue(controls::vbChecked);
 

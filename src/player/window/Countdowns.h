@@ -1,6 +1,7 @@
 // The one-second tick's countdowns, in the order the tick runs them: the PC
 // shut-down after power-down (PowerOffCountdowns.cpp), the question box
-// (PowerOffCountdowns.cpp), and the end of the keyboard's command mode.
+// (PowerOffCountdowns.cpp), and the end of the keyboard's command mode
+// (keys/CommandMode.cpp).
 #pragma once
 
 namespace player {

@@ -1,6 +1,7 @@
 // The window's controls connected to the procedures that handle them: the
 // text boxes txtMP3Info (the save box's name box and the tag editor's
 // fields), the shut-down box's focus, and the list scroll bar's track.
+#include "player/stats/LogOptionBoxes.h"
 #include "player/window/frmPlayer.h"
 
 namespace player {
@@ -15,6 +16,7 @@ void frmPlayer::ConnectHandlers() {
     box.KeyDown = [this, i](int& KeyCode, int& Shift) { playlists_.txtMP3Info_KeyDown(i, KeyCode, Shift); };
     box.KeyPress = [this, i](int& KeyAscii) { playlists_.txtMP3Info_KeyPress(i, KeyAscii); };
   }
+  stats::WireLogOptionBoxes(*this);
   chkShutdownPC->GotFocus = [this] { chkShutdownPC_GotFocus(); };
   chkShutdownPC->LostFocus = [this] { chkShutdownPC_LostFocus(); };
   // Only the track scrolls: the frame and the thumb's holder do nothing.

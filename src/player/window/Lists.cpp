@@ -95,9 +95,9 @@ void frmPlayer::BuildLists() {
   lvwEventLog_.setIndex(2);
   lvwEventLog_.setBackColor(face::kWell);
   lvwEventLog_.setForeColor(controls::vbWhite);
-  lvwEventLog_.ColumnHeaders.Add(QStringLiteral("Event"), 9000);
+  lvwEventLog_.ColumnHeaders.Add(QStringLiteral("Event"), 5600);
   lvwEventLog_.ColumnHeaders.Add(QStringLiteral("Time"), 1500);
-  lvwEventLog_.View(picEventLog)->Move(75, 75, 12885, 5160);
+  lvwEventLog_.View(picEventLog)->Move(75, 75, 7920, 2850);
 }
 
 }  // namespace player

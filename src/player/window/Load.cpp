@@ -8,7 +8,7 @@
 #include "frame/utilities/modProgressBar.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
-#include "player/decks/KeyboardHook.h"
+#include "player/keys/KeyboardHook.h"
 #include "player/organiser/MoveSongOrganizers.h"
 #include "player/songs/GenreList.h"
 #include "player/ticker/Ticker.h"
@@ -55,7 +55,7 @@ void SettingsStage(frmPlayer& frm, frame::Trap& t) {
   t.step([] { modErrorHandling::LogEvent(QStringLiteral("Loading messages")); });
   t.step([] { Status(QStringLiteral("Loading Messages...")); });
   t.step([&] { ticker::LoadRandomMessageList(frm); });
-  t.step([] { modWinHook::InstallKeyboardHook(); });
+  t.step([&] { modWinHook::InstallKeyboardHook(frm); });
   ReadAutoDJSettings(frm, t);
   // A message the settings showed (the play-stats note of the Auto-DJ
   // options) ends here: the window opens on the idle ticker.

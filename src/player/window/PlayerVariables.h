@@ -12,7 +12,9 @@ extern int lngUnlockPlayers;
 extern bool bRandomHelp;
 // Auto-DJ is on: the Auto-DJ button and the Track Plays entry show it.
 extern bool bAutoDJ;
-// The crossfader position the Auto-DJ steps during its cross-fade.
+// The crossfader position the Auto-DJ steps during its cross-fade and the
+// keypad's 4, 5 and 6 step, kept within the crossfader's range of -255 to
+// 255 so that a step back always moves it.
 extern int iCrossfade;
 // The window itself has the keyboard focus: keys go to it.
 extern bool bTextFocus;

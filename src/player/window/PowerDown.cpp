@@ -13,7 +13,7 @@
 #include "frame/startup/frmLoading.h"
 #include "platform/Events.h"
 #include "player/autodj/AutoDJOptions.h"
-#include "player/decks/KeyboardHook.h"
+#include "player/keys/KeyboardHook.h"
 #include "player/favorites/Favorites.h"
 #include "player/stats/StatLists.h"
 #include "player/window/Load.h"

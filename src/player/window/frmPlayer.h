@@ -258,6 +258,12 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // a second Yes must not start it again.
   bool bAnsweringQuestion = false;
 
+  // --- the keyboard's command mode (player/keys/) ---
+  // One-second ticks left until the mode ends, and the command typed so far
+  // (capital letters and digits; empty outside the mode).
+  int iCommandTimer = 0;
+  QString sCommandString;
+
   // --- the playlist panel (player/panels/) ---
   // Delayed closes of the More menu and of the list selector, armed at a
   // monotonic time in seconds.

@@ -10,7 +10,7 @@
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmLoading.h"
 #include "platform/Folders.h"
-#include "player/decks/KeyboardHook.h"
+#include "player/keys/KeyboardHook.h"
 #include "player/window/ScreenSaver.h"
 
 namespace player_test {

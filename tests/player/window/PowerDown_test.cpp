@@ -11,7 +11,7 @@
 #include "frame/startup/StartupVariables.h"
 #include "platform/EndSignals.h"
 #include "platform/Events.h"
-#include "player/decks/KeyboardHook.h"
+#include "player/keys/KeyboardHook.h"
 #include "player/window/EndSignal.h"
 #include "player/window/ScreenSaver.h"
 

@@ -1,0 +1,122 @@
+// The list buttons below and beside the lists: the previous- and next-list
+// arrows (144, 145), and the scroll strip's up and down arrows (146, 147),
+// which move the selection ten rows (left button) or move the selected song
+// (right button), on and on while the right button is held.
+#include <QGuiApplication>
+
+#include "lists/RowSnapshot.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/ProgramState.h"
+#include "player/mixer/MixerTickSteps.h"
+#include "player/panels/HoldButtons.h"
+#include "player/panels/PointerWork.h"
+#include "player/window/frmPlayer.h"
+
+namespace modVariables {
+bool bScrollUpHeld = false;
+double sngScrollUpTime = 0;
+bool bScrollDownHeld = false;
+double sngScrollDownTime = 0;
+}  // namespace modVariables
+
+namespace player::panels {
+namespace {
+
+constexpr int kUp = 146, kDown = 147;
+
+// The list shown, when it has a selected row; songs of the Notes and iPod
+// lists are not moved or scrolled here.
+controls::ListView* ListWithSelection(frmPlayer& frm) {
+  controls::ListView* shown = frm.Playlists().GetVisibleList();
+  if (!shown || !shown->SelectedItem()) return nullptr;
+  return shown;
+}
+
+bool MovesSongs(const controls::ListView& list) { return list.Name() != u"lvwIPod" && list.Name() != u"lvwNotes"; }
+
+// Ten rows up (towards row 1) or down; near the ends, the end row.
+void ScrollMainPlaylist(frmPlayer& frm, bool bUp) {
+  controls::ListView* list = ListWithSelection(frm);
+  if (!list || !MovesSongs(*list)) return;
+  const int n = list->ListItems.Count();
+  const int p = list->SelectedItem()->Index();
+  int target = 0;
+  if (bUp) target = p - 10 > 15 ? p - 10 : 1;
+  else target = p + 10 < n - 15 ? p + 10 : n;
+  frm.CloseAllPLWindows();
+  controls::ListItem row = list->ListItems(target);
+  list->setSelectedItem(row);
+  row.EnsureVisible();
+}
+
+bool& Held(int Index) { return Index == kUp ? modVariables::bScrollUpHeld : modVariables::bScrollDownHeld; }
+double& PressTime(int Index) { return Index == kUp ? modVariables::sngScrollUpTime : modVariables::sngScrollDownTime; }
+
+}  // namespace
+
+HoldStep HoldStepAfter(double seconds) {
+  if (seconds > 30) return {true, true, 50};
+  if (seconds > 20) return {true, true, 12};
+  if (seconds > 15) return {true, true, 8};
+  if (seconds > 10) return {true, true, 4};
+  if (seconds > 5) return {true, true, 2};
+  if (seconds > 0.7) return {true, false, 0};
+  return {};
+}
+
+void ListButtonMouseDown(frmPlayer& frm, int Index, int Button) {
+  if (Index == 144 || Index == 145) {
+    // The pressed look is already on: a release that the pump delivers
+    // puts the resting look back after it, never before.
+    frm.picPLMenu()(100).hide();
+    platform::DoEvents();
+    return;
+  }
+  const bool up = Index == kUp;
+  if (Button == 1) return ScrollMainPlaylist(frm, up);
+  if (Button != 2) return;
+  controls::ListView* list = ListWithSelection(frm);
+  if (!list) return;  // nothing chosen: no move, no message, no hold
+  frm.Playlists().MoveCurrentSong(up, false, 0);
+  // A list whose songs cannot move has refused once; the hold ends there.
+  if (!MovesSongs(*list)) return;
+  PressTime(Index) = platform::clock().Monotonic();
+  Held(Index) = true;
+}
+
+void ListButtonMouseUp(frmPlayer&, int Index, int) {
+  if (Index == kUp || Index == kDown) Held(Index) = false;
+}
+
+}  // namespace player::panels
+
+namespace player::mixer {
+
+void HeldMoveButtonRepeat(frmPlayer& frm) {
+  // A release the window never saw (the pointer was taken away) ends the
+  // hold as soon as no mouse button is down.
+  if (QGuiApplication::mouseButtons() == Qt::NoButton)
+    modVariables::bScrollDownHeld = modVariables::bScrollUpHeld = false;
+  for (int Index : {147, 146}) {
+    const bool up = Index == 146;
+    if (!(up ? modVariables::bScrollUpHeld : modVariables::bScrollDownHeld)) continue;
+    const double pressed = up ? modVariables::sngScrollUpTime : modVariables::sngScrollDownTime;
+    const panels::HoldStep step = panels::HoldStepAfter(platform::clock().Monotonic() - pressed);
+    if (!step.move) continue;
+    // The selection may have gone, or another list be shown: nothing moves
+    // and no message is given.
+    controls::ListView* shown = frm.Playlists().GetVisibleList();
+    if (!shown || !shown->SelectedItem() || shown->Name() == u"lvwIPod" || shown->Name() == u"lvwNotes") continue;
+    frm.Playlists().MoveCurrentSong(up, step.byCount, step.rows);
+  }
+}
+
+}  // namespace player::mixer
+
+namespace {
+const bool registered = platform::OnResetProgramState([] {
+  modVariables::bScrollUpHeld = modVariables::bScrollDownHeld = false;
+  modVariables::sngScrollUpTime = modVariables::sngScrollDownTime = 0;
+});
+}  // namespace

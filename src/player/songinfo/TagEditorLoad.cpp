@@ -1,0 +1,7 @@
+#include "player/songinfo/TagEditorLoad.h"
+
+namespace player::songinfo {
+
+void LoadNewMP3Info(frmPlayer&, const QString&) {}
+
+}  // namespace player::songinfo
