@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/controls/VbFont.h"
+#include "platform/pictures/MixerArt.h"
 #include "platform/pictures/Symbols.h"
 
 namespace pictures {
@@ -336,6 +337,10 @@ QImage DrawPicture(const PictureRow& row) {
     case Symbol::Ticker: ticker(p, row, r); break;
     case Symbol::Bracket: bracket(p, r); break;
     case Symbol::Jog: jog(p, row, r); break;
+    case Symbol::FaderTrack: FaderTrack(p, row, r); break;
+    case Symbol::FaderKnob: FaderKnob(p, r); break;
+    case Symbol::Marker: Marker(p, row, r); break;
+    case Symbol::VolumePanel: VolumePanel(p, row, r); break;
     default: button(p, row, r); break;
   }
   return image;

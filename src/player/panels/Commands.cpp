@@ -14,8 +14,6 @@ void SongInfoEntry(frmPlayer&, int, const PressContext&) {}
 void CommentsButton(frmPlayer&, int, const PressContext&) {}
 void CueButton(frmPlayer&, int, const PressContext&) {}
 void LoopButton(frmPlayer&, int, const PressContext&) {}
-void MasterVolumeButton(frmPlayer&) {}
-void PitchReturnButton(frmPlayer&, int) {}
 void YesNoAnswer(frmPlayer&, int) {}
 void RefreshSongsEntry(frmPlayer&) {}
 void ManageWatchListEntry(frmPlayer&) {}

@@ -3,8 +3,6 @@
 namespace player::panels {
 
 void TimeStripMouse(frmPlayer&, int, int, float) {}
-void PitchNudgeMouseDown(frmPlayer&, int, int) {}
-void PitchNudgeMouseUp(frmPlayer&, int, int) {}
 void ListButtonMouseDown(frmPlayer&, int, int) {}
 void ListButtonMouseUp(frmPlayer&, int, int) {}
 void DragPanelMouseDown(frmPlayer&, int, int, float, float) {}

@@ -7,6 +7,7 @@
 #include "platform/controls/ControlArray.h"
 #include "player/autodj/AutoDJOptions.h"
 #include "player/decks/Decks.h"
+#include "player/mixer/MixerFace.h"
 #include "player/panels/DeckLoadButtons.h"
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelButtons.h"
@@ -32,6 +33,7 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   CreateTimers();
   autodj::WireOptions(*this);
   panels::InstallPanels(*this);
+  mixer::InstallMixerControls(*this);
   panels::WireDeckLoadDrops(*this);
   ticker::InstallTicker(*this);
   resize(controls::TwipsToPixels(face::kFaceWidth), controls::TwipsToPixels(face::kFaceHeight));
