@@ -13,7 +13,7 @@ namespace player_test {
 class MixerTest : public DeckTest {
  protected:
   // Loads fixture `name` onto deck 1 or 2 (paused at its start).
-  void LoadDeck(int deck, const QString& name = QStringLiteral("sine1k.mp3")) {
+  void LoadDeck(int deck, const QString& name = QStringLiteral("deck.mp3")) {
     player::views::ShowPage(*frm, kLibrary);
     const QString song = Song(name, QStringLiteral("deck%1-%2").arg(deck).arg(name));
     Select(frm->lvwFull(), AddRow(frm->lvwFull(), song));
