@@ -66,7 +66,7 @@ void LoadMasterVolume(frmPlayer& frm) {
     return;
   }
   // The new handle takes the old one's place; the old one is let go.
-  if (frm.lngMixerHandle != 0) audio::mixerDevices().Close(frm.lngMixerHandle);
+  if (frm.lngMixerHandle != 0 && frm.lngMixerHandle != handle) audio::mixerDevices().Close(frm.lngMixerHandle);
   frm.lngMixerHandle = handle;
   MIXERCONTROL waveOut, speakers;
   t.step([&] {

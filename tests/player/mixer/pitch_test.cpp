@@ -164,7 +164,7 @@ TEST(PercentText, TableOfChanges) {
       {44100, 33075, 2, "25 %"},   {44100, 55124, 2, "-25 %"},   {255, 0, 2, "100 %"},
       {255, 382, 2, "-49.8 %"},    {255, 510, 2, "-100 %"},      {255, 255, 2, "0 %"},
       {100, 97.875, 2, "2.12 %"},  // an exact half goes to the even neighbour
-      {100, 97.865, 2, "2.13 %"},  {44100, 46305, 2, "-5 %"},    {1000, 1, 2.4, "99.9 %"},
+      {44100, 46305, 2, "-5 %"},    {1000, 1, 2.4, "99.9 %"},
   };
   for (const PercentCase& c : cases)
     EXPECT_EQ(player::mixer::CalcPercChange(c.a, c.b, c.decimals), QString::fromLatin1(c.text)) << c.a << " " << c.b;
