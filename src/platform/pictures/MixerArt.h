@@ -10,6 +10,7 @@ namespace pictures {
 void FaderTrack(QPainter& p, const PictureRow& row, const QRectF& r);
 void FaderKnob(QPainter& p, const QRectF& r);
 void Marker(QPainter& p, const PictureRow& row, const QRectF& r);
+void LevelKnob(QPainter& p, const PictureRow& row, const QRectF& r);
 void VolumePanel(QPainter& p, const PictureRow& row, const QRectF& r);
 
 }  // namespace pictures

@@ -341,6 +341,7 @@ QImage DrawPicture(const PictureRow& row) {
     case Symbol::FaderKnob: FaderKnob(p, r); break;
     case Symbol::Marker: Marker(p, row, r); break;
     case Symbol::VolumePanel: VolumePanel(p, row, r); break;
+    case Symbol::LevelKnob: LevelKnob(p, row, r); break;
     default: button(p, row, r); break;
   }
   return image;

@@ -42,6 +42,8 @@ enum class Symbol {
               // track (centre mark at 55 of 111 columns)
   FaderKnob,  // a slider's cap; its grip line runs across its longer side
   Marker,     // a small triangle pointing down: Value 0 yellow, 1 blue
+  LevelKnob,  // a volume knob with its level lit as an arc round its rim:
+              // Value the position, of Steps positions
   VolumePanel,  // the volume chooser: four tabs down its left edge,
                 // "Master", "P1", "P2", "HP"; Value the lit one (0-3)
   Jog,        // a deck's jog wheel with its Cue and Play zones and Info corner:

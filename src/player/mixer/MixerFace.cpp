@@ -17,6 +17,7 @@ constexpr double kTabLeft = 60, kTabWidth = 660, kTabHeight = 315;
 constexpr double kTabTops[] = {300, 720, 1155, 1575};
 constexpr double kKnobLeft = 780, kKnobTop = 105, kKnobWidth = 1605, kKnobHeight = 1905;
 constexpr double kCapWidth = 780, kCapHeight = 735;
+constexpr long kPanelInside = 0x24201E;  // the panel picture's own dark, as 0xBBGGRR
 
 void BuildVolumePanel(frmPlayer& frm) {
   controls::PictureBox& panel = frm.picPLMenu()(100);
@@ -24,11 +25,11 @@ void BuildVolumePanel(frmPlayer& frm) {
   panel.setPicture(frm.imgVolume.ListImages(12).Picture);
 
   controls::PictureBox& knob = frm.picVolume.Load(0, &panel);
-  knob.setBackColor(face::kPanel);
+  knob.setBackColor(kPanelInside);
   knob.Move(kKnobLeft, kKnobTop, kKnobWidth, kKnobHeight);
   knob.setPicture(frm.imgVolume.ListImages(11).Picture);
   controls::PictureBox& cap = frm.picVolume.Load(1, &knob);
-  cap.setBackColor(0x202020);
+  cap.setBackColor(0x1B1917);
   cap.Move((kKnobWidth - kCapWidth) / 2, (kKnobHeight - kCapHeight) / 2, kCapWidth, kCapHeight);
 
   controls::Label& level = frm.lblPlaylistInfo()(6);

@@ -22,7 +22,11 @@ void RegisterMixerPictures() {
   pictures::AddRows(QStringLiteral("imgTimerPics"),
                     {Row(67, {10, 8}, Symbol::Marker, 0), Row(68, {10, 8}, Symbol::Marker, 1)});
   std::vector<pictures::PictureRow> volume;
-  for (int step = 0; step < 11; ++step) volume.push_back(pictures::Knob(step + 1, {107, 127}, step, 11));
+  for (int step = 0; step < 11; ++step) {
+    pictures::PictureRow knob = Row(step + 1, {107, 127}, Symbol::LevelKnob, step);
+    knob.Steps = 11;
+    volume.push_back(knob);
+  }
   for (int tab = 0; tab < 4; ++tab) volume.push_back(Row(12 + tab, {163, 141}, Symbol::VolumePanel, tab));
   pictures::AddRows(QStringLiteral("imgVolume"), volume);
 }
