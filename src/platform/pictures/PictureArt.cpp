@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/controls/VbFont.h"
+#include "platform/pictures/MixerArt.h"
 #include "platform/pictures/Symbols.h"
 
 namespace pictures {
@@ -510,6 +511,11 @@ QImage DrawPicture(const PictureRow& row) {
     case Symbol::QuestionBox: questionBox(p, r); break;
     case Symbol::StandbyFace: standbyFace(p, r); break;
     case Symbol::Logo: logo(p, row, r); break;
+    case Symbol::FaderTrack: FaderTrack(p, row, r); break;
+    case Symbol::FaderKnob: FaderKnob(p, r); break;
+    case Symbol::Marker: Marker(p, row, r); break;
+    case Symbol::VolumePanel: VolumePanel(p, row, r); break;
+    case Symbol::LevelKnob: LevelKnob(p, row, r); break;
     default: button(p, row, r); break;
   }
   return image;

@@ -37,6 +37,15 @@ enum class Symbol {
               // caption in large yellow letters, 1 bare, 2 with an arrowhead
               // at the left edge pointing left, 3 at the right pointing right
   Bracket,    // a connector joining a pop-up on its right to what opened it
+  FaderTrack, // a slider's groove on dark: Value 0 a vertical pitch track
+              // (centre mark at 56.6 of 116 rows), 1 the horizontal crossfader
+              // track (centre mark at 55 of 111 columns)
+  FaderKnob,  // a slider's cap; its grip line runs across its longer side
+  Marker,     // a small triangle pointing down: Value 0 yellow, 1 blue
+  LevelKnob,  // a volume knob with its level lit as an arc round its rim:
+              // Value the position, of Steps positions
+  VolumePanel,  // the volume chooser: four tabs down its left edge,
+                // "Master", "P1", "P2", "HP"; Value the lit one (0-3)
   Jog,        // a deck's jog wheel with its Cue and Play zones and Info corner:
               // Value bit 0 Cue pressed, bit 1 Play pressed, bit 2 the Info
               // corner on the left (deck 2), bit 3 an empty centre without

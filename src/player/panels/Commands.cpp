@@ -9,8 +9,6 @@ void SongInfoEntry(frmPlayer&, int, const PressContext&) {}
 void CommentsButton(frmPlayer&, int, const PressContext&) {}
 void CueButton(frmPlayer&, int, const PressContext&) {}
 void LoopButton(frmPlayer&, int, const PressContext&) {}
-void MasterVolumeButton(frmPlayer&) {}
-void PitchReturnButton(frmPlayer&, int) {}
 void PlayHistoryButton(frmPlayer&, int) {}
 void AutoDJListEntry(frmPlayer&) {}
 void NewSongsReviewButton(frmPlayer&, int) {}

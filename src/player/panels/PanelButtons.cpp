@@ -112,11 +112,12 @@ void Build(frmPlayer& frm) {
   Button(menu, 159, &menu(158), 75, 75);
   Button(menu, 162, &menu(161), 75, 15);
 
-  // The mixer strip: pitch buttons over each pitch slider, the key locks
+  // The mixer strip: the pitch buttons in a column beside each pitch
+  // slider (deck 1's on its right, deck 2's on its left), the key locks
   // beside the beat lights.
   QWidget* middle = frm.picMainMiddle;
-  Row(menu, middle, {94, 95, 96}, 135, 75, 285);
-  Row(menu, middle, {97, 98, 99}, 5835, 75, 255);
+  Column(menu, middle, {94, 95, 96}, 1020, 450, 360);
+  Column(menu, middle, {97, 98, 99}, 5400, 450, 360);
   menu(150).setParent(middle);
   menu(150).Move(135, 2640);
   menu(150).show();

@@ -50,6 +50,8 @@ void picPLMenu_MouseDown(frmPlayer& frm, int Index, int Button, int, float X, fl
     t.step([&] { DragPanelMouseDown(frm, Index, Button, X, Y); });
     return;
   }
+  // Deck 1's pitch arrows take the left button only, look and all.
+  if ((Index == 94 || Index == 96) && Button != 1) return;
   t.step([&] { PutLook(frm, Index, true); });
   if (IsPitchNudge(Index)) t.step([&] { PitchNudgeMouseDown(frm, Index, Button); });
   if (IsListButton(Index)) t.step([&] { ListButtonMouseDown(frm, Index, Button); });

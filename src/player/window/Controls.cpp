@@ -130,17 +130,18 @@ void frmPlayer::BuildControls() {
     knob.setPicture({kKnobs, i == 0 ? 1 : 2});
     knob.hide();
   }
-  Styled(picMeter.Load(0, picMainMiddle), face::kWell).Move(1140, 75, 1440, 2115);
-  Styled(picMeter.Load(1, picMainMiddle), face::kWell).Move(4155, 75, 1440, 2115);
+  // The meters stand between the pitch buttons' columns and the level meters.
+  Styled(picMeter.Load(0, picMainMiddle), face::kWell).Move(1470, 75, 1425, 2115);
+  Styled(picMeter.Load(1, picMainMiddle), face::kWell).Move(3840, 75, 1395, 2115);
   for (int i : {0, 1}) {
     picMask.Load(i, picMainMiddle).hide();
     picSkin.Load(i, picMainMiddle).hide();
   }
-  progPlayerVolumes.Load(0, picMainMiddle).Move(2730, 75, 300, 2115);
-  progPlayerVolumes.Load(1, picMainMiddle).Move(3705, 75, 300, 2115);
-  picPLMenu_.Load(124, picMainMiddle).Move(3218, 75, 300, 300);
-  Styled(picBeatLights.Load(0, picMainMiddle), face::kBack).Move(1140, 2280, 1440, 240);
-  Styled(picBeatLights.Load(1, picMainMiddle), face::kBack).Move(4155, 2280, 1440, 240);
+  progPlayerVolumes.Load(0, picMainMiddle).Move(2925, 75, 225, 2115);
+  progPlayerVolumes.Load(1, picMainMiddle).Move(3585, 75, 225, 2115);
+  picPLMenu_.Load(124, picMainMiddle).Move(3293, 75, 150, 120);
+  Styled(picBeatLights.Load(0, picMainMiddle), face::kBack).Move(1470, 2280, 1440, 240);
+  Styled(picBeatLights.Load(1, picMainMiddle), face::kBack).Move(3795, 2280, 1440, 240);
   picPLMenu_.Load(125, picMainMiddle).Move(2760, 2640, 1215, 420);
   picCrossfade = new controls::PictureBox(picMainMiddle);
   Styled(*picCrossfade, face::kPanel).Move(2535, 3210, 1665, 570);

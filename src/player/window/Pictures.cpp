@@ -4,6 +4,7 @@
 
 #include "platform/pictures/PictureTable.h"
 #include "platform/pictures/StandardPictures.h"
+#include "player/mixer/MixerPictures.h"
 
 namespace player {
 namespace {
@@ -64,8 +65,6 @@ void TimerPics() {
   rows.push_back(Face(62, {80, 30}, Symbol::Stop, QStringLiteral("Moving")));
   rows.push_back(Face(65, {60, 32}, Symbol::None, QStringLiteral("FX")));
   rows.push_back(Face(66, {60, 32}, Symbol::None, QStringLiteral("FX"), true));
-  rows.push_back(Lamp(67, {20, 20}, true));
-  rows.push_back(Lamp(68, {20, 20}, false));
   rows.push_back(Face(69, {81, 28}, Symbol::None, QStringLiteral("Auto-DJ")));
   rows.push_back(Face(70, {81, 28}, Symbol::None, QStringLiteral("Auto-DJ"), true));
   pictures::AddRows(QStringLiteral("imgTimerPics"), rows);
@@ -77,19 +76,8 @@ void Playlists() {
   pictures::AddRows(QStringLiteral("imgPlaylists"), rows);
 }
 
-// The painted knobs and the scroll thumb: the pictures the invisible holder
-// boxes keep for the tracks.
-void Knobs() {
-  pictures::AddRows(QStringLiteral("frmPlayer.knobs"), {Face(1, {46, 13}, Symbol::None),
-                                                        Face(2, {13, 38}, Symbol::None),
-                                                        Face(3, {66, 1}, Symbol::None, {}, true)});
-}
-
-void Volume() {
-  std::vector<pictures::PictureRow> rows;
-  for (int step = 0; step < 11; ++step) rows.push_back(pictures::Knob(step + 1, {87, 33}, step, 11));
-  pictures::AddRows(QStringLiteral("imgVolume"), rows);
-}
+// The scroll thumb; the sliders' knobs come with the mixer's pictures.
+void Knobs() { pictures::AddRows(QStringLiteral("frmPlayer.knobs"), {Face(3, {66, 1}, Symbol::None, {}, true)}); }
 
 }  // namespace
 
@@ -104,7 +92,7 @@ void RegisterPlayerPictures() {
   TimerPics();
   Playlists();
   Knobs();
-  Volume();
+  mixer::RegisterMixerPictures();
 }
 
 }  // namespace player

@@ -9,6 +9,7 @@
 #include "player/decks/Decks.h"
 #include "player/mixer/FxFace.h"
 #include "player/mixer/FxPictures.h"
+#include "player/mixer/MixerFace.h"
 #include "player/panels/DeckLoadButtons.h"
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelButtons.h"
@@ -37,6 +38,7 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   CreateTimers();
   autodj::WireOptions(*this);
   panels::InstallPanels(*this);
+  mixer::InstallMixerControls(*this);
   panels::WireDeckLoadDrops(*this);
   ticker::InstallTicker(*this);
   standby::frmStandby::SetMainWindow(this);

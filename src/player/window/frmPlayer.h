@@ -236,6 +236,27 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // still ticks, for the PC shut-down countdown.
   bool bPoweredDown = false;
 
+  // --- the mixer's continuous controls (player/mixer/) ---
+  // The volume panel's knob (0) and its dark cap (1) holding the level
+  // label lblPlaylistInfo(6).
+  controls::ControlArray<controls::PictureBox> picVolume{this};
+  // The crossfade percent the volume law last stored: -100 (deck 1 lowered
+  // to silence) to 100 (deck 2 silent), 0 at the centre.
+  float iCrossFadePercent = 0;
+  // A volume knob drag: 1 while on; the pointer's Y at its last step.
+  qint16 bVolumeDrag = 0;
+  qint32 lngVolumeDragY = 0;
+  // The master volume as the mixer gave it (0-65535; -1 when the read
+  // failed) and the mixer the last master load opened.
+  qint32 lngMasterVolume = 0;
+  qint32 lngMixerHandle = 0;
+  // An Auto-Fade runs: the volumes are not to be touched by hand.
+  bool bAutoFade = false;
+  // Each deck's pitch nudge (element 0 deck 1): whether a press bent the
+  // deck's rate, and the rate to put back on the release.
+  std::array<bool, 2> bPitchNudged{};
+  std::array<double, 2> dblPitchBeforeNudge{};
+
   // --- the message ticker (player/ticker/) ---
   // picUnchanged(1) shows the ticker's look and holds its window
   // picMessHolder, which clips the moving panel picMainMessage holding

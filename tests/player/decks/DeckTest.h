@@ -42,6 +42,8 @@ class DeckTest : public PlayerTest {
       ASSERT_TRUE(engine->Init(44100, 32, sound::FSOUND_INIT_ENABLESYSTEMCHANNELFX));
     }
     modVariables::iP1Volume = modVariables::iP2Volume = modVariables::iHPVolume = 255;
+    // The sound-device window's faders: the load's crossfader applies them.
+    modVariables::iP1Fader = modVariables::iP2Fader = 255;
     frm = &Load();
     // Every queued message, deck messages included (the ticker shows only its own).
     frame::SetMessageSink([this](const frame::MessageRow& row) { messages.push_back(row); });

@@ -1,0 +1,27 @@
+// The mixer's program-wide state that the keyboard and the Auto-DJ share.
+#pragma once
+#include <QtGlobal>
+
+namespace modVariables {
+
+// The crossfader position the keypad and the Auto-DJ step (the mouse moves
+// the knob without it): -255 to 255, 0 at the centre.
+extern qint16 iCrossfade;
+
+}  // namespace modVariables
+
+namespace player {
+class frmPlayer;
+}
+
+namespace player::mixer {
+
+// Steps iCrossfade by `step` (keypad 4 / 6: -3 / +3; the Auto-DJ: its fade
+// speed), kept within -255 to 255 so that no run of steps can wrap it, and
+// moves the crossfader there.
+void CrossfadeStep(frmPlayer& frm, int step);
+// The crossfader to its centre and iCrossfade to 0 (keypad 5, the centre
+// marker's click).
+void CrossfadeCentre(frmPlayer& frm);
+
+}  // namespace player::mixer

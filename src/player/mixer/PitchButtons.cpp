@@ -1,0 +1,72 @@
+// The pitch buttons beside each deck's pitch slider: the arrows bend the
+// deck's rate 3000 Hz for as long as they are held (94 and 97 up the
+// slider, slower; 96 and 99 down, faster), the middle ones (95, 98) put
+// the deck back to normal speed on a click. All go through the slider's
+// own pointer handler, so knob, label and sound move together.
+#include <cmath>
+
+#include "player/mixer/PitchTrack.h"
+#include "player/panels/Commands.h"
+#include "player/panels/PointerWork.h"
+#include "player/window/frmPlayer.h"
+
+namespace player::panels {
+namespace {
+
+constexpr double kNudge = 3000;
+constexpr double kKnobOffset = 1300;
+
+int DeckOfButton(int Index) { return Index <= 96 ? 0 : 1; }
+bool BendsUp(int Index) { return Index == 94 || Index == 97; }
+
+// The rate as a whole number of hertz, halves away from zero.
+float Whole(double hertz) { return static_cast<float>(std::round(hertz)); }
+
+void SetPitch(frmPlayer& frm, int deck, double hertz) {
+  mixer::picPitch_MouseMove(frm, deck, 1, 0, mixer::PitchKnobColumn(deck), Whole(hertz));
+}
+
+}  // namespace
+
+void PitchNudgeMouseDown(frmPlayer& frm, int Index, int Button) {
+  // Deck 1's arrows bend for the left button only (the frame shows no
+  // pressed look for another); deck 2's for any button.
+  if (DeckOfButton(Index) == 0 && Button != 1) return;
+  const int deck = DeckOfButton(Index);
+  decks::DeckState& state = deck == 0 ? frm.DeckP1 : frm.DeckP2;
+  if (state.sFilename.isEmpty()) return;
+  double& knob = deck == 0 ? frm.iP1PitchY : frm.iP2PitchY;
+  state.bPitchReturn = false;
+  const double before = knob + kKnobOffset;
+  frm.dblPitchBeforeNudge[deck] = before;
+  frm.bPitchNudged[deck] = true;
+  knob = BendsUp(Index) ? before - kNudge : before + kNudge;
+  SetPitch(frm, deck, knob);
+}
+
+void PitchNudgeMouseUp(frmPlayer& frm, int Index, int) {
+  const int deck = DeckOfButton(Index);
+  // Only a release that ends this deck's own bend puts a rate back: a
+  // release after a press that bent nothing leaves the pitch alone.
+  if (!frm.bPitchNudged[deck]) return;
+  frm.bPitchNudged[deck] = false;
+  if ((deck == 0 ? frm.DeckP1 : frm.DeckP2).sFilename.isEmpty()) return;
+  double& knob = deck == 0 ? frm.iP1PitchY : frm.iP2PitchY;
+  knob = frm.dblPitchBeforeNudge[deck];
+  SetPitch(frm, deck, knob);
+}
+
+void PitchReturnButton(frmPlayer& frm, int Index) {
+  const int deck = Index == 95 ? 0 : 1;
+  // The loads and stops press this button too: a bend of the deck's
+  // previous song is over, and its release must not bring it back.
+  frm.bPitchNudged[deck] = false;
+  decks::DeckState& state = deck == 0 ? frm.DeckP1 : frm.DeckP2;
+  if (state.sFilename.isEmpty()) return;
+  state.bPitchReturn = false;
+  double& knob = deck == 0 ? frm.iP1PitchY : frm.iP2PitchY;
+  knob = 44100;
+  SetPitch(frm, deck, knob);
+}
+
+}  // namespace player::panels
