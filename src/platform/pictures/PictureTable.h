@@ -37,6 +37,8 @@ enum class Symbol {
               // caption in large yellow letters, 1 bare, 2 with an arrowhead
               // at the left edge pointing left, 3 at the right pointing right
   Bracket,    // a connector joining a pop-up on its right to what opened it
+  BeatLights, // a grey plate of two columns of four lamps: Value the lit
+              // row, 1 (top) to 4 (bottom), both lamps of it yellow; 0 all dark
   Jog,        // a deck's jog wheel with its Cue and Play zones and Info corner:
               // Value bit 0 Cue pressed, bit 1 Play pressed, bit 2 the Info
               // corner on the left (deck 2); Steps the platter mark's turn (0-3)
@@ -58,6 +60,7 @@ PictureRow Face(int number, QSize size, Symbol glyph, const QString& caption = {
 PictureRow LedDigit(int number, QSize size, int digit);  // digit -1: blank
 PictureRow Lamp(int number, QSize size, bool lit);
 PictureRow Knob(int number, QSize size, int position, int steps);
+PictureRow BeatLights(int number, QSize size, int litRow);
 
 // Adds rows to the table `list` (creating it); a row replaces the row of the
 // same number. Pictures already drawn from replaced rows are drawn again.

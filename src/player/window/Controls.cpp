@@ -137,8 +137,10 @@ void frmPlayer::BuildControls() {
   progPlayerVolumes.Load(0, picMainMiddle).Move(2730, 75, 300, 2115);
   progPlayerVolumes.Load(1, picMainMiddle).Move(3705, 75, 300, 2115);
   picPLMenu_.Load(124, picMainMiddle).Move(3218, 75, 300, 300);
-  Styled(picBeatLights.Load(0, picMainMiddle), face::kBack).Move(1140, 2280, 1440, 240);
-  Styled(picBeatLights.Load(1, picMainMiddle), face::kBack).Move(4155, 2280, 1440, 240);
+  // The beat lights touch, deck 1's on the left, between the decks' volume
+  // bars; each shows the left lamp column of its picture (22 of 47 pixels).
+  Styled(picBeatLights.Load(0, picMainMiddle), face::kBack).Move(3030, 420, 330, 1035);
+  Styled(picBeatLights.Load(1, picMainMiddle), face::kBack).Move(3360, 420, 330, 1035);
   picPLMenu_.Load(125, picMainMiddle).Move(2760, 2640, 1215, 420);
   picCrossfade = new controls::PictureBox(picMainMiddle);
   Styled(*picCrossfade, face::kPanel).Move(2535, 3210, 1665, 570);

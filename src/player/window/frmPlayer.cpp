@@ -7,6 +7,9 @@
 #include "platform/controls/ControlArray.h"
 #include "player/autodj/AutoDJOptions.h"
 #include "player/decks/Decks.h"
+#include "player/mixer/BeatLights.h"
+#include "player/mixer/BpmTapSave.h"
+#include "player/mixer/SongPositionSeek.h"
 #include "player/panels/DeckLoadButtons.h"
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelButtons.h"
@@ -30,6 +33,9 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   ConnectHandlers();
   decks::BuildDeckFace(*this);
   CreateTimers();
+  mixer::WireBeatLights(*this);
+  mixer::WireSongPositionSeek(*this);
+  mixer::WireBPMDigits(*this);
   autodj::WireOptions(*this);
   panels::InstallPanels(*this);
   panels::WireDeckLoadDrops(*this);
