@@ -23,9 +23,10 @@ qint16 iTapPlayer = 0;
 }  // namespace modVariables
 
 namespace player::mixer {
-namespace {
 
 using namespace modFunctions;
+
+namespace {
 
 // The clock reading of the last key press, so that one press taps once.
 double lastPress = -1;

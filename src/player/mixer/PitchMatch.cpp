@@ -1,7 +1,9 @@
 #include "player/mixer/PitchMatch.h"
 
 #include <cmath>
+#include <cstdlib>
 
+#include "audio/SoundState.h"
 #include "frame/ErrorReporter.h"
 #include "frame/Messages.h"
 #include "frame/Trap.h"

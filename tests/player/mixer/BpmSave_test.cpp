@@ -86,7 +86,7 @@ TEST_F(BpmSaveTest, AClickDoesNothingWithoutASongABpmOrForAWma) {
   const QString song = OnDeck(1);
   Click(frm->picBPMDigit(0));  // no BPM yet
   EXPECT_EQ(StoredBPM(song), "NONE");
-  const QString wma = OnDeck(2, "tone.wma");
+  OnDeck(2, "tone.wma");
   Run(2, 0.5, 6);
   ASSERT_DOUBLE_EQ(frm->DeckP2.iBPM, 120.0);
   Click(frm->picBPMDigit(5));
