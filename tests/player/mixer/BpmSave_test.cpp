@@ -74,7 +74,7 @@ TEST_F(BpmSaveTest, AClickStoresTheBpmWithAPointUnderACommaLocale) {
 TEST_F(BpmSaveTest, AClickAfterANewLoadStoresNothingForTheNewSong) {
   const QString first = OnDeck(1, "deck.mp3", "first.mp3");
   Run(1, 0.5, 6);
-  const QString second = OnDeck(1, "bass.mp3", "second.mp3");
+  const QString second = OnDeck(1, "clicks.mp3", "second.mp3");
   ASSERT_DOUBLE_EQ(frm->DeckP1.iBPM, 120.0);  // a load keeps the deck's BPM
   Click(frm->picBPMDigit(0));
   EXPECT_EQ(StoredBPM(second), "NONE");
@@ -158,7 +158,7 @@ TEST_F(BpmSaveTest, ATappedWmaEndsTheCheckAndTheTickGoesOn) {
 TEST_F(BpmSaveTest, TheTickStoresNothingForASongLoadedAfterTheTaps) {
   OnDeck(1, "deck.mp3", "first.mp3");
   Run(1, 0.5, 6);
-  const QString second = OnDeck(1, "bass.mp3", "second.mp3");
+  const QString second = OnDeck(1, "clicks.mp3", "second.mp3");
   clock.Advance(3.1);
   frm->TimerOneSecond_Timer();
   EXPECT_EQ(StoredBPM(second), "NONE");

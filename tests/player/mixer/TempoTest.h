@@ -18,6 +18,7 @@ class TempoTest : public DeckTest {
   // its cue with `play` false).
   QString OnDeck(int deck, const QString& name = QStringLiteral("deck.mp3"), const QString& as = {},
                  bool play = true) {
+    Play(deck, false);  // a playing deck takes no new song
     const QString path = Song(name, as.isEmpty() ? QStringLiteral("deck%1-%2").arg(deck).arg(name) : as);
     EXPECT_TRUE(player::decks::LoadSongByFilename(*frm, deck == 1, path, false)) << path.toStdString();
     if (play) Play(deck);
@@ -25,6 +26,7 @@ class TempoTest : public DeckTest {
   }
   void Play(int deck, bool on = true) {
     const qint32 channel = deck == 1 ? modVariables::lngP1Channel : modVariables::lngP2Channel;
+    if (channel == 0) return;
     player::decks::DeckSound(deck).FSOUND_SetPaused(channel, !on);
   }
 
