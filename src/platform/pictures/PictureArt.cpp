@@ -132,6 +132,34 @@ void lamp(QPainter& p, const PictureRow& row, const QRectF& r) {
   p.drawEllipse(bulb);
 }
 
+// Eight lamps on a grey plate, in two columns of four; the lamps of row
+// Value glow yellow. The columns sit in the plate's halves, so a box that
+// shows only the left half shows one whole column.
+void beatLights(QPainter& p, const PictureRow& row, const QRectF& r) {
+  QLinearGradient plate(r.topLeft(), r.bottomLeft());
+  plate.setColorAt(0, QColor(0x4a, 0x4e, 0x54));
+  plate.setColorAt(1, QColor(0x30, 0x33, 0x38));
+  p.setPen(Qt::NoPen);
+  p.setBrush(plate);
+  p.drawRect(r);
+  const double cellH = r.height() / 4;
+  const double d = std::min(r.width() / 2 - 6, cellH - 5);
+  for (int rowNo = 1; rowNo <= 4; ++rowNo) {
+    const bool lit = row.Value == rowNo;
+    for (int column = 0; column < 2; ++column) {
+      const QPointF c(r.left() + r.width() * (column == 0 ? 0.25 : 0.75) + (column == 0 ? 1 : 0),
+                      r.top() + cellH * (rowNo - 0.5));
+      const QRectF bulb(c.x() - d / 2, c.y() - d / 2, d, d);
+      QRadialGradient glow(bulb.center() - QPointF(d * 0.15, d * 0.15), d * 0.65);
+      glow.setColorAt(0, lit ? QColor(0xff, 0xf4, 0x9a) : QColor(0x3a, 0x3c, 0x36));
+      glow.setColorAt(1, lit ? QColor(0xe8, 0xb4, 0x00) : QColor(0x15, 0x16, 0x14));
+      p.setPen(QPen(kEdge, 1));
+      p.setBrush(glow);
+      p.drawEllipse(bulb);
+    }
+  }
+}
+
 // A knob turned over 270 degrees: position 0 points down-left, the last
 // position down-right.
 void knob(QPainter& p, const PictureRow& row, const QRectF& r) {
@@ -516,6 +544,7 @@ QImage DrawPicture(const PictureRow& row) {
     case Symbol::Marker: Marker(p, row, r); break;
     case Symbol::VolumePanel: VolumePanel(p, row, r); break;
     case Symbol::LevelKnob: LevelKnob(p, row, r); break;
+    case Symbol::BeatLights: beatLights(p, row, r); break;
     default: button(p, row, r); break;
   }
   return image;

@@ -40,6 +40,12 @@ PictureRow Lamp(int number, QSize size, bool lit) {
   return Face(number, size, Symbol::Lamp, {}, lit);
 }
 
+PictureRow BeatLights(int number, QSize size, int litRow) {
+  PictureRow row = Face(number, size, Symbol::BeatLights);
+  row.Value = litRow;
+  return row;
+}
+
 PictureRow Knob(int number, QSize size, int position, int steps) {
   PictureRow row = Face(number, size, Symbol::Knob);
   row.Value = position;

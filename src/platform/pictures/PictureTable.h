@@ -46,6 +46,8 @@ enum class Symbol {
               // Value the position, of Steps positions
   VolumePanel,  // the volume chooser: four tabs down its left edge,
                 // "Master", "P1", "P2", "HP"; Value the lit one (0-3)
+  BeatLights, // a grey plate of two columns of four lamps: Value the lit
+              // row, 1 (top) to 4 (bottom), both lamps of it yellow; 0 all dark
   Jog,        // a deck's jog wheel with its Cue and Play zones and Info corner:
               // Value bit 0 Cue pressed, bit 1 Play pressed, bit 2 the Info
               // corner on the left (deck 2), bit 3 an empty centre without
@@ -78,6 +80,7 @@ PictureRow Face(int number, QSize size, Symbol glyph, const QString& caption = {
 PictureRow LedDigit(int number, QSize size, int digit);  // digit -1: blank
 PictureRow Lamp(int number, QSize size, bool lit);
 PictureRow Knob(int number, QSize size, int position, int steps);
+PictureRow BeatLights(int number, QSize size, int litRow);
 
 // Adds rows to the table `list` (creating it); a row replaces the row of the
 // same number. Pictures already drawn from replaced rows are drawn again.

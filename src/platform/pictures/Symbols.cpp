@@ -126,6 +126,7 @@ void DrawSymbol(QPainter& p, Symbol symbol, const QRectF& b, const QColor& ink) 
     case Symbol::LedDigit:
     case Symbol::LedColon:
     case Symbol::Lamp:
+    case Symbol::BeatLights:
     case Symbol::Knob:
     case Symbol::MeterBar:
     case Symbol::MeterMask:

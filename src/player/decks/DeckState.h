@@ -32,6 +32,9 @@ struct DeckState {
   // Pitch, tempo and effects.
   bool bPitchReturn = false;
   double iBPM = 0;
+  // The song iBPM was tapped or stored for: a load keeps iBPM, so only while
+  // this is the deck's song may iBPM be stored as the song's BPM.
+  QString sBPMSong;
   qint32 lngFlangerID = 0;
   qint32 lngEchoID = 0;
   qint16 iFlangerCurr = 0;

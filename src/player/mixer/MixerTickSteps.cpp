@@ -2,6 +2,5 @@
 
 namespace player::mixer {
 
-bool CheckTappedBPM(frmPlayer&) { return false; }
 
 }  // namespace player::mixer

@@ -18,7 +18,8 @@ void AutoBrakeStep(frmPlayer& frm, int deck);
 void HeldMoveButtonRepeat(frmPlayer& frm);
 // Moves deck 1's or 2's pitch one step back towards normal.
 void PitchReturnStep(frmPlayer& frm, int deck);
-// Stores or asks about a BPM the DJ tapped. True ends the one-second tick.
+// Stores or asks about a BPM the DJ tapped (BpmTapCheck.cpp). True would end
+// the one-second tick; it always goes on.
 bool CheckTappedBPM(frmPlayer& frm);
 
 }  // namespace player::mixer

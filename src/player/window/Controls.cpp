@@ -140,8 +140,10 @@ void frmPlayer::BuildControls() {
   progPlayerVolumes.Load(0, picMainMiddle).Move(2925, 75, 225, 2115);
   progPlayerVolumes.Load(1, picMainMiddle).Move(3585, 75, 225, 2115);
   picPLMenu_.Load(124, picMainMiddle).Move(3293, 75, 150, 120);
-  Styled(picBeatLights.Load(0, picMainMiddle), face::kBack).Move(1470, 2280, 1440, 240);
-  Styled(picBeatLights.Load(1, picMainMiddle), face::kBack).Move(3795, 2280, 1440, 240);
+  // The beat lights touch, deck 1's on the left, between the decks' volume
+  // bars; each shows the left lamp column of its picture (14 of 47 pixels).
+  Styled(picBeatLights.Load(0, picMainMiddle), face::kBack).Move(3150, 420, 210, 1035);
+  Styled(picBeatLights.Load(1, picMainMiddle), face::kBack).Move(3360, 420, 210, 1035);
   picPLMenu_.Load(125, picMainMiddle).Move(2760, 2640, 1215, 420);
   picCrossfade = new controls::PictureBox(picMainMiddle);
   Styled(*picCrossfade, face::kPanel).Move(2535, 3210, 1665, 570);

@@ -58,8 +58,8 @@ void Buttons() {
 void TimerPics() {
   pictures::AddTimerDigits();
   std::vector<pictures::PictureRow> rows;
-  rows.push_back(Lamp(18, {96, 16}, false));
-  for (int step = 19; step <= 22; ++step) rows.push_back(Lamp(step, {96, 16}, true));
+  // The beat lights: 18 all dark, 19 to 22 the top to the bottom row lit.
+  for (int step = 18; step <= 22; ++step) rows.push_back(pictures::BeatLights(step, {47, 69}, step - 18));
   rows.push_back(Face(59, {80, 30}, Symbol::Play, QStringLiteral("Start")));
   rows.push_back(Face(60, {80, 30}, Symbol::Play, QStringLiteral("Start"), true));
   rows.push_back(Face(62, {80, 30}, Symbol::Stop, QStringLiteral("Moving")));

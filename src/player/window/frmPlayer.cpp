@@ -10,6 +10,9 @@
 #include "player/mixer/FxFace.h"
 #include "player/mixer/FxPictures.h"
 #include "player/mixer/MixerFace.h"
+#include "player/mixer/BeatLights.h"
+#include "player/mixer/BpmTapSave.h"
+#include "player/mixer/SongPositionSeek.h"
 #include "player/panels/DeckLoadButtons.h"
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelButtons.h"
@@ -36,6 +39,9 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   decks::BuildDeckFace(*this);
   mixer::BuildFxFace(*this);
   CreateTimers();
+  mixer::WireBeatLights(*this);
+  mixer::WireSongPositionSeek(*this);
+  mixer::WireBPMDigits(*this);
   autodj::WireOptions(*this);
   panels::InstallPanels(*this);
   mixer::InstallMixerControls(*this);

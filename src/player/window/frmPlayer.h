@@ -103,6 +103,10 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::PictureBox& picMessHolder() override { return *picMessHolder_; }
   void CloseAllPLWindows() override;
   void UpdatePlaylistNewRemoved(const QString& sFile) override;
+  // A song's new BPM: sBPM comes back with ".0" added to a whole number; it
+  // goes into the BPM cell of every row of the song, into the per-song INI
+  // when that has none yet, and becomes the BPM of each deck holding it.
+  void UpdatePlaylistBPM(const QString& sFile, QString& sBPM);
   void SaveFavoriteSection_v2(controls::ListView& list, const QString& sSection) override;
   void TurnOffPlayerMessages() override;
   QString GetSelectedFilename() override;
@@ -207,12 +211,20 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   platform::Timer TimerMessages{this};
   platform::Timer TimerMP3s{this};
   platform::Timer TimerOneSecond{this};
+  // The beat lights' timers, one per deck: interval 0 (no ticks) until the
+  // DJ taps the deck's beat (mixer/BeatLights.h).
+  platform::Timer TimerBeatP1{this};
+  platform::Timer TimerBeatP2{this};
 
   // --- state set by the load ---
   double sngLoadStartTime = 0;
   double sngLogErrorsRemindTime = 0;
   int iMeterMode = 2;
   int iBPMTapLenNum = 0;
+  // The ring of the last five tapped beat intervals in ms, shared by both
+  // decks, and how many of its slots hold one (mixer/BpmTap.h).
+  float sngBPMTapLen[5] = {0, 0, 0, 0, 0};
+  int iBPMTapHighest = 0;
   bool bNoMessage = false;
   bool bScrollMessage = false;
   double sngJogMoveTime = 0;

@@ -1,0 +1,54 @@
+// The one-second tick's look at a tapped BPM, once the DJ has stopped
+// tapping (more than 3 s after the next-to-last tap): a song without a
+// stored BPM gets the tapped one at once; a song whose stored BPM is another
+// number gets a reminder that a click on the BPM digits saves it. Either
+// way the tapping is then dealt with (bTapDone), also when there is no song
+// that could take it, so the tick always goes on.
+#include <cmath>
+
+#include "frame/Messages.h"
+#include "platform/Clock.h"
+#include "player/decks/Deck.h"
+#include "player/decks/DeckVariables.h"
+#include "player/decks/SongTags.h"
+#include "player/mixer/BpmTap.h"
+#include "player/mixer/MixerTickSteps.h"
+#include "player/window/frmPlayer.h"
+#include "songs/SongINI.h"
+
+namespace player::mixer {
+
+bool CheckTappedBPM(frmPlayer& frm) {
+  using modVariables::dblTapBPM;
+  if (!(platform::clock().Monotonic() - modFunctions::sngLastTap > 3.0 && !modVariables::bTapDone &&
+        dblTapBPM > 50 && dblTapBPM < 220 && modFunctions::lngTapCount >= 5))
+    return false;
+  const int deck = modVariables::iTapPlayer;
+  QString song;
+  if (deck == 1 || deck == 2) {
+    const decks::Deck d = decks::DeckOf(frm, deck);
+    // Only the song the taps were made on: a load since then keeps the
+    // deck's BPM, which is not the new song's.
+    if (d.s.sBPMSong == d.s.sFilename) song = d.s.sFilename;
+  }
+  if (CanStoreBPM(song)) {
+    const decks::SongTags tags = decks::ReadSongTags(song);
+    QString tapped = BpmText(dblTapBPM);
+    const QString stored = songs::QuerySongInfo(song, QStringLiteral("BPM"));
+    if (stored == QLatin1String("NONE")) {
+      frm.UpdatePlaylistBPM(song, tapped);
+    } else {
+      bool number = false;
+      const double value = stored.trimmed().toDouble(&number);
+      // Numbers, not texts: a stored 128.0 is a tapped 128.
+      if (!number || std::lround(value * 10) != std::lround(dblTapBPM * 10))
+        frame::AddNewMessage(QStringLiteral("Click the 'BPMs' to save this BPM for\r\n") + tags.Title +
+                                 QStringLiteral("\r\n") + tags.Artist,
+                             QStringLiteral("Simple"), true, false, QStringLiteral("Crit"), 1, 5, true);
+    }
+  }
+  modVariables::bTapDone = true;
+  return false;
+}
+
+}  // namespace player::mixer
