@@ -2,9 +2,7 @@
 
 namespace player::decks {
 
-void CheckLoops(frmPlayer&) {}
 void AutoDJHandOver(frmPlayer&) {}
 void CheckEndOfSong(frmPlayer&, int) {}
-void HoldCueAndJog(frmPlayer&) {}
 
 }  // namespace player::decks

@@ -31,8 +31,6 @@ void MixUpEntry(frmPlayer&) {}
 void DeckLoadButton(frmPlayer& frm, int Index, const PressContext&) { DeckLoadButtons(frm, Index); }
 void ListArrowButton(frmPlayer& frm, int Index) { DeckLoadButtons(frm, Index); }
 void IPodRefreshButton(frmPlayer& frm) { DeckLoadButtons(frm, 162); }
-void KeyLockButton(frmPlayer&, int) {}
-void HeadphoneButton(frmPlayer&, int) {}
 void EventLogCloseButton(frmPlayer&) {}
 void HelpButton(frmPlayer&) {}
 

@@ -7,6 +7,7 @@
 #include "platform/controls/ControlArray.h"
 #include "player/autodj/AutoDJOptions.h"
 #include "player/decks/Decks.h"
+#include "player/decks/HotKeys.h"
 #include "player/panels/DeckLoadButtons.h"
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelButtons.h"
@@ -29,6 +30,7 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   BuildLists();
   ConnectHandlers();
   decks::BuildDeckFace(*this);
+  decks::ConnectPlaylistHotKeys(*this);
   CreateTimers();
   autodj::WireOptions(*this);
   panels::InstallPanels(*this);

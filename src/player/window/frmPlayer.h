@@ -197,6 +197,8 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   platform::Timer TimerMessages{this};
   platform::Timer TimerMP3s{this};
   platform::Timer TimerOneSecond{this};
+  // The decks' beat lights; interval 0 (never) until a beat is tapped.
+  platform::Timer TimerBeatP1{this}, TimerBeatP2{this};
 
   // --- state set by the load ---
   double sngLoadStartTime = 0;
@@ -219,6 +221,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // Keys held in the lists.
   bool bF1Pressed = false, bF5Pressed = false;
   bool bF9Pressed = false, bF10Pressed = false, bF11Pressed = false, bF12Pressed = false;
+  bool bF2Pressed = false, bF6Pressed = false;
   // The one-second tick's own state.
   bool bSessionDatesUpdated = false;
   int iWatchCounter = 0;
