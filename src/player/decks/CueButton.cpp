@@ -20,7 +20,7 @@ namespace {
 
 // The stream and channel the loop plays on now, and the level it plays at.
 struct LoopOutput {
-  DeckSound sound;
+  mutable DeckSound sound;
   qint32 stream, channel;
   int level;
 };

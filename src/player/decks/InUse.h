@@ -7,7 +7,7 @@
 namespace player::decks {
 
 struct InUse {
-  DeckSound sound;
+  mutable DeckSound sound;
   qint32& stream;
   qint32& channel;
   int volume;
