@@ -3,6 +3,7 @@
 #include "player/decks/DeckTest.h"
 #include "player/decks/InUse.h"
 #include "player/decks/LoadLoop.h"
+#include "player/decks/PlayPause.h"
 
 namespace player_test {
 namespace {

@@ -19,7 +19,7 @@ class HeadphoneTest : public DeckTest {
   }
   void Press(int deck) { Click(frm->picPLMenu()(deck == 1 ? 153 : 154)); }
   player::decks::Deck Loaded(int deck, const char* as) {
-    EXPECT_TRUE(player::decks::LoadSongByFilename(*frm, deck == 1, Song("sine1k.mp3", as), false));
+    EXPECT_TRUE(player::decks::LoadSongByFilename(*frm, deck == 1, Song("deck.mp3", as), false));
     const player::decks::Deck d = player::decks::DeckOf(*frm, deck);
     WaitDecoded(d.bytFile);
     return d;

@@ -197,7 +197,9 @@ TEST_F(HotKeyTest, DeleteAndKeypadKeysWorkTheShownListOnEveryKeyDown) {
   EXPECT_EQ(list.ListItems(2).SubItems(2), "d");
   Key(list, QEvent::KeyPress, Qt::Key_2, false, Qt::KeypadModifier);
   EXPECT_EQ(list.ListItems(3).SubItems(2), "d");
+  Select(list, 1);
   Key(list, QEvent::KeyPress, Qt::Key_Delete);
+  Select(list, 1);
   Key(list, QEvent::KeyPress, Qt::Key_Delete, true);
   EXPECT_EQ(list.ListItems.Count(), 2);
 }

@@ -4,6 +4,7 @@
 #include "player/decks/DeckTickSteps.h"
 #include "player/decks/InUse.h"
 #include "player/decks/LoadLoop.h"
+#include "player/decks/PlayPause.h"
 
 namespace player_test {
 namespace {
@@ -185,7 +186,8 @@ TEST_F(LoopTest, FourSecondLoopRunsTwentyTurnsWithoutAGapOrAnOverrun) {
         loudest = std::max(loudest, std::fabs(pending[i]));
         sum += double(pending[i]) * pending[i];
       }
-      quietest = std::min(quietest, float(std::sqrt(sum / (2 * windowFrames))));
+      const float rms = float(std::sqrt(sum / (2 * windowFrames)));
+      quietest = std::min(quietest, rms);
       pending.erase(pending.begin(), pending.begin() + 2 * windowFrames);
     }
     frm->TimerSpectrum_Timer();
@@ -195,10 +197,11 @@ TEST_F(LoopTest, FourSecondLoopRunsTwentyTurnsWithoutAGapOrAnOverrun) {
     }
     ASSERT_LT(Time(1, player::decks::ActiveLoopStream(d).stream), 5000);
   }
-  // 0.3 of full scale inside the loop, 0.9 after it; a sine of 0.3 has an
-  // RMS of 0.21 over any 5 ms.
-  EXPECT_LT(loudest, 0.45f);
-  EXPECT_GT(quietest, 0.15f);
+  // The mono song plays on both sides at 3 dB less: its 0.3 inside the loop
+  // peaks at 0.21 with an RMS of 0.15 over any 5 ms; the 0.9 after the stop
+  // would peak at 0.64.
+  EXPECT_LT(loudest, 0.35f);
+  EXPECT_GT(quietest, 0.1f);
   EXPECT_EQ(switches, 20);
 }
 

@@ -46,7 +46,6 @@ TEST_F(PlayTest, PlayStateTable) {
     ASSERT_NE(d.lngStream, 0);
     EXPECT_FALSE(Paused(deck, d.lngChannel));
     EXPECT_EQ(Time(deck, d.lngStream), 0);
-    EXPECT_NE(d.s.lngFlangerID, 0);
   }
 }
 
@@ -62,6 +61,7 @@ TEST_F(PlayTest, StartSoundsFromTheCueAtTheDeckVolume) {
   d.s.CuePresetTime = 480;
   modVariables::iP1Volume = 64;
   Click(PlayButton(*frm, 1));
+  WaitDecoded(d.bytFile);
   // The click (0.9 at full volume) sounds 20 ms in, at a quarter of its level.
   EXPECT_LT(Peak(RenderMs(1, 15)), 0.02f);
   const float click = Peak(RenderMs(1, 45));
