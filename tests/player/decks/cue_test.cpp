@@ -23,6 +23,7 @@ TEST_F(CueTest, CueStateTable) {
     // A stop takes the deck to "none"; Play starts it from the song's start.
     deck == 1 ? player::decks::StopPlayer1(*frm, true) : player::decks::StopPlayer2(*frm, true);
     deck == 1 ? player::decks::PlayP1(*frm) : player::decks::PlayP2(*frm);
+    WaitDecoded(d.bytFile);
     RenderMs(deck, 700);
     // none -> marked: the position is taken; the deck plays on.
     Click(CueButton(*frm, deck));
