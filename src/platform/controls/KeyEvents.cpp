@@ -79,6 +79,11 @@ KeyEvents::Outcome KeyEvents::dispatchKeyPress(const QKeyEvent& event) {
 }
 
 bool KeyEvents::dispatchKeyRelease(const QKeyEvent& event) {
+  // X11 reports a held key's auto-repeat as a release and a press: the
+  // release is not the key coming up, so a held key stays held. The repeated
+  // press comes through as a key-down, as on the platform the handlers were
+  // written for.
+  if (event.isAutoRepeat()) return true;
   int keyCode = KeyCodeOf(event);
   int shift = ShiftOf(event.modifiers());
   if (!KeyUp || keyCode == 0) return false;

@@ -5,7 +5,8 @@
 // - KeyPress(KeyAscii) follows for a key that types a character (Enter 13,
 //   Backspace 8 and Escape 27 included); setting KeyAscii to 0 drops the
 //   character, setting it to another code types that one instead.
-// - KeyUp(KeyCode, Shift) comes when the key is released.
+// - KeyUp(KeyCode, Shift) comes when the key is released; a held key's
+//   auto-repeat raises further KeyDowns only, never a KeyUp.
 #pragma once
 #include <functional>
 

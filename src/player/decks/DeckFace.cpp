@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/controls/Drag.h"
+#include "player/decks/CueButton.h"
 #include "player/decks/Decks.h"
+#include "player/decks/PlayPause.h"
 #include "player/mixer/PlayerControls.h"
 #include "player/panels/DeckLoadButtons.h"
 #include "player/window/Face.h"
@@ -128,6 +130,23 @@ void BuildDeck(frmPlayer& frm, int deck) {
   }
 }
 
+// The Play and Cue pieces of a deck raise the deck's button handlers.
+void WireButtons(frmPlayer& frm, int deck) {
+  auto& play = deck == 1 ? frm.lblPlayer1Play : frm.lblPlayer2Play;
+  play.Each([&frm, deck](int, controls::Label& piece) {
+    piece.MouseDown = [&frm, deck](int, int, float, float) { lblPlayerPlay_MouseDown(frm, deck); };
+    piece.MouseUp = [&frm, deck](int, int, float, float) { lblPlayerPlay_MouseUp(frm, deck); };
+    piece.Click = [&frm, deck] { lblPlayerPlay_Click(frm, deck); };
+  });
+  auto& cue = deck == 1 ? frm.lblPlayer1Stop : frm.lblPlayer2Stop;
+  cue.Each([&frm, deck](int, controls::Label& piece) {
+    piece.MouseDown = [&frm, deck](int, int, float, float) { lblPlayerStop_MouseDown(frm, deck); };
+    piece.MouseUp = [&frm, deck](int, int, float, float) { lblPlayerStop_MouseUp(frm, deck); };
+    piece.Click = [&frm, deck] { lblPlayerStop_Click(frm, deck); };
+    piece.DblClick = [&frm, deck] { lblPlayerStop_DblClick(frm, deck); };
+  });
+}
+
 // Every drop target of a deck hands the drop on with its deck code.
 template <class T>
 void DropsTo(frmPlayer& frm, controls::ControlArray<T>& array, std::function<int(int)> code) {
@@ -143,6 +162,8 @@ void DropsTo(frmPlayer& frm, controls::ControlArray<T>& array, std::function<int
 void BuildDeckFace(frmPlayer& frm) {
   BuildDeck(frm, 1);
   BuildDeck(frm, 2);
+  WireButtons(frm, 1);
+  WireButtons(frm, 2);
 
   const auto byElement = [](int index) { return index; };
   DropsTo(frm, frm.lblPlayer1Info, [](int) { return 0; });

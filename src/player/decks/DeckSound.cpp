@@ -27,6 +27,10 @@ qint32 DeckSound::FSOUND_Stream_Open(const QByteArray& image, qint64 length) {
                              static_cast<int>(length));
 }
 
+qint32 DeckSound::FSOUND_Stream_Open(const QString& path) {
+  return engine_.Stream_Open(path, sound::FSOUND_MPEGACCURATE, 0, 0);
+}
+
 qint32 DeckSound::FSOUND_Stream_PlayEx(qint32 stream, bool paused) {
   return engine_.Stream_PlayEx(sound::FSOUND_FREE, stream, 0, paused);
 }

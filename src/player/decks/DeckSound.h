@@ -5,6 +5,7 @@
 // reports failure the engine's way.
 #pragma once
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 namespace sound {
@@ -20,6 +21,8 @@ class DeckSound {
   // A stream on the first `length` bytes of a song's memory image (from
   // memory, accurate seeking); 0 when the bytes are no song.
   qint32 FSOUND_Stream_Open(const QByteArray& image, qint64 length);
+  // A stream on the song file itself (accurate seeking); 0 when it is no song.
+  qint32 FSOUND_Stream_Open(const QString& path);
   // Plays the stream on any free channel, paused or not; the channel, or a
   // value of 0 or less when none.
   qint32 FSOUND_Stream_PlayEx(qint32 stream, bool paused);

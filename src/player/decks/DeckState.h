@@ -48,6 +48,12 @@ struct DeckState {
   // The cue hot key's hold: pressed, and seconds counted since (4 at rest).
   bool bKeyStopPressed = false;
   float iKeyStopTimer = 0;
+  // The play hot key is held: its auto-repeats press Play no more.
+  bool bKeyPlayPressed = false;
+
+  // The jog wheel holds the deck at the position it was pressed at.
+  bool bFFPreset = false;
+  double FFTime = 0;
 
   // The song-progress scale in whole seconds, and the level meter's memory
   // (in 32 bits: the meter's fall may take a level below zero, which must

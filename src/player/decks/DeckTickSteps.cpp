@@ -2,7 +2,6 @@
 
 namespace player::decks {
 
-void CheckLoops(frmPlayer&) {}
 void AutoDJHandOver(frmPlayer&) {}
 void CheckEndOfSong(frmPlayer&, int) {}
 

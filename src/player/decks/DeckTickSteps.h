@@ -1,7 +1,7 @@
-// What the decks do on the window's fast tick: the loop playback check, the
-// end of a song (and of an Auto-DJ cross-fade with the start of the other
-// deck), and the hold of a deck at its cue or jog position. They do nothing
-// yet; the decks' loop playback, song ends and presets fill them.
+// What the decks do on the window's fast tick: the loop playback check
+// (LoopPlayback.cpp), the end of a song (and of an Auto-DJ cross-fade with
+// the start of the other deck), and the hold of a deck at its cue or jog
+// position (CuePresetHold.cpp). The song ends do nothing yet.
 #pragma once
 
 namespace player {

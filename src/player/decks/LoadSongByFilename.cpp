@@ -15,6 +15,7 @@
 #include "player/decks/DeckVariables.h"
 #include "player/decks/Decks.h"
 #include "player/mixer/BrakeAuto.h"
+#include "player/decks/KeyLock.h"
 #include "player/decks/SongTags.h"
 #include "player/window/frmPlayer.h"
 #include "songs/SongIDLookup.h"
@@ -140,9 +141,7 @@ bool LoadSongByFilename(frmPlayer& frm, bool bPlayer1, const QString& sFile, boo
     t.step([&] { frm.picPLMenu_Click(d.pitchReset()); });
     // Every load starts the deck's hot keys, meter, beat light and preview
     // afresh, deck 2 as deck 1.
-    t.step([&] { frm.picPLMenu()(d.lockLight()).setPicture(frm.imgButtons.ListImages(209).Picture); });
-    d.bLocked = false;
-    d.bUnlocked = false;
+    t.step([&] { SetKeyLock(frm, d.number, false, false); });
     s.iMeterLevel = 1;
   } else {
     t.step([&] {

@@ -7,6 +7,7 @@
 #include "player/decks/DeckVariables.h"
 #include "player/decks/Decks.h"
 #include "player/mixer/BrakeAuto.h"
+#include "player/decks/KeyLock.h"
 #include "player/mixer/PlayerControls.h"
 #include "player/window/frmPlayer.h"
 
@@ -42,9 +43,7 @@ void StopPlayer(frmPlayer& frm, int deck, bool bForce) {
   });
   t.step([&] { ShowTime(frm, d.firstDigit() + 6, s.Loop ? s.LoopStop / 1000 : length); });
   t.step([&] { frm.picBeatLights(d.index()).setPicture(frm.imgTimerPics.ListImages(18).Picture); });
-  t.step([&] { frm.picPLMenu()(d.lockLight()).setPicture(frm.imgButtons.ListImages(209).Picture); });
-  d.bLocked = false;
-  d.bUnlocked = false;
+  t.step([&] { SetKeyLock(frm, d.number, false, false); });
   t.step([&] { DrawSongProgress(frm, d.index(), 0, 100, 0); });
   t.step([&] { deck == 1 ? mixer::TurnOnPlayer1Controls(frm) : mixer::TurnOnPlayer2Controls(frm); });
   modVariables::bTapDone = true;

@@ -27,10 +27,8 @@ void TimerBeat(frmPlayer& frm, int deck) {
   const bool paused = heard == 0 || engine.FSOUND_GetPaused(heard);
   if (d.s.bBeatSet && d.lngChannel != 0 && !paused) {
     deck == 1 ? AdvanceP1BeatLights(frm) : AdvanceP2BeatLights(frm);
-  } else if (BeatFrame(frm, deck) != kBeatOff) {
-    ShowBeatFrame(frm, deck, kBeatOff);
-    d.s.bBeatSet = false;
-    BeatTimer(frm, deck).setEnabled(false);
+  } else {
+    RestBeatLight(frm, deck);
   }
 }
 
@@ -59,6 +57,13 @@ void AlignBeatLights(frmPlayer& frm, int deck) {
   frm.picBeatLights(deck - 1).setPicture(frm.picBeatLights(2 - deck).Picture());
   frm.TimerBeatP1.setEnabled(true);
   frm.TimerBeatP2.setEnabled(true);
+}
+
+void RestBeatLight(frmPlayer& frm, int deck) {
+  if (BeatFrame(frm, deck) == kBeatOff) return;
+  ShowBeatFrame(frm, deck, kBeatOff);
+  decks::DeckOf(frm, deck).s.bBeatSet = false;
+  BeatTimer(frm, deck).setEnabled(false);
 }
 
 void WireBeatLights(frmPlayer& frm) {

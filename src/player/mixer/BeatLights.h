@@ -38,6 +38,10 @@ void TimerBeatP2_Timer(frmPlayer& frm);
 // started again: from now on the two lights count the same beat, each deck
 // at its own interval.
 void AlignBeatLights(frmPlayer& frm, int deck);
+// A deck that stops playing: a lit light goes to rest, its tapped beat
+// dropped and its timer stopped; a light already at rest keeps its beat and
+// timer.
+void RestBeatLight(frmPlayer& frm, int deck);
 
 // The lights' timers and their do-nothing mouse handlers.
 void WireBeatLights(frmPlayer& frm);

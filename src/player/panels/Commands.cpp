@@ -15,8 +15,6 @@ void NewSongsReviewButton(frmPlayer&, int) {}
 void DeckLoadButton(frmPlayer& frm, int Index, const PressContext&) { DeckLoadButtons(frm, Index); }
 void ListArrowButton(frmPlayer& frm, int Index) { DeckLoadButtons(frm, Index); }
 void IPodRefreshButton(frmPlayer& frm) { DeckLoadButtons(frm, 162); }
-void KeyLockButton(frmPlayer&, int) {}
-void HeadphoneButton(frmPlayer&, int) {}
 void HelpButton(frmPlayer&) {}
 
 }  // namespace player::panels

@@ -15,5 +15,7 @@ void ScrollPlaylistInfo(frmPlayer& frm);
 void SetPlaylistFocus(frmPlayer& frm);
 // A key in search list `index`: the arrows open its search box.
 void lvwSearch_KeyDown(frmPlayer& frm, int index, int keyCode, int shift);
+// Shows the selected row of the list shown in the playlist info panel.
+void AutoUpdatePlaylistSongInfo(frmPlayer& frm);
 
 }  // namespace player::views

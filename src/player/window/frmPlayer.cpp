@@ -13,6 +13,7 @@
 #include "player/mixer/BeatLights.h"
 #include "player/mixer/BpmTapSave.h"
 #include "player/mixer/SongPositionSeek.h"
+#include "player/decks/HotKeys.h"
 #include "player/panels/DeckLoadButtons.h"
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelButtons.h"
@@ -38,6 +39,7 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   ConnectHandlers();
   decks::BuildDeckFace(*this);
   mixer::BuildFxFace(*this);
+  decks::ConnectPlaylistHotKeys(*this);
   CreateTimers();
   mixer::WireBeatLights(*this);
   mixer::WireSongPositionSeek(*this);

@@ -241,6 +241,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // Keys held in the lists.
   bool bF1Pressed = false, bF5Pressed = false;
   bool bF9Pressed = false, bF10Pressed = false, bF11Pressed = false, bF12Pressed = false;
+  bool bF2Pressed = false, bF6Pressed = false;
   // The one-second tick's own state.
   bool bSessionDatesUpdated = false;
   int iWatchCounter = 0;

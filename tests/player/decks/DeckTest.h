@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <chrono>
+#include <cmath>
+#include <thread>
 
 #include "audio/Engines.h"
 #include "audio/SoundState.h"
@@ -14,6 +18,7 @@
 #include "frame/Messages.h"
 #include "platform/controls/Drag.h"
 #include "platform/listview/ListViewWidget.h"
+#include "platform/sound/DecodedSong.h"
 #include "platform/sound/Fsound.h"
 #include "player/decks/Deck.h"
 #include "player/decks/DeckVariables.h"
@@ -125,6 +130,43 @@ class DeckTest : public PlayerTest {
   }
 
   static sound::SoundEngine& Engine(int output) { return *Engines()[output - 1]; }
+
+  // Waits until a song image (as the decks open it: all but its spare byte)
+  // is decoded to its end, so that rendering never waits for the decoder.
+  static void WaitDecoded(const QByteArray& image) {
+    int error = 0;
+    auto song = sound::DecodedSong::Of(image, 0, image.size() - 1, &error);
+    while (song && !song->Complete()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // The next `ms` of an output's sound (stereo, interleaved).
+  static std::vector<float> RenderMs(int output, double ms) {
+    return Engine(output).Render(int(std::lround(ms * 44.1)));
+  }
+  static float Peak(const std::vector<float>& pcm) {
+    float peak = 0;
+    for (float v : pcm) peak = std::max(peak, std::fabs(v));
+    return peak;
+  }
+  // The stream's position in ms, as the engine reports it.
+  static int Time(int output, qint32 stream) { return Engine(output).Stream_GetTime(stream); }
+  static bool Paused(int output, qint32 channel) { return Engine(output).GetPaused(channel); }
+
+  // A key event on a list, as the window system delivers it (an X11
+  // auto-repeat comes as a release and a press, both marked as repeats).
+  static void Key(controls::ListView& list, QEvent::Type type, Qt::Key key, bool autoRepeat = false,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+    QCoreApplication::sendEvent(list.View(), &event);
+  }
+  // A key held down through `repeats` auto-repeats, then let go.
+  static void HoldKey(controls::ListView& list, Qt::Key key, int repeats) {
+    Key(list, QEvent::KeyPress, key);
+    for (int i = 0; i < repeats; ++i) {
+      Key(list, QEvent::KeyRelease, key, true);
+      Key(list, QEvent::KeyPress, key, true);
+    }
+    Key(list, QEvent::KeyRelease, key);
+  }
 
   player::frmPlayer* frm = nullptr;
   std::vector<frame::MessageRow> messages;
