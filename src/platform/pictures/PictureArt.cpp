@@ -311,6 +311,20 @@ void jog(QPainter& p, const PictureRow& row, const QRectF& r) {
   p.drawText(corner, Qt::AlignCenter, QStringLiteral("Info"));
 }
 
+// Equal buttons stacked top to bottom, each with its caption; the chosen
+// one shows the pressed, lit look.
+void stack(QPainter& p, const PictureRow& row, const QRectF& r) {
+  const QStringList names = row.Caption.split(QLatin1Char('|'));
+  const double height = r.height() / std::max<qsizetype>(1, names.size());
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    PictureRow one = row;
+    one.Glyph = Symbol::None;
+    one.Caption = names[i];
+    one.Pressed = i == row.Value;
+    button(p, one, QRectF(r.left() + 2, r.top() + i * height + 1, r.width() - 4, height - 2));
+  }
+}
+
 }  // namespace
 
 QImage DrawPicture(const PictureRow& row) {
@@ -336,6 +350,7 @@ QImage DrawPicture(const PictureRow& row) {
     case Symbol::Ticker: ticker(p, row, r); break;
     case Symbol::Bracket: bracket(p, r); break;
     case Symbol::Jog: jog(p, row, r); break;
+    case Symbol::Stack: stack(p, row, r); break;
     default: button(p, row, r); break;
   }
   return image;

@@ -40,6 +40,8 @@ enum class Symbol {
   Jog,        // a deck's jog wheel with its Cue and Play zones and Info corner:
               // Value bit 0 Cue pressed, bit 1 Play pressed, bit 2 the Info
               // corner on the left (deck 2); Steps the platter mark's turn (0-3)
+  Stack,      // a column of buttons, one per "|"-separated part of the
+              // caption, top to bottom; the one numbered Value (from 0) lit
 };
 
 struct PictureRow {

@@ -8,6 +8,7 @@
 // and between them the mixer strip with the pitch sliders, the spectrum
 // meters, the level meters, the beat lights and the crossfader.
 #include "player/displays/DisplayFace.h"
+#include "player/views/PlaylistInfoFace.h"
 #include "player/window/Face.h"
 #include "player/window/Pictures.h"
 #include "player/window/frmPlayer.h"
@@ -61,7 +62,7 @@ void frmPlayer::BuildControls() {
   picPlaylistTitle = new controls::PictureBox(picMain);
   Styled(*picPlaylistTitle, face::kBack).Move(60, 75, 1065, 480);
   for (int page = 0; page <= 10; ++page)
-    Styled(picPlaylists.Load(page, picMain), face::kWell).Move(1185, 75, 13035, 5760);
+    Styled(picPlaylists.Load(page, picMain), face::kWell).Move(1185, 75, 13035, views::kPageHeight);
   lblLocationProfile = new controls::Label(picMain);
   Caption(*lblLocationProfile, QStringLiteral("Profile Name"), 7, controls::vbCenter, face::kDimInk);
   lblLocationProfile->Move(0, 5355, 1185, 225);

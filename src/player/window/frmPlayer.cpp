@@ -15,6 +15,10 @@
 #include "player/ticker/Ticker.h"
 #include "player/ticker/TickerPictures.h"
 #include "player/views/CloseAllPLWindows.h"
+#include "player/views/ListEvents.h"
+#include "player/views/PlaylistInfoFace.h"
+#include "player/views/RowPropagation.h"
+#include "player/views/VisibleList.h"
 #include "player/window/Face.h"
 #include "player/window/Pictures.h"
 
@@ -33,6 +37,8 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   autodj::WireOptions(*this);
   panels::InstallPanels(*this);
   panels::WireDeckLoadDrops(*this);
+  views::BuildPlaylistInfo(*this);
+  views::WireListEvents(*this);
   ticker::InstallTicker(*this);
   resize(controls::TwipsToPixels(face::kFaceWidth), controls::TwipsToPixels(face::kFaceHeight));
   // Form_Initialize: the statistics box's click guard starts cleared.
@@ -58,7 +64,7 @@ void frmPlayer::closeEvent(QCloseEvent* event) {
 
 void frmPlayer::CloseAllPLWindows() { views::CloseAllPLWindows(*this); }
 
-void frmPlayer::UpdatePlaylistNewRemoved(const QString&) {}
+void frmPlayer::UpdatePlaylistNewRemoved(const QString& sFile) { views::UpdatePlaylistNewRemoved(*this, sFile); }
 
 void frmPlayer::SaveFavoriteSection_v2(controls::ListView& list, const QString& sSection) {
   playlists_.SavePlaylist_v2(QStringLiteral("favorites/") + sSection + QStringLiteral(".lst"), list);
@@ -69,6 +75,8 @@ void frmPlayer::TurnOffPlayerMessages() { ticker::TurnOffPlayerMessages(*this); 
 QString frmPlayer::GetSelectedFilename() { return decks::GetSelectedFilename(*this); }
 
 void frmPlayer::picPLMenu_Click(int Index) { panels::picPLMenu_Click(*this, Index); }
+
+controls::ListView* frmPlayer::GetVisibleList() { return views::GetVisibleList(*this); }
 
 void frmPlayer::SetLoadStatus(const QString& text) { frame::frmLoading::Instance().lblLoadStatus->setCaption(text); }
 

@@ -107,6 +107,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   QString GetSelectedFilename() override;
   void picPLMenu_Click(int Index) override;
   void SetLoadStatus(const QString& text) override;
+  controls::ListView* GetVisibleList() override;
 
   // --- frame::EventLogView, over lvwEventLog(2) and chkLogOptions ---
   int RowCount() const override;
@@ -155,6 +156,13 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::PictureBox* picEventLog;  // the event-log panel holding lvwEventLog(2) and chkLogOptions
   controls::ListView& lvwEventLog(int index) { return index == 2 ? lvwEventLog_ : throwNoSuchList(index); }
   MWheel PlaylistWheel{this};
+  // The playlist info panel below the lists: the frame picPlaylistMessage
+  // clips the holder picPlaylistMessHolder, which carries lblPlaylistInfo(2)
+  // and moves up as the text scrolls; sInfoPanelFile is the song it shows
+  // ("" while idle). The count line is lblPlaylistInfo(1).
+  controls::PictureBox* picPlaylistMessage = nullptr;
+  controls::PictureBox* picPlaylistMessHolder = nullptr;
+  QString sInfoPanelFile;
 
   // --- the decks' displays and hot spots (player/decks/DeckFace.cpp) ---
   // Per deck (element 0 deck 1, 1 deck 2): the title box, the time box, the

@@ -1,9 +1,0 @@
-#include "player/views/ViewTickSteps.h"
-
-namespace player::views {
-
-void ScrollPlaylistInfo(frmPlayer&) {}
-void SetPlaylistFocus(frmPlayer&) {}
-void lvwSearch_KeyDown(frmPlayer&, int, int, int) {}
-
-}  // namespace player::views
