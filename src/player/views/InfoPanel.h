@@ -32,9 +32,9 @@ bool CheckMessLineLenPlaylistInfo(frmPlayer& frm, const QString& line);
 // characters (as many as it has) made periods; "" when every prefix fits.
 QString CropMessLinePlaylistInfo(frmPlayer& frm, const QString& line);
 
-// The idle notice at the top of the still holder; `forget` also clears
-// sInfoPanelFile so that the next selection fills the panel even when it
-// is the song shown before.
+// The idle notice at the top of the still holder. The reset also clears
+// sInfoPanelFile, so that the next selection fills the panel even when it
+// is the song shown before; switching lists shows the notice alone.
 void ShowIdleText(frmPlayer& frm);
 void PlaylistInfoIdleReset(frmPlayer& frm);
 
