@@ -7,7 +7,7 @@
 namespace player::views {
 
 bool IsOnScreen(frmPlayer& frm, controls::ListView& list) {
-  if (!list.Visible() || !list.HasView() || !frm.isVisible()) return false;
+  if (!list.Visible() || !list.HasView()) return false;
   return list.View()->isVisibleTo(&frm);
 }
 

@@ -12,9 +12,10 @@ class frmPlayer;
 
 namespace player::views {
 
-// Whether `list` is on screen now: its own visible setting is on, and its
-// page and the window are shown. A list on a hidden page, or any list of a
-// window not yet shown, is not on screen.
+// Whether `list` is on screen now: its own visible setting is on and every
+// container up to the window is shown, so a list on a hidden page is not.
+// The window itself is hidden only until its load shows it, and while the
+// load runs the start-up answer below stands in.
 bool IsOnScreen(frmPlayer& frm, controls::ListView& list);
 
 // The list view shown, or nullptr. The candidates are tested in a fixed

@@ -50,13 +50,10 @@ TEST_F(SwitchTest, TheVisibleListFollowsThePageThePanelsAndTheWindow) {
   frm->bStartup = true;
   EXPECT_EQ(Shown(), &frm->lvwSearch(0));
   frm->bStartup = false;
-  // Every page hidden, or the window hidden: none.
+  // Every page hidden: none.
   for (int p = 0; p <= 10; ++p) frm->picPlaylists(p).hide();
   EXPECT_EQ(Shown(), nullptr);
   player::views::ShowPage(*frm, kLibrary);
-  frm->hide();
-  EXPECT_EQ(Shown(), nullptr);
-  frm->show();
   EXPECT_EQ(Shown(), &frm->lvwFull());
 }
 
