@@ -31,13 +31,34 @@ void PlaceIPodBar(frmPlayer& frm) {
   frm.picPLMenu()(161).Move(0, frm.lvwIPod().View()->Height(), frm.picPlaylists(0).Width(), 570);
 }
 
+// The list each page shows first (the search page its first list).
+controls::ListView& ListOfPage(frmPlayer& frm, int page) {
+  switch (page) {
+    case 0: return frm.lvwSearch(0);
+    case 1: return frm.lvwFull();
+    case 2: return frm.lvwMostPlayed();
+    case 3: return frm.lvwDJPlaylist();
+    case 4: return frm.lvwAutoDJList();
+    case 5: return frm.lvwRequests();
+    case 6: return frm.lvwWatchFLDR();
+    case 7: return frm.lvwNotes();
+    case 8: return frm.lvwFavSecSongs(0);
+    case 9: return frm.lvwNewSongs(0);
+    default: return frm.lvwIPod();
+  }
+}
+
 }  // namespace
 
 void ShowPage(frmPlayer& frm, int page) {
   frm.iViewPLIndex = page;
-  for (int p = 0; p <= 10; ++p)
-    if (p != page) frm.picPlaylists(p).setVisible(false);
-  frm.picPlaylists(page).setVisible(true);
+  // The lists' own flags follow their pages too: code that asks a list
+  // whether it is shown (the notes, say) gets the page's answer.
+  for (int p = 0; p <= 10; ++p) {
+    frm.picPlaylists(p).setVisible(p == page);
+    ListOfPage(frm, p).setVisible(p == page);
+  }
+  for (int i = 1; i <= 4; ++i) frm.lvwSearch(i).setVisible(false);
   frm.picPlaylistTitle->setPicture(frm.imgPlaylists.ListImages(page + 1).Picture);
 }
 

@@ -20,8 +20,8 @@ void ChangePlaylistsByArrows(frmPlayer& frm, bool bLeft);
 // list keys): one step right from the position before it.
 void ChooseList(frmPlayer& frm, int position);
 
-// Shows page `page` alone, with its title picture, and records it as
-// iViewPLIndex. The pages' own lists are left as their owners set them.
+// Shows page `page` alone, with its title picture and its first list, and
+// records it as iViewPLIndex.
 void ShowPage(frmPlayer& frm, int page);
 
 }  // namespace player::views

@@ -19,6 +19,9 @@ void ListsTest::SetUp() {
 
 void ListsTest::Show(controls::ListView& list) {
   player::frmPlayer& w = *frm;
+  // One search list at a time, as the search boxes show them.
+  if (list.Name() == u"lvwSearch")
+    for (int i = 0; i <= 4; ++i) w.lvwSearch(i).setVisible(&w.lvwSearch(i) == &list);
   for (int page = 0; page <= 10; ++page) {
     player::views::ShowPage(w, page);
     if (player::views::IsOnScreen(w, list)) return;
