@@ -60,6 +60,7 @@ class BenchWindow final : public lists::PlayerLists {
   QString GetSelectedFilename() override { return {}; }
   void picPLMenu_Click(int) override {}
   void SetLoadStatus(const QString&) override {}
+  controls::ListView* GetVisibleList() override { return nullptr; }
 
   controls::ListView full, watch, other;
   controls::ControlArray<controls::PictureBox> menu;

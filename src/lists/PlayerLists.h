@@ -63,6 +63,8 @@ class PlayerLists {
   virtual void picPLMenu_Click(int Index) = 0;
   // The loading window's status line.
   virtual void SetLoadStatus(const QString& text) = 0;
+  // The list view shown in the playlist area, or nullptr.
+  virtual controls::ListView* GetVisibleList() = 0;
 
   // The window's state flags.
   bool bStartup = false;      // its load is running

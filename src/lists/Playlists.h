@@ -70,9 +70,9 @@ class Playlists {
   void txtMP3Info_KeyDown(int Index, int& KeyCode, int Shift);
   void txtMP3Info_KeyPress(int Index, int& KeyAscii);
 
-  // --- look-ups of the list views (VisibleList.cpp) ---
-  // The song list shown now, or nullptr.
-  controls::ListView* GetVisibleList();
+  // --- look-ups of the list views ---
+  // The song list shown now, or nullptr (the window answers).
+  controls::ListView* GetVisibleList() { return frm_.GetVisibleList(); }
   bool CheckIfNewSong(const QString& sFile) const { return frm_.sNewSongsTotal.contains(sFile); }
   bool CheckForSongPlayed(const QString& sFile) const { return frm_.sSongsPlayedTotal.contains(sFile); }
 

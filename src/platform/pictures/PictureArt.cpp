@@ -509,6 +509,20 @@ void logo(QPainter& p, const PictureRow& row, const QRectF& r) {
   p.drawText(r.adjusted(10, 0, -10, -2), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("message centre"));
 }
 
+// Equal buttons stacked top to bottom, each with its caption; the chosen
+// one shows the pressed, lit look.
+void stack(QPainter& p, const PictureRow& row, const QRectF& r) {
+  const QStringList names = row.Caption.split(QLatin1Char('|'));
+  const double height = r.height() / std::max<qsizetype>(1, names.size());
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    PictureRow one = row;
+    one.Glyph = Symbol::None;
+    one.Caption = names[i];
+    one.Pressed = i == row.Value;
+    button(p, one, QRectF(r.left() + 2, r.top() + i * height + 1, r.width() - 4, height - 2));
+  }
+}
+
 }  // namespace
 
 QImage DrawPicture(const PictureRow& row) {
@@ -545,6 +559,7 @@ QImage DrawPicture(const PictureRow& row) {
     case Symbol::VolumePanel: VolumePanel(p, row, r); break;
     case Symbol::LevelKnob: LevelKnob(p, row, r); break;
     case Symbol::BeatLights: beatLights(p, row, r); break;
+    case Symbol::Stack: stack(p, row, r); break;
     default: button(p, row, r); break;
   }
   return image;

@@ -62,6 +62,8 @@ enum class Symbol {
   StandbyFace,  // the stand-by window: frame, top bar, deck names P1 and P2,
                 // the return arrow and the framed message area
   Logo,         // the product's name (the caption) on a dark band
+  Stack,      // a column of buttons, one per "|"-separated part of the
+              // caption, top to bottom; the one numbered Value (from 0) lit
 };
 
 struct PictureRow {

@@ -51,10 +51,6 @@ struct DeckState {
   // The play hot key is held: its auto-repeats press Play no more.
   bool bKeyPlayPressed = false;
 
-  // The jog wheel holds the deck at the position it was pressed at.
-  bool bFFPreset = false;
-  double FFTime = 0;
-
   // The song-progress scale in whole seconds, and the level meter's memory
   // (in 32 bits: the meter's fall may take a level below zero, which must
   // never wrap).

@@ -176,23 +176,4 @@ void PlaylistKeyUp(frmPlayer& frm, int KeyCode) {
   }
 }
 
-void ConnectPlaylistHotKeys(frmPlayer& frm) {
-  const auto connect = [&frm](controls::ListView& list) {
-    list.KeyDown = [&frm](int& KeyCode, int&) { PlaylistKeyDown(frm, KeyCode); };
-    list.KeyUp = [&frm](int& KeyCode, int&) { PlaylistKeyUp(frm, KeyCode); };
-  };
-  for (controls::ListView* list : {&frm.lvwAutoDJList(), &frm.lvwDJPlaylist(), &frm.lvwFavSecSongs(0), &frm.lvwFull(),
-                                   &frm.lvwIPod(), &frm.lvwMostPlayed(), &frm.lvwNewSongs(0), &frm.lvwNewSongs(1),
-                                   &frm.lvwNotes(), &frm.lvwRequests(), &frm.lvwWatchFLDR()})
-    connect(*list);
-  for (int i = 0; i <= 4; ++i) {
-    connect(frm.lvwSearch(i));
-    // The search list's arrows come first (they open its search box).
-    frm.lvwSearch(i).KeyDown = [&frm, i](int& KeyCode, int& Shift) {
-      views::lvwSearch_KeyDown(frm, i, KeyCode, Shift);
-      PlaylistKeyDown(frm, KeyCode);
-    };
-  }
-}
-
 }  // namespace player::decks

@@ -14,7 +14,4 @@ namespace player::decks {
 void PlaylistKeyDown(frmPlayer& frm, int KeyCode);
 void PlaylistKeyUp(frmPlayer& frm, int KeyCode);
 
-// Connects the key events of every song list to the two procedures.
-void ConnectPlaylistHotKeys(frmPlayer& frm);
-
 }  // namespace player::decks

@@ -13,6 +13,7 @@
 #include "player/decks/SongTags.h"
 #include "player/mixer/BpmTap.h"
 #include "player/mixer/MixerTickSteps.h"
+#include "player/views/RowPropagation.h"
 #include "player/window/frmPlayer.h"
 #include "songs/SongINI.h"
 
@@ -36,7 +37,7 @@ bool CheckTappedBPM(frmPlayer& frm) {
     QString tapped = BpmText(dblTapBPM);
     const QString stored = songs::QuerySongInfo(song, QStringLiteral("BPM"));
     if (stored == QLatin1String("NONE")) {
-      frm.UpdatePlaylistBPM(song, tapped);
+      views::UpdatePlaylistBPM(frm, song, tapped);
     } else {
       bool number = false;
       const double value = stored.trimmed().toDouble(&number);

@@ -3,6 +3,7 @@
 #include "frame/Trap.h"
 #include "player/decks/Deck.h"
 #include "player/mixer/BpmTap.h"
+#include "player/views/RowPropagation.h"
 #include "player/window/frmPlayer.h"
 #include "songs/SongINI.h"
 
@@ -16,7 +17,7 @@ void picBPMDigit_Click(frmPlayer& frm, int Index) {
   if (d.s.sBPMSong != song) return;
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("picBPMDigit_Click")};
   QString bpm = BpmText(d.s.iBPM);
-  t.step([&] { frm.UpdatePlaylistBPM(song, bpm); });
+  t.step([&] { views::UpdatePlaylistBPM(frm, song, bpm); });
   t.step([&] { songs::SaveSongInfo(song, QStringLiteral("BPM"), bpm); });
 }
 

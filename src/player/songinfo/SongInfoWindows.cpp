@@ -5,5 +5,6 @@ namespace player::songinfo {
 void CloseAllSongInfoSubWindows(frmPlayer&) {}
 void StopPlayingForCuePoint(frmPlayer&) {}
 void StopPlayingForSongInfoLoop(frmPlayer&) {}
+void OpenSongInfoForPlaylistSong(frmPlayer&) {}
 
 }  // namespace player::songinfo

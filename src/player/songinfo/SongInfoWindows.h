@@ -13,5 +13,7 @@ namespace player::songinfo {
 void CloseAllSongInfoSubWindows(frmPlayer& frm);
 void StopPlayingForCuePoint(frmPlayer& frm);
 void StopPlayingForSongInfoLoop(frmPlayer& frm);
+// Opens the song-info panel for the selected row of the list shown.
+void OpenSongInfoForPlaylistSong(frmPlayer& frm);
 
 }  // namespace player::songinfo

@@ -1,5 +1,8 @@
-// Showing one list page at a time (0 Search ... 10 iPod), as the load picks
-// the first page. The views' issue adds the rest of the navigation.
+// Moving between the eleven list pages (0 Search, 1 Library, 2 Most Played,
+// 3 DJ Playlist, 4 Auto-DJ, 5 Requests, 6 Watch, 7 Notepad, 8 Favorites,
+// 9 New Songs, 10 iPod) and bringing what depends on the shown list along:
+// the selector's picture, the title, the search box, the count line, the
+// info panel, the focus and the scroll bar.
 #pragma once
 
 namespace player {
@@ -8,12 +11,17 @@ class frmPlayer;
 
 namespace player::views {
 
-// Steps iViewPLIndex one page left (0 wraps to 10) or right (10 to 0), closes
-// the pop-up panels and shows that page with its title picture.
+// One step left (0 wraps to 10) or right (10 wraps to 0) from iViewPLIndex,
+// with everything that follows the shown list. After the window's load the
+// only way the shown page changes.
 void ChangePlaylistsByArrows(frmPlayer& frm, bool bLeft);
 
-// Shows page `page` only: its picPlaylists page, its title picture and its
-// lists as the visible ones.
+// A direct choice of list `position` (the selector's buttons, the keyboard's
+// list keys): one step right from the position before it.
+void ChooseList(frmPlayer& frm, int position);
+
+// Shows page `page` alone, with its title picture and its first list, and
+// records it as iViewPLIndex.
 void ShowPage(frmPlayer& frm, int page);
 
 }  // namespace player::views

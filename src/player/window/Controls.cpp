@@ -9,6 +9,7 @@
 // meters, the level meters, the beat lights and the crossfader.
 #include "platform/controls/VbFont.h"
 #include "player/displays/DisplayFace.h"
+#include "player/views/PlaylistInfoFace.h"
 #include "player/window/Face.h"
 #include "player/window/Pictures.h"
 #include "player/ticker/TickerPictures.h"
@@ -63,7 +64,7 @@ void frmPlayer::BuildControls() {
   picPlaylistTitle = new controls::PictureBox(picMain);
   Styled(*picPlaylistTitle, face::kBack).Move(60, 75, 1065, 480);
   for (int page = 0; page <= 10; ++page)
-    Styled(picPlaylists.Load(page, picMain), face::kWell).Move(1185, 75, 13035, 5760);
+    Styled(picPlaylists.Load(page, picMain), face::kWell).Move(1185, 75, 13035, views::kPageHeight);
   lblLocationProfile = new controls::Label(picMain);
   Caption(*lblLocationProfile, QStringLiteral("Profile Name"), 7, controls::vbCenter, face::kDimInk);
   lblLocationProfile->Move(0, 5355, 1185, 225);

@@ -6,6 +6,7 @@
 #include "frame/SettingsFiles.h"
 #include "platform/listview/ListViewWidget.h"
 #include "player/autodj/AutoDJOptions.h"
+#include "player/views/PlaylistInfoFace.h"
 #include "player/window/Load.h"
 #include "player/window/VbNumbers.h"
 #include "player/window/frmPlayer.h"
@@ -79,7 +80,7 @@ void InterfaceStage(frmPlayer& frm, frame::Trap& t) {
   t.step([] { Status(QStringLiteral("Loading Main Interface...")); });
   for (int page = 0; page <= 10; ++page) {
     t.step([&] {
-      frm.picPlaylists(page).Move(1185, 75, 13035, 5760);
+      frm.picPlaylists(page).Move(1185, 75, 13035, views::kPageHeight);
       frm.picPlaylists(page).setVisible(page == 1);
     });
   }

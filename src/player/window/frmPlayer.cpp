@@ -13,7 +13,6 @@
 #include "player/mixer/BeatLights.h"
 #include "player/mixer/BpmTapSave.h"
 #include "player/mixer/SongPositionSeek.h"
-#include "player/decks/HotKeys.h"
 #include "player/panels/DeckLoadButtons.h"
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelButtons.h"
@@ -23,6 +22,10 @@
 #include "player/ticker/YesNoQuestions.h"
 #include "player/ticker/TickerPictures.h"
 #include "player/views/CloseAllPLWindows.h"
+#include "player/views/ListEvents.h"
+#include "player/views/PlaylistInfoFace.h"
+#include "player/views/RowPropagation.h"
+#include "player/views/VisibleList.h"
 #include "player/window/Face.h"
 #include "player/window/Pictures.h"
 
@@ -39,7 +42,6 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   ConnectHandlers();
   decks::BuildDeckFace(*this);
   mixer::BuildFxFace(*this);
-  decks::ConnectPlaylistHotKeys(*this);
   CreateTimers();
   mixer::WireBeatLights(*this);
   mixer::WireSongPositionSeek(*this);
@@ -48,6 +50,8 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   panels::InstallPanels(*this);
   mixer::InstallMixerControls(*this);
   panels::WireDeckLoadDrops(*this);
+  views::BuildPlaylistInfo(*this);
+  views::WireListEvents(*this);
   ticker::InstallTicker(*this);
   standby::frmStandby::SetMainWindow(this);
   resize(controls::TwipsToPixels(face::kFaceWidth), controls::TwipsToPixels(face::kFaceHeight));
@@ -74,7 +78,7 @@ void frmPlayer::closeEvent(QCloseEvent* event) {
 
 void frmPlayer::CloseAllPLWindows() { views::CloseAllPLWindows(*this); }
 
-void frmPlayer::UpdatePlaylistNewRemoved(const QString&) {}
+void frmPlayer::UpdatePlaylistNewRemoved(const QString& sFile) { views::UpdatePlaylistNewRemoved(*this, sFile); }
 
 void frmPlayer::SaveFavoriteSection_v2(controls::ListView& list, const QString& sSection) {
   playlists_.SavePlaylist_v2(QStringLiteral("favorites/") + sSection + QStringLiteral(".lst"), list);
@@ -85,6 +89,8 @@ void frmPlayer::TurnOffPlayerMessages() { ticker::TurnOffPlayerMessages(*this); 
 QString frmPlayer::GetSelectedFilename() { return decks::GetSelectedFilename(*this); }
 
 void frmPlayer::picPLMenu_Click(int Index) { panels::picPLMenu_Click(*this, Index); }
+
+controls::ListView* frmPlayer::GetVisibleList() { return views::GetVisibleList(*this); }
 
 void frmPlayer::SetLoadStatus(const QString& text) { frame::frmLoading::Instance().lblLoadStatus->setCaption(text); }
 

@@ -103,15 +103,12 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::PictureBox& picMessHolder() override { return *picMessHolder_; }
   void CloseAllPLWindows() override;
   void UpdatePlaylistNewRemoved(const QString& sFile) override;
-  // A song's new BPM: sBPM comes back with ".0" added to a whole number; it
-  // goes into the BPM cell of every row of the song, into the per-song INI
-  // when that has none yet, and becomes the BPM of each deck holding it.
-  void UpdatePlaylistBPM(const QString& sFile, QString& sBPM);
   void SaveFavoriteSection_v2(controls::ListView& list, const QString& sSection) override;
   void TurnOffPlayerMessages() override;
   QString GetSelectedFilename() override;
   void picPLMenu_Click(int Index) override;
   void SetLoadStatus(const QString& text) override;
+  controls::ListView* GetVisibleList() override;
 
   // --- frame::EventLogView, over lvwEventLog(2) and chkLogOptions ---
   int RowCount() const override;
@@ -164,6 +161,13 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::PictureBox* picEventLog;  // the event-log panel holding lvwEventLog(2) and chkLogOptions
   controls::ListView& lvwEventLog(int index) { return index == 2 ? lvwEventLog_ : throwNoSuchList(index); }
   MWheel PlaylistWheel{this};
+  // The playlist info panel below the lists: the frame picPlaylistMessage
+  // clips the holder picPlaylistMessHolder, which carries lblPlaylistInfo(2)
+  // and moves up as the text scrolls; sInfoPanelFile is the song it shows
+  // ("" while idle). The count line is lblPlaylistInfo(1).
+  controls::PictureBox* picPlaylistMessage = nullptr;
+  controls::PictureBox* picPlaylistMessHolder = nullptr;
+  QString sInfoPanelFile;
 
   // --- the decks' displays and hot spots (player/decks/DeckFace.cpp) ---
   // Per deck (element 0 deck 1, 1 deck 2): the title box, the time box, the

@@ -5,6 +5,7 @@
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "player/views/PageSwitch.h"
+#include "player/views/VisibleList.h"
 
 namespace lists {
 
@@ -18,9 +19,12 @@ void ListsTest::SetUp() {
 
 void ListsTest::Show(controls::ListView& list) {
   player::frmPlayer& w = *frm;
+  // One search list at a time, as the search boxes show them.
+  if (list.Name() == u"lvwSearch")
+    for (int i = 0; i <= 4; ++i) w.lvwSearch(i).setVisible(&w.lvwSearch(i) == &list);
   for (int page = 0; page <= 10; ++page) {
     player::views::ShowPage(w, page);
-    if (list.Visible()) return;
+    if (player::views::IsOnScreen(w, list)) return;
   }
   // The lists a page does not show at first.
   const bool review = &list == &w.lvwNewSongs(1);
@@ -28,7 +32,7 @@ void ListsTest::Show(controls::ListView& list) {
   if (review) {
     w.picPLMenu_(129).show();
   } else {
-    w.lvwSearch(0).setVisible(false);
+    for (int i = 0; i <= 4; ++i) w.lvwSearch(i).setVisible(false);
   }
   list.setVisible(true);
 }

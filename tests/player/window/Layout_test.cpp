@@ -4,6 +4,7 @@
 #include "platform/listview/ListViewWidget.h"
 #include "frame/Messages.h"
 #include "player/views/PageSwitch.h"
+#include "player/views/PlaylistInfoFace.h"
 #include "player/window/Knobs.h"
 
 namespace player_test {
@@ -51,10 +52,10 @@ TEST_F(LayoutTest, TheLoadLaysThePagesAndListsAsDesigned) {
   for (int page = 0; page <= 10; ++page) {
     EXPECT_DOUBLE_EQ(frm.picPlaylists(page).Left(), 1185);
     EXPECT_DOUBLE_EQ(frm.picPlaylists(page).Width(), 13035);
-    EXPECT_DOUBLE_EQ(frm.picPlaylists(page).Height(), 5760);
+    EXPECT_DOUBLE_EQ(frm.picPlaylists(page).Height(), player::views::kPageHeight);
   }
-  EXPECT_DOUBLE_EQ(frm.lvwIPod().View()->Height(), 5160);
-  EXPECT_DOUBLE_EQ(frm.picPLMenu()(161).Top(), 4570);
+  EXPECT_DOUBLE_EQ(frm.lvwIPod().View()->Height(), player::views::kPageHeight - 600);
+  EXPECT_DOUBLE_EQ(frm.picPLMenu()(161).Top(), player::views::kPageHeight - 1190);
   EXPECT_DOUBLE_EQ(frm.picFXSettings(1).Height(), 1530);
   EXPECT_DOUBLE_EQ(frm.picFXSettings(4).Height(), 1470);
   EXPECT_EQ(frm.picPLMenu()(150).Picture(), frm.imgButtons.ListImages(209).Picture);

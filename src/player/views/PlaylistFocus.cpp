@@ -1,0 +1,54 @@
+#include "player/views/PlaylistFocus.h"
+
+#include "platform/VbError.h"
+#include "player/views/InfoPanel.h"
+#include "player/views/RowPath.h"
+#include "player/views/VisibleList.h"
+#include "player/window/frmPlayer.h"
+
+namespace player::views {
+namespace {
+
+// Each statement of the poll that fails is skipped without a word: an
+// empty list, a row whose number is no number, a list without a Filename
+// column.
+template <class F>
+void Quietly(F&& statement) {
+  try {
+    statement();
+  } catch (const platform::VbError&) {
+  }
+}
+
+}  // namespace
+
+void SetPlaylistFocus(frmPlayer& frm) {
+  if (frm.bSearchFocus || frm.bSearching) return;
+  controls::ListView* list = GetVisibleList(frm);
+  controls::ListView& notes = frm.lvwNotes();
+  const bool notesShown = IsOnScreen(frm, notes);
+  if (notesShown) {
+    if (frm.lblPlaylistInfo()(2).Caption() != u"Select Song For Info") PlaylistInfoIdleReset(frm);
+    if (frm.picPlaylistMessHolder->Top() != 0) frm.picPlaylistMessHolder->setTop(0);
+    return;
+  }
+  if (!list) return;
+  const bool shown = IsOnScreen(frm, *list);
+  if (shown) {
+    Quietly([&] {
+      if (const auto selected = list->SelectedItem()) list->ListItems(RowNumber(*selected)).setSelected(true);
+    });
+    list->SetFocus();
+  }
+  const auto selected = list->SelectedItem();
+  if (selected) {
+    SetCountLine(frm, list->ListItems.Count());
+    Quietly([&] {
+      const QString path = RowPath(*list, RowNumber(*selected));
+      if (path != frm.sInfoPanelFile) LoadPlaylistSongInfo(frm, path);
+    });
+  }
+  if (shown) list->SetFocus();
+}
+
+}  // namespace player::views

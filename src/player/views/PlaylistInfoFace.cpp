@@ -1,0 +1,102 @@
+#include "player/views/PlaylistInfoFace.h"
+
+#include <QStringList>
+
+#include "platform/controls/Label.h"
+#include "platform/pictures/PictureTable.h"
+#include "player/views/PageSwitch.h"
+#include "player/window/Face.h"
+#include "player/window/frmPlayer.h"
+
+namespace player::views {
+namespace {
+
+// The selector's buttons from top to bottom, with the list position each chooses.
+constexpr int kSelectorOrder[11] = {10, 7, 1, 5, 4, 8, 3, 6, 0, 9, 2};
+const char* const kSelectorNames = "iPod|Notepad|Library|Requests|Auto-DJ|Favorites|DJ|Watch List|Searches|"
+                                   "New Songs|Most Played";
+// The selector: 150 by 356 pixels (2250 by 5340 twips).
+constexpr double kSelectorWidth = 2250, kSelectorHeight = 5340;
+
+int RowOfPosition(int position) {
+  for (int row = 0; row < 11; ++row)
+    if (kSelectorOrder[row] == position) return row;
+  return 0;
+}
+
+// One picture per list: the same eleven buttons with that list's lit.
+void RegisterSelectorPictures() {
+  std::vector<pictures::PictureRow> rows;
+  for (int position = 0; position <= 10; ++position) {
+    pictures::PictureRow row = pictures::Face(SelectorImage(position), {150, 356}, pictures::Symbol::Stack,
+                                              QString::fromLatin1(kSelectorNames));
+    row.Value = RowOfPosition(position);
+    rows.push_back(row);
+  }
+  pictures::AddRows(QStringLiteral("imgButtons"), rows);
+}
+
+controls::Label& Caption(controls::Label& label, QWidget* parent, const QString& text, double left, double top,
+                         double width, double height) {
+  label.setParent(parent);
+  label.setCaption(text);
+  label.setFont(QStringLiteral("Tahoma"), 8, true);
+  label.setForeColor(face::kDimInk);
+  label.setBackStyle(controls::vbTransparent);
+  label.setAlignment(controls::vbLeftJustify);
+  label.Move(left, top, width, height);
+  label.show();
+  return label;
+}
+
+}  // namespace
+
+int SelectorImage(int position) {
+  static constexpr int kImages[11] = {171, 165, 173, 169, 167, 166, 170, 164, 168, 172, 224};
+  return kImages[position];
+}
+
+controls::Label& SelectorLabel(frmPlayer& frm, int position) {
+  const QString name = QStringLiteral("lblFXLabel_%1").arg(RowOfPosition(position));
+  return *frm.picPLMenu()(148).findChild<controls::Label*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void BuildPlaylistInfo(frmPlayer& frm) {
+  RegisterSelectorPictures();
+  for (int page = 0; page <= 10; ++page) frm.picPlaylists(page).setHeight(kPageHeight);
+  const double strip = 75 + kPageHeight + 60;
+  auto& labels = frm.lblPlaylistInfo();
+  Caption(labels(3), frm.picMain, QStringLiteral("Playlist:"), 1185, strip, 1700, 240);
+  Caption(labels(1), frm.picMain, QStringLiteral("Count: 0"), 1185, strip + 270, 1700, 240);
+  labels(1).setForeColor(face::kInk);
+
+  frm.picPlaylistMessage = new controls::PictureBox(frm.picMain);
+  frm.picPlaylistMessage->setBackColor(face::kWell);
+  frm.picPlaylistMessage->Move(2955, strip - 15, 6390, 5835 - strip);
+  frm.picPlaylistMessHolder = new controls::PictureBox(frm.picPlaylistMessage);
+  frm.picPlaylistMessHolder->setBackColor(face::kWell);
+  frm.picPlaylistMessHolder->Move(0, 0, 6420, 400);
+  controls::Label& info = labels(2);
+  info.setParent(frm.picPlaylistMessHolder);
+  info.setFont(QStringLiteral("Trebuchet MS"), 12, true);
+  info.setForeColor(0x00808080);
+  info.setBackStyle(controls::vbTransparent);
+  info.setAlignment(controls::vbLeftJustify);
+  info.Move(30, 0, 6360, 360);
+  info.setCaption(QStringLiteral("Select Song For Info"));
+  info.setAutoSize(true);
+  info.show();
+
+  controls::PictureBox& selector = frm.picPLMenu()(148);
+  selector.setPicture(frm.imgButtons.ListImages(SelectorImage(1)).Picture);
+  for (int row = 0; row < 11; ++row) {
+    auto* label = new controls::Label(&selector);
+    label->setObjectName(QStringLiteral("lblFXLabel_%1").arg(row));
+    label->setBackStyle(controls::vbTransparent);
+    label->Move(0, row * kSelectorHeight / 11, kSelectorWidth, kSelectorHeight / 11);
+    const int position = kSelectorOrder[row];
+    label->Click = [&frm, position] { ChooseList(frm, position); };
+  }
+}
+
+}  // namespace player::views
