@@ -14,10 +14,16 @@ FxDeck FxOf(frmPlayer& frm, int number) {
 
 QString PercentCaption(int amount) { return QString::number(amount) + QLatin1Char('%'); }
 
-int ReadPercent(const QString& caption) {
+bool HoldsPercent(const QString& caption) {
   QString text = caption;
   text.remove(QLatin1Char('%'));
-  if (!IsNumeric(text)) throw platform::VbError(platform::vbErrTypeMismatch, QStringLiteral("Type mismatch"));
+  return IsNumeric(text);
+}
+
+int ReadPercent(const QString& caption) {
+  if (!HoldsPercent(caption)) throw platform::VbError(platform::vbErrTypeMismatch, QStringLiteral("Type mismatch"));
+  QString text = caption;
+  text.remove(QLatin1Char('%'));
   return ToInteger(RoundAway(NumericValue(text)));
 }
 

@@ -61,6 +61,9 @@ QString PercentCaption(int amount);
 // A percentage caption read back: every "%" removed, the rest rounded to a
 // whole 16-bit number. A caption that holds no number raises error 13.
 int ReadPercent(const QString& caption);
+// The caption reads back as a percentage: false while an automatic brake
+// writes its progress ("Wait..", "Vol: 87%") there.
+bool HoldsPercent(const QString& caption);
 
 // The deck's effect view is shown (its effect controls are on).
 bool EffectViewOn(frmPlayer& frm, int number);

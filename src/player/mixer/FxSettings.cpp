@@ -9,15 +9,19 @@ namespace player::mixer {
 namespace {
 
 // The peak moves in steps of 5 within 0 to 100 and pulls the current amount
-// down with it; the next jog step applies the bound.
+// down with it; the next jog step applies the bound. While an automatic
+// brake writes its progress into the current read-out (the DJ picked the
+// flanger or echo meanwhile), the read-out is the brake's: only the peak
+// moves.
 void Peak(frmPlayer& frm, const FxDeck& x, bool up, frame::Trap& t) {
   auto& label = frm.lblFXSettings;
   int peak = 0, current = 0;
   if (!t.step([&] { peak = ReadPercent(label(x.lblPeak()).Caption()); })) return;
-  if (!t.step([&] { current = ReadPercent(label(x.lblCurrent()).Caption()); })) return;
+  const bool brakeReadout = !HoldsPercent(label(x.lblCurrent()).Caption());
+  if (!brakeReadout && !t.step([&] { current = ReadPercent(label(x.lblCurrent()).Caption()); })) return;
   if (!up && peak > 0) peak -= 5;
   if (up && peak < 99) peak += 5;
-  if (current > peak) t.step([&] { label(x.lblCurrent()).setCaption(PercentCaption(peak)); });
+  if (!brakeReadout && current > peak) t.step([&] { label(x.lblCurrent()).setCaption(PercentCaption(peak)); });
   t.step([&] { label(x.lblPeak()).setCaption(PercentCaption(peak)); });
 }
 

@@ -167,3 +167,38 @@ TEST_F(ArmedBrakeTest, NoJogStepDuringTheWait) {
 
 }  // namespace
 }  // namespace player_test
+
+namespace player_test {
+namespace {
+
+// The DJ may pick the flanger or the echo while a brake runs: the brake
+// keeps writing its progress ("Wait..", "Vol: ...") into the current
+// read-out, where the peak buttons would read a number. The peak still
+// moves; the read-out is the brake's until it ends.
+TEST_F(ArmedBrakeTest, PeakButtonsWhileABrakeWritesTheReadout) {
+  modErrorHandling::sErrorProfile = "LOGANDNOTIFY";  // any report would ask
+  struct Case {
+    const char* type;
+    int deck;
+    const char* shows;
+  };
+  for (const Case& c : {Case{"Echo Brake", 1, "Wait.."}, Case{"Skip Brake", 2, "Vol: "}}) {
+    SCOPED_TRACE(c.type);
+    const bool one = c.deck == 1;
+    const int current = one ? 0 : 13, peak = one ? 1 : 8, minus = one ? 2 : 9, plus = one ? 3 : 10;
+    Arm(c.deck, 1000, c.type);
+    for (int i = 0; i < 60 && !Paused(c.deck); ++i) Tick();
+    ChooseEffect(c.deck, 1);
+    Tick();
+    ASSERT_TRUE(Readout(current).startsWith(c.shows)) << Readout(current).toStdString();
+    ClickOn(frm->lblFXSettings(minus));
+    EXPECT_EQ(Readout(peak), "95%");
+    ClickOn(frm->lblFXSettings(plus));
+    EXPECT_EQ(Readout(peak), "100%");
+    EXPECT_TRUE(Readout(current).startsWith(c.shows));
+    one ? player::decks::StopPlayer1(*frm, true) : player::decks::StopPlayer2(*frm, true);
+  }
+}
+
+}  // namespace
+}  // namespace player_test

@@ -2,16 +2,27 @@
 // heard in the deck's rendered sound: present when set, gone at 0.
 #include "player/mixer/FxTest.h"
 
+#include <chrono>
+#include <thread>
+
 namespace player_test {
 namespace {
 
 using FxSoundTest = FxTest;
 
-// The deck's sound from `fromMs` for `ms`, as stereo samples.
+// The deck's sound from `fromMs` for `ms`, as stereo samples. The song is
+// decoded behind the deck while it plays; a stretch rendered before the
+// decoder got there is silence and counts as an underrun, so it is heard
+// again once the decoder is past it.
 std::vector<float> Listen(FxTest& t, sound::SoundEngine& engine, qint32 stream, int fromMs, int ms) {
-  engine.Stream_SetTime(stream, fromMs);
   (void)t;
-  return engine.Render(ms * 441 / 10);
+  for (int tries = 0;; ++tries) {
+    engine.Stream_SetTime(stream, fromMs);
+    const long underruns = engine.Underruns();
+    std::vector<float> samples = engine.Render(ms * 441 / 10);
+    if (engine.Underruns() == underruns || tries == 1000) return samples;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 double Energy(const std::vector<float>& samples, size_t from = 0, size_t to = SIZE_MAX) {
