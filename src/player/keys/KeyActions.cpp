@@ -10,6 +10,7 @@
 #include "player/window/PlayerVariables.h"
 #include "player/mixer/BpmTap.h"
 #include "player/mixer/Knobs.h"
+#include "player/mixer/MixerVariables.h"
 #include "player/search/SearchLists.h"
 #include "player/views/PageSwitch.h"
 #include "player/views/ViewTickSteps.h"
@@ -26,8 +27,11 @@ void TapDeck(frmPlayer& frm, int deck) {
   const qint32 channel = deck == 1 ? modVariables::lngP1Channel : modVariables::lngP2Channel;
   const bool hpOn = deck == 1 ? modVariables::bHPOnP1 : modVariables::bHPOnP2;
   auto tap = [&] { deck == 1 ? player::mixer::TapBPMPlayer1(frm) : player::mixer::TapBPMPlayer2(frm); };
-  if (player::decks::DeckSound(deck).IsPlaying(channel)) tap();
-  if (hpOn && player::decks::DeckSound(3).IsPlaying(modVariables::lngHPChannel)) tap();
+  // One tap per press, whether the deck is heard on its own output or on
+  // the headphones (or both).
+  if (player::decks::DeckSound(deck).IsPlaying(channel) ||
+      (hpOn && player::decks::DeckSound(3).IsPlaying(modVariables::lngHPChannel)))
+    tap();
 }
 
 // The first search list shown, 0 to 4; -1 when none is.
@@ -68,11 +72,6 @@ void LoadDeck(frmPlayer& frm, bool player1) {
   player::decks::LoadSongByFilename(frm, player1, frm.GetSelectedFilename(), bRemove, false);
 }
 
-void StepCrossfade(frmPlayer& frm, int step) {
-  modVariables::iCrossfade = std::clamp(modVariables::iCrossfade + step, -255, 255);
-  player::mixer::CrossfadeMove(frm, static_cast<float>(modVariables::iCrossfade), 0, true);
-}
-
 }  // namespace
 
 void RunKeyAction(frmPlayer& frm, const KeyDecision& decision, const KeyEvent& key) {
@@ -103,12 +102,9 @@ void RunKeyAction(frmPlayer& frm, const KeyDecision& decision, const KeyEvent& k
       return;
     case KeyAction::LoadDeck1: return LoadDeck(frm, true);
     case KeyAction::LoadDeck2: return LoadDeck(frm, false);
-    case KeyAction::CrossfadeLeft: return StepCrossfade(frm, -3);
-    case KeyAction::CrossfadeCentre:
-      player::mixer::CrossfadeMove(frm, 0.1801718f, 0, true);
-      modVariables::iCrossfade = 0;
-      return;
-    case KeyAction::CrossfadeRight: return StepCrossfade(frm, 3);
+    case KeyAction::CrossfadeLeft: return player::mixer::CrossfadeStep(frm, -3);
+    case KeyAction::CrossfadeCentre: return player::mixer::CrossfadeCentre(frm);
+    case KeyAction::CrossfadeRight: return player::mixer::CrossfadeStep(frm, 3);
     case KeyAction::CommandKey: return ShowCommandText(frm, key.vkCode);
     case KeyAction::RunCommand: return RunCommand(frm);
   }

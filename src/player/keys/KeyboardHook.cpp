@@ -84,10 +84,7 @@ class KeyFilter : public QObject {
 };
 
 std::unique_ptr<KeyFilter> filter;
-const bool registered = platform::OnResetProgramState([] {
-  filter.reset();
-  modVariables::iCrossfade = 0;
-});
+const bool registered = platform::OnResetProgramState([] { filter.reset(); });
 
 }  // namespace
 

@@ -13,12 +13,6 @@
 #include "player/window/Knobs.h"
 #include "player/window/frmPlayer.h"
 
-namespace modVariables {
-qint16 iCrossfade = 0;
-namespace {
-const bool registered = platform::OnResetProgramState([] { iCrossfade = 0; });
-}
-}  // namespace modVariables
 
 namespace player::mixer {
 namespace {
@@ -103,8 +97,8 @@ void picCrossfade_MouseMove(frmPlayer& frm, int Button, int, float X, float Y) {
 }
 
 void CrossfadeStep(frmPlayer& frm, int step) {
-  modVariables::iCrossfade = qint16(std::clamp(modVariables::iCrossfade + step, -255, 255));
-  CrossfadeMove(frm, modVariables::iCrossfade, 0, true);
+  modVariables::iCrossfade = std::clamp(modVariables::iCrossfade + step, -255, 255);
+  CrossfadeMove(frm, static_cast<float>(modVariables::iCrossfade), 0, true);
 }
 
 void CrossfadeCentre(frmPlayer& frm) {

@@ -5,6 +5,7 @@
 #include "player/mixer/FxDeck.h"
 #include "player/mixer/FxMenuCommands.h"
 #include "player/mixer/FxSelection.h"
+#include "player/mixer/PitchMatch.h"
 #include "player/mixer/PlayerControls.h"
 #include "player/views/PageSwitch.h"
 #include "player/views/ViewTickSteps.h"
@@ -136,8 +137,8 @@ void lblFXLabel_Click(frmPlayer& frm, int Index) {
     case 17: t.step([&] { AutoFadeRow(frm, 2); }); return;
     case 18: t.step([&] { CrossfadeRow(frm, 2); }); return;
     case 19: t.step([&] { PitchReturnRow(frm, 2); }); return;
-    case 20: t.step([&] { MatchBpmRow(frm, 1); }); return;
-    case 21: t.step([&] { MatchBpmRow(frm, 2); }); return;
+    case 20:
+    case 21: t.step([&] { MatchPitchByBPM(frm, Index); }); return;
     case 22: t.step([&] { AutoDJSettingsRow(frm); }); return;
     case 23: t.step([&] { AutoDJSwitchRow(frm); }); return;
     case 24: return StopRow(frm, 2, t);

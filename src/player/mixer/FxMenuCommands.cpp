@@ -5,7 +5,6 @@ namespace player::mixer {
 void AutoFadeRow(frmPlayer&, int) {}
 void CrossfadeRow(frmPlayer&, int) {}
 void PitchReturnRow(frmPlayer&, int) {}
-void MatchBpmRow(frmPlayer&, int) {}
 void AutoDJSettingsRow(frmPlayer&) {}
 void AutoDJSwitchRow(frmPlayer&) {}
 void AutoDJSettingsOk(frmPlayer&) {}

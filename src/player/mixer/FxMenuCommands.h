@@ -1,5 +1,5 @@
 // The Player Options and Auto-DJ rows of the FX menu whose work comes with
-// the Auto-Fade, crossfade, pitch return, pitch match and Auto-DJ controls.
+// the Auto-Fade, crossfade, pitch return and Auto-DJ controls.
 // They do nothing yet.
 #pragma once
 
@@ -10,11 +10,10 @@ class frmPlayer;
 namespace player::mixer {
 
 // Deck `deck` (1, 2): fade out and pause at the cue; cross-fade towards it;
-// glide its pitch back to normal; match its pitch to the other deck's BPM.
+// glide its pitch back to normal.
 void AutoFadeRow(frmPlayer& frm, int deck);
 void CrossfadeRow(frmPlayer& frm, int deck);
 void PitchReturnRow(frmPlayer& frm, int deck);
-void MatchBpmRow(frmPlayer& frm, int deck);
 // The Auto-DJ options: open the settings panel, switch Auto-DJ on or off,
 // and the settings panel's Ok.
 void AutoDJSettingsRow(frmPlayer& frm);

@@ -4,6 +4,7 @@
 // Auto-DJ options with the row that switches to the other state.
 #include "frame/Trap.h"
 #include "player/mixer/Knobs.h"
+#include "player/mixer/MixerVariables.h"
 #include "player/panels/Commands.h"
 #include "player/window/Knobs.h"
 #include "player/window/PlayerVariables.h"
@@ -55,8 +56,7 @@ void MixerButton(frmPlayer& frm, int Index) {
     case 122: return PlayerOptions(frm, 1, t);
     case 123: return PlayerOptions(frm, 2, t);
     case 124:
-      t.step([&] { mixer::CrossfadeMove(frm, 0.1801718f, 0, true); });
-      modVariables::iCrossfade = 0;
+      t.step([&] { mixer::CrossfadeCentre(frm); });
       return;
     case 125: return AutoDJOptions(frm, t);
     default: return;

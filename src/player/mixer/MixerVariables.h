@@ -1,14 +1,8 @@
-// The mixer's program-wide state that the keyboard and the Auto-DJ share.
+// The crossfader's steps that the keyboard, the centre button and the
+// Auto-DJ share, on modVariables::iCrossfade (the mouse moves the knob
+// without it).
 #pragma once
-#include <QtGlobal>
-
-namespace modVariables {
-
-// The crossfader position the keypad and the Auto-DJ step (the mouse moves
-// the knob without it): -255 to 255, 0 at the centre.
-extern qint16 iCrossfade;
-
-}  // namespace modVariables
+#include "player/window/PlayerVariables.h"
 
 namespace player {
 class frmPlayer;
