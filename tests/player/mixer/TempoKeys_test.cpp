@@ -67,6 +67,31 @@ TEST_F(TempoKeysTest, TypedTapsOnAPausedDeckCountNothing) {
   EXPECT_EQ(frm->DeckP1.iBPM, 0);
 }
 
+// A deck cued on the headphones is tapped by what the headphones play, and
+// a press while both its own output and the headphones play is one tap.
+TEST_F(TempoKeysTest, ACuedDeckTakesOneTapPerPress) {
+  OnDeck(1, QStringLiteral("deck.mp3"), {}, false);
+  const QByteArray image = modVariables::bytP1File;
+  sound::SoundEngine& headphones = *Engines()[2];
+  modVariables::lngHPStream = headphones.Stream_Open(image, sound::FSOUND_LOADMEMORY, 0, int(image.size() - 1));
+  modVariables::lngHPChannel = headphones.Stream_PlayEx(sound::FSOUND_FREE, modVariables::lngHPStream, 0, false);
+  modVariables::bHPOnP1 = true;
+  Activate();
+  for (bool deckPlays : {false, true}) {
+    SCOPED_TRACE(deckPlays);
+    Play(1, deckPlays);
+    frm->DeckP1.iBPM = 0;
+    TapKey(1, 5.0);
+    for (int i = 0; i < 6; ++i) TapKey(1, 0.5);
+    EXPECT_EQ(modFunctions::lngTapCount, 6);
+    EXPECT_EQ(BPMDigits(1), "1200");
+    EXPECT_DOUBLE_EQ(frm->DeckP1.iBPM, 120.0);
+  }
+  modVariables::bHPOnP1 = false;
+  headphones.Stream_Close(modVariables::lngHPStream);
+  modVariables::lngHPStream = modVariables::lngHPChannel = 0;
+}
+
 // The FX menu's rows 20 (deck 1 to deck 2) and 21 (deck 2 to deck 1).
 TEST_F(TempoKeysTest, TheMatchRowsOfTheFxMenuStepTheDeckToTheOtherDecksBpm) {
   const QString one = OnDeck(1, QStringLiteral("deck.mp3"), QStringLiteral("one.mp3"), false);
