@@ -142,13 +142,15 @@ void beatLights(QPainter& p, const PictureRow& row, const QRectF& r) {
   p.setPen(Qt::NoPen);
   p.setBrush(plate);
   p.drawRect(r);
+  // A deck's light shows only the plate's left 14 pixels: the left lamp
+  // column fits whole inside them, the right column mirrors it.
+  const double shown = std::min(14.0, r.width() / 2);
   const double cellH = r.height() / 4;
-  const double d = std::min(r.width() / 2 - 6, cellH - 5);
+  const double d = std::min(shown - 3, cellH - 5);
   for (int rowNo = 1; rowNo <= 4; ++rowNo) {
     const bool lit = row.Value == rowNo;
     for (int column = 0; column < 2; ++column) {
-      const QPointF c(r.left() + r.width() * (column == 0 ? 0.25 : 0.75) + (column == 0 ? 1 : 0),
-                      r.top() + cellH * (rowNo - 0.5));
+      const QPointF c(column == 0 ? r.left() + shown / 2 : r.right() - shown / 2, r.top() + cellH * (rowNo - 0.5));
       const QRectF bulb(c.x() - d / 2, c.y() - d / 2, d, d);
       QRadialGradient glow(bulb.center() - QPointF(d * 0.15, d * 0.15), d * 0.65);
       glow.setColorAt(0, lit ? QColor(0xff, 0xf4, 0x9a) : QColor(0x3a, 0x3c, 0x36));

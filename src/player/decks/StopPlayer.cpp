@@ -9,6 +9,7 @@
 #include "player/mixer/BrakeAuto.h"
 #include "player/decks/KeyLock.h"
 #include "player/mixer/PlayerControls.h"
+#include "player/panels/PointerWork.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::decks {
@@ -48,6 +49,7 @@ void StopPlayer(frmPlayer& frm, int deck, bool bForce) {
   t.step([&] { deck == 1 ? mixer::TurnOnPlayer1Controls(frm) : mixer::TurnOnPlayer2Controls(frm); });
   modVariables::bTapDone = true;
   s.bBeatSet = false;
+  panels::EndPitchNudge(frm, d.index());
   t.step([&] { frm.picPLMenu_Click(d.pitchReset()); });
   t.step([&] {
     if (d.lngStream == 0) return;

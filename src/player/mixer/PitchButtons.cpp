@@ -56,11 +56,10 @@ void PitchNudgeMouseUp(frmPlayer& frm, int Index, int) {
   SetPitch(frm, deck, knob);
 }
 
+void EndPitchNudge(frmPlayer& frm, int deck) { frm.bPitchNudged[deck] = false; }
+
 void PitchReturnButton(frmPlayer& frm, int Index) {
   const int deck = Index == 95 ? 0 : 1;
-  // The loads and stops press this button too: a bend of the deck's
-  // previous song is over, and its release must not bring it back.
-  frm.bPitchNudged[deck] = false;
   decks::DeckState& state = deck == 0 ? frm.DeckP1 : frm.DeckP2;
   if (state.sFilename.isEmpty()) return;
   state.bPitchReturn = false;

@@ -14,6 +14,9 @@ namespace player::panels {
 void TimeStripMouse(frmPlayer& frm, int Index, int Button, float X);
 void PitchNudgeMouseDown(frmPlayer& frm, int Index, int Button);
 void PitchNudgeMouseUp(frmPlayer& frm, int Index, int Button);
+// Ends deck `deck`'s (0 deck 1, 1 deck 2) bend without putting a rate back:
+// a new song or a stop leaves nothing for the arrow's release to restore.
+void EndPitchNudge(frmPlayer& frm, int deck);
 void ListButtonMouseDown(frmPlayer& frm, int Index, int Button);
 void ListButtonMouseUp(frmPlayer& frm, int Index, int Button);
 void DragPanelMouseDown(frmPlayer& frm, int Index, int Button, float X, float Y);

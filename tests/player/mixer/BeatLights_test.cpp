@@ -1,5 +1,6 @@
 // The beat lights: their five pictures, the step, the timers' ticks and the
 // alignment of the two decks by a tap.
+#include <algorithm>
 #include <QTest>
 
 #include "platform/pictures/PictureTable.h"
@@ -126,17 +127,25 @@ TEST_F(BeatLightsTest, AClickOnALightDoesNothing) {
   EXPECT_TRUE(frm->DeckP1.bBeatSet);
 }
 
-// The five pictures: 47 x 69, the lit row's two lamps yellow, all others dark.
+// The five pictures: 47 x 69, the lit row's two lamps yellow, all others
+// dark; the left lamps lie whole within the 14 pixels a deck's light shows.
 TEST_F(BeatLightsTest, ThePicturesLightOneRowOfTwoLamps) {
   for (int frame = 18; frame <= 22; ++frame) {
     const QImage image = pictures::DrawnPicture(QStringLiteral("imgTimerPics"), frame).toImage();
     ASSERT_EQ(image.size(), QSize(47, 69));
     for (int row = 1; row <= 4; ++row) {
       const int y = static_cast<int>(69 / 4.0 * (row - 0.5));
-      for (int x : {12, 35}) {
+      for (int x : {7, 40}) {
         const QColor lamp = image.pixelColor(x, y);
         const bool yellow = lamp.red() > 200 && lamp.green() > 150 && lamp.blue() < 140;
         EXPECT_EQ(yellow, frame - 18 == row) << "picture " << frame << " row " << row << " x " << x;
+      }
+      const QColor plate = image.pixelColor(23, y);
+      for (int x : {0, 13}) {
+        const QColor edge = image.pixelColor(x, y);
+        const int off = std::max({std::abs(edge.red() - plate.red()), std::abs(edge.green() - plate.green()),
+                                  std::abs(edge.blue() - plate.blue())});
+        EXPECT_LE(off, 3) << "picture " << frame << " row " << row << ": plate at x " << x;
       }
     }
   }
@@ -169,7 +178,7 @@ TEST_F(BeatLightsTest, TheLightsStandTogetherClearOfTheMiddlePanelsControls) {
   const QImage shot = frm->grab().toImage();
   if (const QByteArray path = qgetenv("VELMORA_SHOT"); !path.isEmpty()) shot.save(QString::fromUtf8(path));
   // Deck 1's second row glows on the window.
-  const QPoint lamp = frm->picBeatLights(0).mapTo(frm, QPoint(12, static_cast<int>(69 / 4.0 * 1.5)));
+  const QPoint lamp = frm->picBeatLights(0).mapTo(frm, QPoint(7, static_cast<int>(69 / 4.0 * 1.5)));
   const QColor seen = shot.pixelColor(lamp);
   EXPECT_GT(seen.red(), 200);
   EXPECT_LT(seen.blue(), 140);

@@ -1,6 +1,9 @@
 // The pitch buttons beside the sliders, pressed with real pointer events:
 // the arrows bend a deck's rate while held and put it back on release; the
 // middle buttons return the deck to normal speed.
+#include <functional>
+
+#include "player/decks/Decks.h"
 #include "player/mixer/MixerTest.h"
 
 namespace player_test {
@@ -78,6 +81,34 @@ TEST_F(NudgeTest, PressOnAnEmptyDeckThenALoadLeavesTheNewSongAtNormalSpeed) {
   EXPECT_EQ(Hz(2), 44100);
   EXPECT_DOUBLE_EQ(frm->iP2PitchY, 42800);
   EXPECT_EQ(Button(99).Picture().Number(), 203);
+}
+
+// A new song or a stop while an arrow is held ends the bend: the release
+// does not bring back the rate the previous song was bent from. A reset
+// alone does not end it: the release puts back the rate at the press.
+TEST_F(NudgeTest, ALoadOrAStopEndsTheBendAResetDoesNot) {
+  const std::pair<const char*, std::function<void()>> endings[] = {
+      {"load", [&] { LoadDeck(1, QStringLiteral("clicks.mp3")); }},
+      {"stop", [&] { player::decks::StopPlayer1(*frm, true); }},
+  };
+  for (const auto& [name, ending] : endings) {
+    SCOPED_TRACE(name);
+    LoadDeck(1);
+    PitchTo(0, 46000);
+    Press(Button(94), {3, 3});
+    ASSERT_EQ(Hz(1), 43000);
+    ending();
+    Release(Button(94), {3, 3});
+    EXPECT_DOUBLE_EQ(frm->iP1PitchY, 42800);
+    EXPECT_EQ(frm->lblPitch(0).Caption(), "0 %");
+  }
+  LoadDeck(1);
+  PitchTo(0, 46000);
+  Press(Button(94), {3, 3});
+  ClickAt(Button(95), {3, 3});
+  ASSERT_EQ(Hz(1), 44100);
+  Release(Button(94), {3, 3});
+  EXPECT_EQ(Hz(1), 46000);
 }
 
 TEST_F(NudgeTest, BendStopsTheGlideAndWinsOverOtherChanges) {

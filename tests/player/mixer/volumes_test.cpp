@@ -267,5 +267,13 @@ TEST_F(VolumeTest, MasterLoadFailures) {
   EXPECT_EQ(Critical().back(), "Couldn't open the mixer please check if a audio mixer is installed then retry.");
 }
 
+// Switching the list page closes every pop-up over the lists, the volume
+// panel among them.
+TEST_F(VolumeTest, APageSwitchClosesThePanel) {
+  OpenPanel();
+  ClickAt(frm->picPLMenu()(145));
+  EXPECT_FALSE(Panel().Visible());
+}
+
 }  // namespace
 }  // namespace player_test
