@@ -59,6 +59,7 @@ TEST_F(HotKeyTest, HeldPlayKeyPressesPlayOnce) {
   for (int i = 0; i < 4; ++i) {
     Key(List(), QEvent::KeyRelease, Qt::Key_F2, true);
     Key(List(), QEvent::KeyPress, Qt::Key_F2, true);
+    EXPECT_FALSE(Paused(1, d.lngChannel)) << "after repeat " << i;
   }
   EXPECT_FALSE(Paused(1, d.lngChannel));
   EXPECT_TRUE(frm->bF2Pressed);
