@@ -3,6 +3,8 @@
 #include "player/decks/DeckTest.h"
 #include "player/decks/KeyLock.h"
 
+#include <QTest>
+
 namespace player_test {
 namespace {
 
@@ -57,6 +59,7 @@ TEST_F(HotKeyTest, HeldPlayKeyPressesPlayOnce) {
   for (int i = 0; i < 4; ++i) {
     Key(List(), QEvent::KeyRelease, Qt::Key_F2, true);
     Key(List(), QEvent::KeyPress, Qt::Key_F2, true);
+    EXPECT_FALSE(Paused(1, d.lngChannel)) << "after repeat " << i;
   }
   EXPECT_FALSE(Paused(1, d.lngChannel));
   EXPECT_TRUE(frm->bF2Pressed);
@@ -88,10 +91,15 @@ TEST_F(HotKeyTest, SeekTable) {
       {"forward past the end: to the end", Qt::Key_F4, false, false, false, 1500, -2, -1},
       {"at the start while marking: the cue at 1 ms", Qt::Key_F3, true, false, true, 0, 0, 1},
       {"at the end, cue set and paused: the cue at the end", Qt::Key_F4, false, true, false, -2, -2, -2},
+      // A step that would leave the song stops at its end, and a cue that
+      // follows the step stops there with it.
+      {"marking, 5 ms in, back: the cue at the start", Qt::Key_F3, true, false, true, 5, 0, 0},
+      {"cue set and paused, 5 ms before the end, forward: the cue at the end", Qt::Key_F4, false, true, false, -3, -2, -2},
   };
   const player::decks::Deck d = Loaded(1);
   const int length = Engine(1).Stream_GetLengthMs(d.lngStream);
-  const auto resolve = [length](double ms) { return ms == -2 ? length : ms; };
+  // -2 the song's length, -3 5 ms before it.
+  const auto resolve = [length](double ms) { return ms == -2 ? length : ms == -3 ? length - 5 : ms; };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Engine(1).Stream_SetTime(d.lngStream, int(resolve(c.from)));
@@ -202,6 +210,72 @@ TEST_F(HotKeyTest, DeleteAndKeypadKeysWorkTheShownListOnEveryKeyDown) {
   Select(list, 1);
   Key(list, QEvent::KeyPress, Qt::Key_Delete, true);
   EXPECT_EQ(list.ListItems.Count(), 2);
+}
+
+// Keys as the window system delivers them to the active window: to the list
+// that has the focus, through the application's key filter. X11 reports a
+// held key as a press, then a release and a press for each auto-repeat (both
+// marked as repeats), then the release. Each key acts once per press.
+class WindowKeyTest : public HotKeyTest {
+ protected:
+  void SetUp() override {
+    HotKeyTest::SetUp();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm));
+    List().View()->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), List().View());
+  }
+  void Send(QEvent::Type type, Qt::Key key, bool autoRepeat) {
+    qt_handleKeyEvent(frm->windowHandle(), type, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::processEvents();
+  }
+  void Press(Qt::Key key) { Send(QEvent::KeyPress, key, false); }
+  void Repeat(Qt::Key key) {
+    Send(QEvent::KeyRelease, key, true);
+    Send(QEvent::KeyPress, key, true);
+  }
+  void Release(Qt::Key key) { Send(QEvent::KeyRelease, key, false); }
+};
+
+TEST_F(WindowKeyTest, HeldKeysOnTheFocusedList) {
+  const player::decks::Deck d = Loaded(1);
+  // Cue: plays from the cue while held, back to the cue when let go.
+  Press(Qt::Key_F1);
+  EXPECT_FALSE(Paused(1, d.lngChannel));
+  for (int i = 0; i < 3; ++i) {
+    RenderMs(1, 100);
+    Repeat(Qt::Key_F1);
+    EXPECT_FALSE(Paused(1, d.lngChannel)) << "after repeat " << i;
+  }
+  Release(Qt::Key_F1);
+  EXPECT_TRUE(Paused(1, d.lngChannel));
+  EXPECT_EQ(Time(1, d.lngStream), 0);
+  // Play: one press of the Play button however long the key is held.
+  Press(Qt::Key_F2);
+  for (int i = 0; i < 3; ++i) Repeat(Qt::Key_F2);
+  Release(Qt::Key_F2);
+  EXPECT_FALSE(Paused(1, d.lngChannel));
+  Press(Qt::Key_F2);
+  Release(Qt::Key_F2);
+  EXPECT_TRUE(Paused(1, d.lngChannel));
+  // Seek: one step per key-down, auto-repeats included.
+  d.s.bCueSet = d.s.bCuePreset = false;
+  Engine(1).Stream_SetTime(d.lngStream, 0);
+  Press(Qt::Key_F4);
+  EXPECT_EQ(Time(1, d.lngStream), 1000);
+  Repeat(Qt::Key_F4);
+  Release(Qt::Key_F4);
+  EXPECT_EQ(Time(1, d.lngStream), 2000);
+  // Pitch: one hertz per key-down.
+  const double pitch = frm->iP1PitchY;
+  Press(Qt::Key_F10);
+  Repeat(Qt::Key_F10);
+  EXPECT_TRUE(frm->bF10Pressed);
+  Release(Qt::Key_F10);
+  EXPECT_FALSE(frm->bF10Pressed);
+  EXPECT_DOUBLE_EQ(frm->iP1PitchY, pitch + 2);
 }
 
 }  // namespace
