@@ -236,8 +236,10 @@ void frmStandby::TimerScroll_Timer() {
 }
 
 // The caption is the title turned round at iScrollIndex, one character more
-// than the title so the turn shows. An index past the end of the title (the
-// scroll passed to the other deck's shorter title) starts again at 1.
+// than the title so the turn shows. The scroll that passes to the other
+// deck goes on at its index while that is within the title or just one past
+// its end (the whole title then); further past the end (the other deck's
+// title was longer) it starts again at 1.
 void frmStandby::ScrollTitle(QString& title, const controls::Label& source) {
   if (title.isEmpty()) return;
   const QString now = source.Caption() + kTail;
@@ -245,7 +247,7 @@ void frmStandby::ScrollTitle(QString& title, const controls::Label& source) {
     title = now;
     iScrollIndex = 1;
   }
-  if (iScrollIndex >= sScrollingTitle.size() || iScrollIndex > title.size() || iScrollIndex < 1) iScrollIndex = 1;
+  if (iScrollIndex >= sScrollingTitle.size() || iScrollIndex > title.size() + 1 || iScrollIndex < 1) iScrollIndex = 1;
   sScrollingTitle = title.mid(iScrollIndex - 1) + title.left(iScrollIndex);
   setWindowTitle(sScrollingTitle);
   ++iScrollIndex;

@@ -172,9 +172,10 @@ void frmPlayer::BuildControls() {
   for (int i : {103, 104}) picPLMenu_.Load(i, &picPLMenu_(101)).Move(2985, 1155, 990, 570);
   chkShutdownPC = new controls::CheckBox(&picPLMenu_(101));
   chkShutdownPC->setCaption(QStringLiteral("Shutdown PC?"));
-  chkShutdownPC->setFont(controls::VbFont(QStringLiteral("Trebuchet MS"), 9.75, true));
-  // Wider than its design width, which was measured in another system's font.
-  chkShutdownPC->Move(285, 1485, 1800, 270);
+  chkShutdownPC->setFont(controls::VbFont(QStringLiteral("Trebuchet MS"), 8.25, true));
+  // Wider than its design width, which was measured in another system's
+  // font, and ending before Yes, which would otherwise cover its "?".
+  chkShutdownPC->Move(105, 1485, 1800, 270);
   chkShutdownPC->hide();
   controls::PictureBox& cuePanel = Panel(picPLMenu_, 52, picMain, 1185, 1500, 5000, 3000);
   picPLMenu_.Load(53, &cuePanel).Move(75, 75, 900, 390);

@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include "audio/Engines.h"
 #include "audio/SoundState.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmDisplayBack.h"
+#include "frame/utilities/modAutoSizeListView.h"
 #include "platform/sound/Fsound.h"
 #include "player/decks/Decks.h"
 #include "player/panels/PanelSupport.h"
@@ -151,6 +153,12 @@ TEST_F(StandbyTest, TheCaptionScrollsThePlayingDecksTitle) {
   sb->iScrollIndex = 12;
   sb->TimerScroll_Timer();
   EXPECT_EQ(sb->windowTitle(), "Z    -    Z");
+  // Just one past its end the scroll goes on from there: the whole title.
+  sb->iScrollIndex = 11;
+  sb->sScrollingTitle = "ABC    -    A";  // the longer title's last caption
+  sb->TimerScroll_Timer();
+  EXPECT_EQ(sb->windowTitle(), "Z    -    ");
+  EXPECT_EQ(sb->iScrollIndex, 12);
   for (sound::SoundEngine* engine : {&modFMod::Engine(), &modFMod2::Engine(), &modFMod3::Engine()}) engine->Close();
 }
 
@@ -186,6 +194,42 @@ TEST_F(StandbyTest, TheQuestionBoxAsTheDjSeesIt) {
   Shot(*frm, "-question");
   ASSERT_TRUE(frm->picPLMenu()(101).Visible());
   EXPECT_EQ(frm->picPLMenu()(101).Picture().Number(), 1);
+}
+
+}  // namespace
+}  // namespace player_test
+
+namespace player_test {
+namespace {
+
+// Pressed on the top strip, the window follows the cursor, keeping the
+// offset it had at the press, until the release on the strip ends the
+// drag; a press elsewhere (the message) moves nothing.
+TEST_F(StandbyTest, TheTopStripDragsTheWindowUntilItsRelease) {
+  ClickButton(*frm, 7);
+  sb->move(100, 80);
+  const QPoint start = sb->pos();
+  QCursor::setPos(QPoint(400, 300));
+  // The cursor moves, and a while later (the drag has followed it) the
+  // button comes up over the strip.
+  QTimer::singleShot(10, [this] {
+    QCursor::setPos(QPoint(430, 320));
+    QTimer::singleShot(50, [this] {
+      QMouseEvent up(QEvent::MouseButtonRelease, QPointF(2, 2), sb->Label2->mapToGlobal(QPointF(2, 2)),
+                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(sb->Label2, &up);
+    });
+  });
+  Mouse(*sb->Label2, QEvent::MouseButtonPress, Qt::LeftButton);  // returns when the drag ends
+  EXPECT_EQ(QCursor::pos(), QPoint(430, 320));
+  EXPECT_EQ(sb->pos(), start + QPoint(30, 20));
+  EXPECT_EQ(modFunctions::vMouseDown, 0);
+
+  const QPoint dropped = sb->pos();
+  QCursor::setPos(QPoint(200, 200));
+  Mouse(*sb->lblMessage, QEvent::MouseButtonPress, Qt::LeftButton);
+  Mouse(*sb->lblMessage, QEvent::MouseButtonRelease, Qt::LeftButton);
+  EXPECT_EQ(sb->pos(), dropped);
 }
 
 }  // namespace

@@ -69,6 +69,9 @@ TEST_F(QuestionTest, PowerDownAsksAndAnUnansweredQuestionClosesOnTheFifthTick) {
   EXPECT_TRUE(frm().picPLMenu()(103).Visible());
   EXPECT_FALSE(frm().picPLMenu()(104).Visible());
   EXPECT_TRUE(frm().chkShutdownPC->isVisible());
+  // "Shutdown PC?" is read whole: its text fits and Yes does not cover it.
+  EXPECT_LE(frm().chkShutdownPC->sizeHint().width(), frm().chkShutdownPC->width());
+  EXPECT_LT(frm().chkShutdownPC->geometry().right(), frm().picPLMenu()(102).geometry().left());
   EXPECT_TRUE(frm().picPLMenu()(10).Visible());
   QStringList seen;
   for (int tick = 0; tick < 4; ++tick) {
