@@ -1,7 +1,9 @@
 // The list buttons below and beside the lists: the previous- and next-list
 // arrows (144, 145), and the scroll strip's up and down arrows (146, 147),
 // which move the selection ten rows (left button) or move the selected song
-// (right button), on and on while the right button is held.
+// (right button), on and on while the right button is held. The left
+// button's ten-row step is views::ScrollMainPlaylist, called once per press
+// by picPLMenu_MouseDown.
 #include <QGuiApplication>
 
 #include "lists/RowSnapshot.h"
@@ -35,21 +37,6 @@ controls::ListView* ListWithSelection(frmPlayer& frm) {
 
 bool MovesSongs(const controls::ListView& list) { return list.Name() != u"lvwIPod" && list.Name() != u"lvwNotes"; }
 
-// Ten rows up (towards row 1) or down; near the ends, the end row.
-void ScrollMainPlaylist(frmPlayer& frm, bool bUp) {
-  controls::ListView* list = ListWithSelection(frm);
-  if (!list || !MovesSongs(*list)) return;
-  const int n = list->ListItems.Count();
-  const int p = list->SelectedItem()->Index();
-  int target = 0;
-  if (bUp) target = p - 10 > 15 ? p - 10 : 1;
-  else target = p + 10 < n - 15 ? p + 10 : n;
-  frm.CloseAllPLWindows();
-  controls::ListItem row = list->ListItems(target);
-  list->setSelectedItem(row);
-  row.EnsureVisible();
-}
-
 bool& Held(int Index) { return Index == kUp ? modVariables::bScrollUpHeld : modVariables::bScrollDownHeld; }
 double& PressTime(int Index) { return Index == kUp ? modVariables::sngScrollUpTime : modVariables::sngScrollDownTime; }
 
@@ -73,9 +60,10 @@ void ListButtonMouseDown(frmPlayer& frm, int Index, int Button) {
     platform::DoEvents();
     return;
   }
-  const bool up = Index == kUp;
-  if (Button == 1) return ScrollMainPlaylist(frm, up);
+  // The left button's ten-row step is the mouse-down handler's own call;
+  // here only the right button's song move and its hold.
   if (Button != 2) return;
+  const bool up = Index == kUp;
   controls::ListView* list = ListWithSelection(frm);
   if (!list) return;  // nothing chosen: no move, no message, no hold
   frm.Playlists().MoveCurrentSong(up, false, 0);

@@ -87,10 +87,12 @@ TEST_F(NavigationTest, TheScrollArrowsStepTenRowsAndJumpNearTheEnds) {
     Press(c.arrow);
     EXPECT_EQ(SelectedRow(list), c.to) << c.rows << " rows from " << c.from;
   }
-  // The right button moves songs instead; no selection: the panels stay.
+  // The right button moves the selected song one row instead of stepping
+  // ten; no selection: the panels stay.
   Select(list, 3);
   Press(147, Qt::RightButton);
-  EXPECT_EQ(SelectedRow(list), 3);
+  EXPECT_EQ(SelectedRow(list), 4);
+  EXPECT_EQ(list.ListItems(4).SubItems(2), "Song 3");
   list.setSelectedItem(std::nullopt);
   frm->picPLMenu()(148).show();
   Press(147);
