@@ -1,7 +1,9 @@
 // The list buttons below and beside the lists: the previous- and next-list
 // arrows (144, 145), and the scroll strip's up and down arrows (146, 147),
 // which move the selection ten rows (left button) or move the selected song
-// (right button), on and on while the right button is held.
+// (right button), on and on while the right button is held. The left
+// button's ten-row step is views::ScrollMainPlaylist, called once per press
+// by picPLMenu_MouseDown.
 #include <QGuiApplication>
 
 #include "lists/RowSnapshot.h"
@@ -62,6 +64,7 @@ void ListButtonMouseDown(frmPlayer& frm, int Index, int Button) {
   const bool up = Index == kUp;
   if (Button == 1) return views::ScrollMainPlaylist(frm, up);
   if (Button != 2) return;
+  const bool up = Index == kUp;
   controls::ListView* list = ListWithSelection(frm);
   if (!list) return;  // nothing chosen: no move, no message, no hold
   frm.Playlists().MoveCurrentSong(up, false, 0);

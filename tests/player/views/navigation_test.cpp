@@ -1,5 +1,6 @@
 // Moving through a list: the focus poll of the fast tick, the scroll bar's
 // arrows and the mouse wheel.
+#include "player/views/ListEvents.h"
 #include "player/views/ViewsTest.h"
 
 namespace player_test {
@@ -58,6 +59,28 @@ TEST_F(NavigationTest, TheFocusPollKeepsTheListFocusedAndTheDisplaysInStep) {
   EXPECT_EQ(frm->sInfoPanelFile, one);
 }
 
+// The start-up, the FX menu and the keyboard mark a text field as focused
+// and then open a search box; while no box can take the focus, opening one
+// lets the mark go, so the poll goes on following the selection: a row the
+// wheel reaches shows in the info panel on the next tick.
+TEST_F(NavigationTest, OpeningASearchBoxThatTakesNoFocusLeavesThePollAtWork) {
+  player::views::ShowPage(*frm, kSearch);
+  frm->bSearchFocus = true;
+  player::views::lvwSearch_KeyDown(*frm, 0, 37, 0);
+  player::views::ShowPage(*frm, kLibrary);
+  controls::ListView& list = frm->lvwFull();
+  list.ListItems.Clear();
+  const QString one = Tagged("one.mp3", "One"), two = Tagged("two.mp3", "Two");
+  AddSong(list, one, "1.0", "One");
+  AddSong(list, two, "1.0", "Two");
+  Select(list, 1);
+  FastTick();
+  Wheel(list, -120);
+  FastTick();
+  EXPECT_EQ(frm->sInfoPanelFile, two);
+  EXPECT_TRUE(Info().startsWith("Two\r\n")) << Info().toStdString();
+}
+
 // The arrows of the scroll bar: ten rows a press, straight to the end
 // within fifteen rows of it.
 TEST_F(NavigationTest, TheScrollArrowsStepTenRowsAndJumpNearTheEnds) {
@@ -88,10 +111,11 @@ TEST_F(NavigationTest, TheScrollArrowsStepTenRowsAndJumpNearTheEnds) {
     EXPECT_EQ(SelectedRow(list), c.to) << c.rows << " rows from " << c.from;
   }
   // The right button moves the selected song one row instead of stepping
-  // ten; the selection goes with the song. No selection: the panels stay.
+  // ten; no selection: the panels stay.
   Select(list, 3);
   Press(147, Qt::RightButton);
   EXPECT_EQ(SelectedRow(list), 4);
+  EXPECT_EQ(list.ListItems(4).SubItems(2), "Song 3");
   list.setSelectedItem(std::nullopt);
   frm->picPLMenu()(148).show();
   Press(147);
