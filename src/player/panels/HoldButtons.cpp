@@ -11,6 +11,7 @@
 #include "player/mixer/MixerTickSteps.h"
 #include "player/panels/HoldButtons.h"
 #include "player/panels/PointerWork.h"
+#include "player/views/MainPlaylistScroll.h"
 #include "player/window/frmPlayer.h"
 
 namespace modVariables {
@@ -34,21 +35,6 @@ controls::ListView* ListWithSelection(frmPlayer& frm) {
 }
 
 bool MovesSongs(const controls::ListView& list) { return list.Name() != u"lvwIPod" && list.Name() != u"lvwNotes"; }
-
-// Ten rows up (towards row 1) or down; near the ends, the end row.
-void ScrollMainPlaylist(frmPlayer& frm, bool bUp) {
-  controls::ListView* list = ListWithSelection(frm);
-  if (!list || !MovesSongs(*list)) return;
-  const int n = list->ListItems.Count();
-  const int p = list->SelectedItem()->Index();
-  int target = 0;
-  if (bUp) target = p - 10 > 15 ? p - 10 : 1;
-  else target = p + 10 < n - 15 ? p + 10 : n;
-  frm.CloseAllPLWindows();
-  controls::ListItem row = list->ListItems(target);
-  list->setSelectedItem(row);
-  row.EnsureVisible();
-}
 
 bool& Held(int Index) { return Index == kUp ? modVariables::bScrollUpHeld : modVariables::bScrollDownHeld; }
 double& PressTime(int Index) { return Index == kUp ? modVariables::sngScrollUpTime : modVariables::sngScrollDownTime; }
@@ -74,7 +60,7 @@ void ListButtonMouseDown(frmPlayer& frm, int Index, int Button) {
     return;
   }
   const bool up = Index == kUp;
-  if (Button == 1) return ScrollMainPlaylist(frm, up);
+  if (Button == 1) return views::ScrollMainPlaylist(frm, up);
   if (Button != 2) return;
   controls::ListView* list = ListWithSelection(frm);
   if (!list) return;  // nothing chosen: no move, no message, no hold

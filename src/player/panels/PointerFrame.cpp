@@ -4,7 +4,6 @@
 #include "player/panels/ButtonStates.h"
 #include "player/panels/PanelLooks.h"
 #include "player/panels/PointerWork.h"
-#include "player/views/MainPlaylistScroll.h"
 #include "player/window/PlayerVariables.h"
 #include "player/window/frmPlayer.h"
 
@@ -56,8 +55,6 @@ void picPLMenu_MouseDown(frmPlayer& frm, int Index, int Button, int, float X, fl
   t.step([&] { PutLook(frm, Index, true); });
   if (IsPitchNudge(Index)) t.step([&] { PitchNudgeMouseDown(frm, Index, Button); });
   if (IsListButton(Index)) t.step([&] { ListButtonMouseDown(frm, Index, Button); });
-  if ((Index == 146 || Index == 147) && Button == controls::vbLeftButton)
-    t.step([&] { views::ScrollMainPlaylist(frm, Index == 146); });
 }
 
 void picPLMenu_MouseMove(frmPlayer& frm, int Index, int Button, int, float X, float Y) {
