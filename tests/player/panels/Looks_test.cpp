@@ -57,13 +57,15 @@ TEST_F(LooksTest, ThePressedImageComesWithAnyMouseButtonAndSharedPairsChangeOneB
   Release(frm, 56);
 }
 
-TEST_F(LooksTest, TheCrossfaderMarkShowsItsFirstFaceUntilItsFirstPress) {
+// Pressed, the mark shows the button's pressed look; its click centres
+// the crossfader, and the centred crossfader shows the yellow mark again.
+TEST_F(LooksTest, TheCrossfaderMarkShowsItsPressedLookThenTheCentredFace) {
   player::frmPlayer& frm = Window();
   EXPECT_EQ(Shows(frm, 124), "imgTimerPics:67");
   Press(frm, 124);
   EXPECT_EQ(Shows(frm, 124), "imgButtons:202");
   Release(frm, 124);
-  EXPECT_EQ(Shows(frm, 124), "imgButtons:201");
+  EXPECT_EQ(Shows(frm, 124), "imgTimerPics:67");
 }
 
 TEST_F(LooksTest, TheAutoDJButtonsReleasedFaceFollowsAutoDJ) {
