@@ -1,9 +1,7 @@
 // The list buttons below and beside the lists: the previous- and next-list
 // arrows (144, 145), and the scroll strip's up and down arrows (146, 147),
 // which move the selection ten rows (left button) or move the selected song
-// (right button), on and on while the right button is held. The left
-// button's ten-row step is views::ScrollMainPlaylist, called once per press
-// by picPLMenu_MouseDown.
+// (right button), on and on while the right button is held.
 #include <QGuiApplication>
 
 #include "lists/RowSnapshot.h"

@@ -194,5 +194,36 @@ TEST_F(HoldTest, TheEventLogPanelFollowsThePointerAndStaysInsideTheWindow) {
   EXPECT_FALSE(log.Visible());
 }
 
+// The help viewer is taken and dragged as the event log is; pulled far
+// off either side it keeps 300 twips inside, and a second drag takes it
+// again from where the first left it.
+TEST_F(HoldTest, TheHelpViewerFollowsThePointerAndCanBeTakenAgainFromAnyEdge) {
+  player::frmPlayer& frm = Load();
+  controls::PictureBox& help = frm.picPLMenu()(158);
+  help.Move(3000, 900, 6000, 4500);
+  help.show();
+  help.raise();
+  const auto drag = [&](QPoint from, QPoint to) {
+    QTest::mousePress(&help, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), help.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&help, &move);
+    QTest::mouseRelease(&help, Qt::LeftButton, {}, to);
+  };
+  drag({10, 10}, {40, 30});
+  EXPECT_EQ(help.Left(), 3000 + 30 * 15);
+  EXPECT_EQ(help.Top(), 900 + 20 * 15);
+  // Far up and to the left: 300 twips of its right edge stay, its top stays in.
+  drag({10, 10}, {-5000, -5000});
+  EXPECT_EQ(help.Left(), 300 - help.Width());
+  EXPECT_EQ(help.Top(), 0);
+  // Taken again by the part still inside, it comes back.
+  const QPoint inside(help.width() - 5, 10);
+  drag(inside, inside + QPoint(100, 50));
+  EXPECT_EQ(help.Left(), 300 - help.Width() + 100 * 15);
+  EXPECT_EQ(help.Top(), 50 * 15);
+  EXPECT_TRUE(help.Visible());
+}
+
 }  // namespace
 }  // namespace player_test

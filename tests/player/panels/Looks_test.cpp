@@ -57,9 +57,9 @@ TEST_F(LooksTest, ThePressedImageComesWithAnyMouseButtonAndSharedPairsChangeOneB
   Release(frm, 56);
 }
 
-// The centre marker shows the pressed button while held; its click centres
-// the crossfader, and the marker then shows the crossfader's own face.
-TEST_F(LooksTest, TheCrossfaderMarkShowsThePressedLookThenTheCrossfadersFace) {
+// Pressed, the mark shows the button's pressed look; its click centres
+// the crossfader, and the centred crossfader shows the yellow mark again.
+TEST_F(LooksTest, TheCrossfaderMarkShowsItsPressedLookThenTheCentredFace) {
   player::frmPlayer& frm = Window();
   EXPECT_EQ(Shows(frm, 124), "imgTimerPics:67");
   Press(frm, 124);
