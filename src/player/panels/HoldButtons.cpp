@@ -62,7 +62,6 @@ void ListButtonMouseDown(frmPlayer& frm, int Index, int Button) {
   const bool up = Index == kUp;
   if (Button == 1) return views::ScrollMainPlaylist(frm, up);
   if (Button != 2) return;
-  const bool up = Index == kUp;
   controls::ListView* list = ListWithSelection(frm);
   if (!list) return;  // nothing chosen: no move, no message, no hold
   frm.Playlists().MoveCurrentSong(up, false, 0);
