@@ -155,7 +155,9 @@ TEST_F(HousekeepingTest, DelayedActionsRunOnceAfterTheirDelay) {
   clock.Advance(1.0 / 1024);
   frm.TimerSpectrum_Timer();
   EXPECT_FALSE(frm.bSearchFocusPending);
-  EXPECT_EQ(frm.bSearchFocus, frm.lvwSearch(0).Visible());
+  // The search box it opens takes no focus of its own yet, so the focus
+  // mark is left clear and the keypad keys stay live.
+  EXPECT_FALSE(frm.bSearchFocus);
 
   frm.bCloseSelectPlaylist = true;
   frm.sngCloseSelectPlaylist = clock.Monotonic();
