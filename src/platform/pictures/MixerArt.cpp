@@ -73,14 +73,8 @@ void Marker(QPainter& p, const PictureRow& row, const QRectF& r) {
 // The lit arc runs clockwise from down-left (position 0, unlit) over 270
 // degrees, so the level reads round the cap that covers the knob's middle.
 void LevelKnob(QPainter& p, const PictureRow& row, const QRectF& r) {
-  const double d = std::min(r.width(), r.height()) * 0.9;
-  const QRectF body(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
-  QRadialGradient fill(body.center() - QPointF(d * 0.2, d * 0.25), d * 0.75);
-  fill.setColorAt(0, kFaceTop.lighter(130));
-  fill.setColorAt(1, kFaceBottom.darker(130));
-  p.setPen(QPen(kEdge, 1));
-  p.setBrush(fill);
-  p.drawEllipse(body);
+  const QRectF body = DrawKnobCap(p, r);
+  const double d = body.width();
   const QRectF ring = body.adjusted(d * 0.07, d * 0.07, -d * 0.07, -d * 0.07);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(0x10, 0x12, 0x14), d * 0.06, Qt::SolidLine, Qt::FlatCap));

@@ -165,14 +165,8 @@ void beatLights(QPainter& p, const PictureRow& row, const QRectF& r) {
 // A knob turned over 270 degrees: position 0 points down-left, the last
 // position down-right.
 void knob(QPainter& p, const PictureRow& row, const QRectF& r) {
-  const double d = std::min(r.width(), r.height()) * 0.9;
-  const QRectF body(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
-  QRadialGradient fill(body.center() - QPointF(d * 0.2, d * 0.25), d * 0.75);
-  fill.setColorAt(0, kFaceTop.lighter(130));
-  fill.setColorAt(1, kFaceBottom.darker(130));
-  p.setPen(QPen(kEdge, 1));
-  p.setBrush(fill);
-  p.drawEllipse(body);
+  const QRectF body = DrawKnobCap(p, r);
+  const double d = body.width();
   const int steps = std::max(2, row.Steps);
   const double fraction = std::clamp(row.Value, 0, steps - 1) / double(steps - 1);
   const double angle = qDegreesToRadians(225.0 - 270.0 * fraction);  // from +x, counter-clockwise
@@ -526,6 +520,18 @@ void stack(QPainter& p, const PictureRow& row, const QRectF& r) {
 }
 
 }  // namespace
+
+QRectF DrawKnobCap(QPainter& p, const QRectF& r) {
+  const double d = std::min(r.width(), r.height()) * 0.9;
+  const QRectF body(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+  QRadialGradient fill(body.center() - QPointF(d * 0.2, d * 0.25), d * 0.75);
+  fill.setColorAt(0, kFaceTop.lighter(130));
+  fill.setColorAt(1, kFaceBottom.darker(130));
+  p.setPen(QPen(kEdge, 1));
+  p.setBrush(fill);
+  p.drawEllipse(body);
+  return body;
+}
 
 QImage DrawPicture(const PictureRow& row) {
   const QSize size = row.Size.isValid() && !row.Size.isEmpty() ? row.Size : QSize(1, 1);

@@ -6,6 +6,8 @@
 #pragma once
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 
 #include "platform/pictures/PictureTable.h"
 
@@ -26,5 +28,9 @@ inline const QColor kLedUnlit{0x0c, 0x1f, 0x2a};
 
 // Draws the picture a row describes.
 QImage DrawPicture(const PictureRow& row);
+
+// A round knob's raised cap, centred in `r` at 90 % of its shorter side;
+// returns the cap's square, for what is drawn on it.
+QRectF DrawKnobCap(QPainter& p, const QRectF& r);
 
 }  // namespace pictures

@@ -56,6 +56,23 @@ class ViewsTest : public DeckTest {
     for (int i = 1; i <= rows; ++i) AddSong(list, QStringLiteral("/m/%1.mp3").arg(i), "100.0", QString("Song %1").arg(i));
   }
 
+  // The song list a page shows first, page by page (kSearch .. kIPod).
+  controls::ListView& ListOfPage(int page) {
+    switch (page) {
+      case kSearch: return frm->lvwSearch(0);
+      case kLibrary: return frm->lvwFull();
+      case kMostPlayed: return frm->lvwMostPlayed();
+      case kDJPlaylist: return frm->lvwDJPlaylist();
+      case kAutoDJ: return frm->lvwAutoDJList();
+      case kRequests: return frm->lvwRequests();
+      case kWatch: return frm->lvwWatchFLDR();
+      case kNotes: return frm->lvwNotes();
+      case kFavorites: return frm->lvwFavSecSongs(0);
+      case kNewSongs: return frm->lvwNewSongs(0);
+      default: return frm->lvwIPod();
+    }
+  }
+
   static QWidget& ViewOf(controls::ListView& list) { return *list.View(); }
   static QRect RowRect(controls::ListView& list, int row) {
     auto* view = list.View();

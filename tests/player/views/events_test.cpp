@@ -13,39 +13,23 @@ namespace {
 using EventsTest = ViewsTest;
 
 TEST_F(EventsTest, AClickOnARowShowsThatSongInEveryList) {
-  using F = player::frmPlayer;
-  struct Case {
-    int page;
-    std::function<controls::ListView&(F&)> list;
-  };
-  const Case cases[] = {
-      {kSearch, [](F& f) -> controls::ListView& { return f.lvwSearch(0); }},
-      {kLibrary, [](F& f) -> controls::ListView& { return f.lvwFull(); }},
-      {kMostPlayed, [](F& f) -> controls::ListView& { return f.lvwMostPlayed(); }},
-      {kDJPlaylist, [](F& f) -> controls::ListView& { return f.lvwDJPlaylist(); }},
-      {kAutoDJ, [](F& f) -> controls::ListView& { return f.lvwAutoDJList(); }},
-      {kRequests, [](F& f) -> controls::ListView& { return f.lvwRequests(); }},
-      {kWatch, [](F& f) -> controls::ListView& { return f.lvwWatchFLDR(); }},
-      {kFavorites, [](F& f) -> controls::ListView& { return f.lvwFavSecSongs(0); }},
-      {kNewSongs, [](F& f) -> controls::ListView& { return f.lvwNewSongs(0); }},
-      {kIPod, [](F& f) -> controls::ListView& { return f.lvwIPod(); }},
-  };
-  for (const Case& c : cases) {
-    player::views::ShowPage(*frm, c.page);
-    controls::ListView& list = c.list(*frm);
+  for (const int page : {kSearch, kLibrary, kMostPlayed, kDJPlaylist, kAutoDJ, kRequests, kWatch, kFavorites, kNewSongs,
+                         kIPod}) {
+    player::views::ShowPage(*frm, page);
+    controls::ListView& list = ListOfPage(page);
     list.ListItems.Clear();
-    const QString a = Tagged(QString("a%1.mp3").arg(c.page), QString("Alpha %1").arg(c.page), "Band");
-    const QString b = Tagged(QString("b%1.mp3").arg(c.page), QString("Beta %1").arg(c.page), "Band");
+    const QString a = Tagged(QString("a%1.mp3").arg(page), QString("Alpha %1").arg(page), "Band");
+    const QString b = Tagged(QString("b%1.mp3").arg(page), QString("Beta %1").arg(page), "Band");
     AddSong(list, b, "90.0", "Beta");
     AddSong(list, a, "120.0", "Alpha");
     ClickRow(list, 2);
-    EXPECT_TRUE(Info().startsWith(QString("Alpha %1\r\nBand\r\n").arg(c.page))) << Info().toStdString();
+    EXPECT_TRUE(Info().startsWith(QString("Alpha %1\r\nBand\r\n").arg(page))) << Info().toStdString();
     EXPECT_EQ(frm->sInfoPanelFile, a);
     // After a sort by title (the first puts Beta on top, the second
     // Alpha) the clicked row's own song still shows.
     ClickHeader(list, 3);
     ClickHeader(list, 3);
-    ASSERT_EQ(list.ListItems(1).SubItems(list.ColumnHeaders.Count() - 1), a) << "page " << c.page;
+    ASSERT_EQ(list.ListItems(1).SubItems(list.ColumnHeaders.Count() - 1), a) << "page " << page;
     ClickRow(list, 2);
     EXPECT_EQ(frm->sInfoPanelFile, b);
   }

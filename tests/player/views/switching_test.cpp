@@ -11,27 +11,9 @@ namespace {
 using SwitchTest = ViewsTest;
 
 TEST_F(SwitchTest, TheVisibleListFollowsThePageThePanelsAndTheWindow) {
-  using F = player::frmPlayer;
-  struct Case {
-    int page;
-    std::function<controls::ListView&(F&)> list;
-  };
-  const Case cases[] = {
-      {kSearch, [](F& f) -> controls::ListView& { return f.lvwSearch(0); }},
-      {kLibrary, [](F& f) -> controls::ListView& { return f.lvwFull(); }},
-      {kMostPlayed, [](F& f) -> controls::ListView& { return f.lvwMostPlayed(); }},
-      {kDJPlaylist, [](F& f) -> controls::ListView& { return f.lvwDJPlaylist(); }},
-      {kAutoDJ, [](F& f) -> controls::ListView& { return f.lvwAutoDJList(); }},
-      {kRequests, [](F& f) -> controls::ListView& { return f.lvwRequests(); }},
-      {kWatch, [](F& f) -> controls::ListView& { return f.lvwWatchFLDR(); }},
-      {kNotes, [](F& f) -> controls::ListView& { return f.lvwNotes(); }},
-      {kFavorites, [](F& f) -> controls::ListView& { return f.lvwFavSecSongs(0); }},
-      {kNewSongs, [](F& f) -> controls::ListView& { return f.lvwNewSongs(0); }},
-      {kIPod, [](F& f) -> controls::ListView& { return f.lvwIPod(); }},
-  };
-  for (const Case& c : cases) {
-    player::views::ShowPage(*frm, c.page);
-    EXPECT_EQ(Shown(), &c.list(*frm)) << "page " << c.page;
+  for (int page = kSearch; page <= kIPod; ++page) {
+    player::views::ShowPage(*frm, page);
+    EXPECT_EQ(Shown(), &ListOfPage(page)) << "page " << page;
   }
   // The review list over New Songs, while its panel is up.
   player::views::ShowPage(*frm, kNewSongs);
