@@ -19,12 +19,12 @@ SongTags ReadSongTags(const QString& sFile) {
     mp3.SetFilePath(sFile);
     mp3.ReadMP3Info();
     tags = {WithoutNuls(mp3.Title()), WithoutNuls(mp3.Artist()), WithoutNuls(mp3.Genre()),
-            WithoutNuls(mp3.samplerate()).trimmed(), true};
+            WithoutNuls(mp3.samplerate()).trimmed(), true, WithoutNuls(mp3.Comment()).trimmed()};
   } else if (extension == u".ogg") {
     songs::cls_R_OGGInfo ogg;
     ogg.SetFilePath(sFile);
     ogg.ReadOGGInfo();
-    tags = {WithoutNuls(ogg.Title()), WithoutNuls(ogg.Artist()), WithoutNuls(ogg.Genre()), {}, false};
+    tags = {WithoutNuls(ogg.Title()), WithoutNuls(ogg.Artist()), WithoutNuls(ogg.Genre()), {}, false, ogg.Comment()};
   }
   return tags;
 }

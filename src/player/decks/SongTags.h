@@ -1,5 +1,6 @@
-// The title, artist and genre a deck shows, read fresh from the song's file
-// for every load (a failed read leaves them empty, never the last song's).
+// The title, artist and genre a deck shows (and the comment that carries
+// the song's ID), read fresh from the song's file for every load (a failed
+// read leaves them empty, never the last song's).
 #pragma once
 #include <QString>
 
@@ -9,10 +10,12 @@ struct SongTags {
   QString Title, Artist, Genre;
   QString SampleRate;  // an MP3's first frame header's rate; "" for other files
   bool IsMP3 = false;
+  QString Comment;  // an MP3's trimmed; an Ogg's as stored
 };
 
 // By the file's ending: ".mp3" the ID3v1 tag and frame header, ".ogg" the
-// Vorbis comments, anything else nothing. NUL characters are dropped.
+// Vorbis comments, anything else nothing. NUL characters are dropped from
+// the title, artist and genre, and from an MP3's comment.
 SongTags ReadSongTags(const QString& sFile);
 
 }  // namespace player::decks

@@ -7,7 +7,7 @@
 #include "frame/Trap.h"
 #include "songs/SongIDLookup.h"
 #include "songs/clsMP3.h"
-#include "songs/cls_R_OGGInfo.h"
+#include "player/decks/SongTags.h"
 #include "player/ticker/StandbyMirror.h"
 #include "player/ticker/TextFitting.h"
 #include "player/ticker/TickerLooks.h"
@@ -26,19 +26,8 @@ struct Song {
 QString Fit(const QString& line, int width) { return CheckMessLineLen(line, width) ? CropMessLine(line, width) : line; }
 
 Song ReadTags(const QString& file) {
-  Song song;
-  const QString type = file.right(4).toLower();
-  if (type == u".mp3") {
-    songs::clsMP3 mp3;
-    mp3.SetFilePath(file);
-    mp3.ReadMP3Info();
-    song = {mp3.Title(), mp3.Artist(), mp3.Genre(), mp3.Comment().remove(QChar(0)).trimmed()};
-  } else if (type == u".ogg") {
-    songs::cls_R_OGGInfo ogg;
-    ogg.SetFilePath(file);
-    ogg.ReadOGGInfo();
-    song = {ogg.Title(), ogg.Artist(), ogg.Genre(), ogg.Comment()};
-  }
+  const decks::SongTags tags = decks::ReadSongTags(file);
+  Song song{tags.Title, tags.Artist, tags.Genre, tags.Comment};
   if (song.title.isEmpty()) {
     const QString name = file.mid(file.lastIndexOf(u'/') + 1);
     song.title = name.left(std::max<qsizetype>(0, name.size() - 4));

@@ -7,8 +7,7 @@
 #include "frame/Trap.h"
 #include "platform/Events.h"
 #include "songs/SongIDLookup.h"
-#include "songs/clsMP3.h"
-#include "songs/cls_R_OGGInfo.h"
+#include "player/decks/SongTags.h"
 #include "player/views/RowPath.h"
 #include "player/views/VisibleList.h"
 #include "player/window/frmPlayer.h"
@@ -23,8 +22,6 @@ const QString kWma = QStringLiteral("File is WMA.");
 controls::Label& Info(frmPlayer& frm) { return frm.lblPlaylistInfo()(2); }
 
 bool IsNotice(const QString& caption) { return caption == kIdle || caption == kInvalid || caption == kWma; }
-
-QString WithoutNuls(QString text) { return text.remove(QChar(0)); }
 
 // A notice stands still at the top of the frame.
 void ShowNotice(frmPlayer& frm, const QString& notice) {
@@ -51,21 +48,8 @@ struct Tags {
 };
 
 Tags ReadTags(const QString& path) {
-  Tags tags;
-  const QString ending = path.right(4).toLower();
-  if (ending == u".mp3") {
-    songs::clsMP3 mp3;
-    mp3.SetFilePath(path);
-    mp3.ReadMP3Info();
-    tags = {WithoutNuls(mp3.Title()), WithoutNuls(mp3.Artist()), WithoutNuls(mp3.Genre()),
-            WithoutNuls(mp3.Comment()).trimmed()};
-  } else if (ending == u".ogg") {
-    songs::cls_R_OGGInfo ogg;
-    ogg.SetFilePath(path);
-    ogg.ReadOGGInfo();
-    tags = {ogg.Title(), ogg.Artist(), ogg.Genre(), ogg.Comment()};
-  }
-  return tags;
+  const decks::SongTags tags = decks::ReadSongTags(path);
+  return {tags.Title, tags.Artist, tags.Genre, tags.Comment};
 }
 
 }  // namespace
