@@ -33,6 +33,12 @@ class HeadphoneTest : public DeckTest {
     }
     return outputs;
   }
+  // A cued deck's button blinks between two looks on the one-second tick.
+  bool ShowsCued(int deck) {
+    const int on = deck == 1 ? 214 : 217;
+    const int picture = ButtonPicture(deck == 1 ? 153 : 154);
+    return picture == on || picture == on + 1;
+  }
   int Count(const QString& text) {
     const auto texts = MessageTexts();
     return int(std::count(texts.begin(), texts.end(), text));
@@ -51,7 +57,7 @@ TEST_F(HeadphoneTest, WhichDeckSoundsWhereInEveryState) {
   const int at = Time(1, d1.lngStream);
   Press(1);
   ASSERT_TRUE(d1.bHPOn);
-  EXPECT_EQ(ButtonPicture(153), 214);
+  EXPECT_TRUE(ShowsCued(1));
   EXPECT_EQ(Time(3, modVariables::lngHPStream), at);
   player::decks::PlayP1(*frm);
   EXPECT_EQ(Sounding(), "3");
@@ -66,7 +72,7 @@ TEST_F(HeadphoneTest, WhichDeckSoundsWhereInEveryState) {
   EXPECT_FALSE(d1.bHPOn);
   EXPECT_TRUE(d2.bHPOn);
   EXPECT_EQ(ButtonPicture(153), 213);
-  EXPECT_EQ(ButtonPicture(154), 217);
+  EXPECT_TRUE(ShowsCued(2));
   player::decks::PlayP2(*frm);
   EXPECT_EQ(Sounding(), "3");
   player::decks::PlayP1(*frm);
