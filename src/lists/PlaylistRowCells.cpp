@@ -6,12 +6,8 @@ namespace lists {
 
 controls::ListItem AppendPlaylistRow(controls::ListView& list, const StoredRow& row) {
   controls::ListItem item = list.ListItems.Add(QString::number(list.ListItems.Count() + 1));
-  item.setSubItems(1, row.BPM);
-  item.setSubItems(2, row.Title);
-  item.setSubItems(3, row.Artist);
-  item.setSubItems(4, row.Time);
-  item.setSubItems(5, row.Genre);
-  item.setSubItems(6, row.Filename);
+  const QStringView cells[] = {row.BPM, row.Title, row.Artist, row.Time, row.Genre, row.Filename};
+  item.setSubItemTexts(1, cells);
   return item;
 }
 

@@ -56,7 +56,7 @@ void ListSubItem::setTag(const QString& tag) {
 
 int ListItem::row() const { return view_->checkedRow(row_); }
 
-QString ListItem::Text() const { return view_->rows_.Cell(row(), 0); }
+QString ListItem::Text() const { return view_->rows_.Cell(row(), 0).toString(); }
 
 void ListItem::setText(const QString& text) {
   const int r = row();
@@ -67,7 +67,7 @@ void ListItem::setText(const QString& text) {
 QString ListItem::SubItems(int j) const {
   const int r = row();
   checkReadable(j, view_->rows_.CellCount(r), view_->ColumnHeaders.Count());
-  return view_->rows_.Cell(r, j);
+  return view_->rows_.Cell(r, j).toString();
 }
 
 void ListItem::SubItemTexts(int first, std::span<QStringView> texts) const {
@@ -84,6 +84,15 @@ void ListItem::setSubItems(int j, const QString& text) {
   const int r = row();
   checkWritable(j);
   view_->rows_.SetCell(r, j, text);
+  view_->rowChanged(r);
+}
+
+void ListItem::setSubItemTexts(int first, std::span<const QStringView> texts) {
+  const int r = row();
+  if (texts.empty()) return;
+  checkWritable(first);
+  checkWritable(first + static_cast<int>(texts.size()) - 1);
+  view_->rows_.SetCells(r, first, texts);
   view_->rowChanged(r);
 }
 

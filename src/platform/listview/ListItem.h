@@ -54,6 +54,9 @@ class ListItem {
   // checked once, for code that reads whole lists: the views stay valid
   // until the row changes.
   void SubItemTexts(int first, std::span<QStringView> texts) const;
+  // Sets sub-items first, first + 1, ... from `texts` as setSubItems does,
+  // with the row rebuilt once: for code that fills whole lists.
+  void setSubItemTexts(int first, std::span<const QStringView> texts);
 
   // The sub-items as objects, with their own colour and tag.
   ListSubItem ListSubItems(int j) const;

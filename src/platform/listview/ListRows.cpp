@@ -4,25 +4,25 @@
 #include <numeric>
 
 namespace controls {
-namespace {
 
-const QString& emptyText() {
-  static const QString empty;
-  return empty;
-}
+void ListRows::Row::replaceInline(int first, std::span<const QStringView> texts) {
+  const int last = first + static_cast<int>(texts.size()) - 1;
+  const std::uint32_t start = first == 0 ? 0 : ends[static_cast<size_t>(first - 1)];
+  const std::uint32_t stop = ends[static_cast<size_t>(last)];
+  const std::uint32_t total = ends[kInlineCells - 1];
+  std::uint32_t length = 0;
+  for (QStringView t : texts) length += static_cast<std::uint32_t>(t.size());
 
-}  // namespace
-
-void ListRows::Row::setCell(int cell, QString text) {
-  if (cell < kInlineCells) {
-    cells[static_cast<size_t>(cell)] = std::move(text);
-  } else {
-    auto& more = ensureExtras().moreCells;
-    const auto at = static_cast<size_t>(cell - kInlineCells);
-    if (more.size() <= at) more.resize(at + 1);
-    more[at] = std::move(text);
+  const std::uint32_t newTotal = total - (stop - start) + length;
+  std::unique_ptr<char16_t[]> block = newTotal == 0 ? nullptr : std::make_unique_for_overwrite<char16_t[]>(newTotal);
+  char16_t* out = std::copy(text.get(), text.get() + start, block.get());
+  for (int c = first; QStringView t : texts) {
+    out = std::copy(t.utf16(), t.utf16() + t.size(), out);
+    ends[static_cast<size_t>(c++)] = static_cast<std::uint32_t>(out - block.get());
   }
-  if (cell >= cellCount) cellCount = static_cast<std::uint16_t>(cell + 1);
+  std::copy(text.get() + stop, text.get() + total, out);
+  for (int c = last + 1; c < kInlineCells; ++c) ends[static_cast<size_t>(c)] += newTotal - total;
+  text = std::move(block);
 }
 
 ListRows::Extras& ListRows::Row::ensureExtras() {
@@ -30,9 +30,14 @@ ListRows::Extras& ListRows::Row::ensureExtras() {
   return *extras;
 }
 
-void ListRows::Insert(int row, QString text) {
-  const auto inserted = rows_.insert(rows_.begin() + row, std::make_unique<Row>());
-  (*inserted)->setCell(0, std::move(text));
+void ListRows::Insert(int row, QStringView text) {
+  const auto inserted = rows_.emplace(rows_.begin() + row);
+  inserted->replaceInline(0, {&text, 1});
+}
+
+void ListRows::Append(QStringView text) {
+  rows_.emplace_back();
+  rows_.back().replaceInline(0, {&text, 1});
 }
 
 void ListRows::Remove(int row) { rows_.erase(rows_.begin() + row); }
@@ -42,11 +47,26 @@ void ListRows::Clear() {
   rows_.shrink_to_fit();
 }
 
-const QString& ListRows::laterCell(const Row& r, int cell) {
-  if (cell >= r.cellCount) return emptyText();
+void ListRows::SetCells(int row, int first, std::span<const QStringView> texts) {
+  if (texts.empty()) return;
+  Row& r = at(row);
+  const int inlineCount = std::clamp(kInlineCells - first, 0, static_cast<int>(texts.size()));
+  if (inlineCount > 0) r.replaceInline(first, texts.first(static_cast<size_t>(inlineCount)));
+  for (int k = inlineCount; k < static_cast<int>(texts.size()); ++k) {
+    auto& more = r.ensureExtras().moreCells;
+    const auto at = static_cast<size_t>(first + k - kInlineCells);
+    if (more.size() <= at) more.resize(at + 1);
+    more[at] = texts[static_cast<size_t>(k)].toString();
+  }
+  const int last = first + static_cast<int>(texts.size()) - 1;
+  if (last >= r.cellCount) r.cellCount = static_cast<std::uint16_t>(last + 1);
+}
+
+QStringView ListRows::laterCell(const Row& r, int cell) {
+  if (cell >= r.cellCount || !r.extras) return {};
   const auto at = static_cast<size_t>(cell - kInlineCells);
   const auto& more = r.extras->moreCells;
-  return at < more.size() ? more[at] : emptyText();
+  return at < more.size() ? QStringView(more[at]) : QStringView();
 }
 
 long ListRows::Color(int row, int cell) const {
@@ -78,7 +98,7 @@ std::vector<int> ListRows::SortOrder(int cell, bool descending) const {
   // comparisons is a plain ordinal compare.
   std::vector<QString> keys;
   keys.reserve(rows_.size());
-  for (int row = 0; row < Count(); ++row) keys.push_back(Cell(row, cell).toCaseFolded());
+  for (int row = 0; row < Count(); ++row) keys.push_back(Cell(row, cell).toString().toCaseFolded());
   std::vector<int> order(rows_.size());
   std::iota(order.begin(), order.end(), 0);
   if (descending) {
@@ -92,7 +112,7 @@ std::vector<int> ListRows::SortOrder(int cell, bool descending) const {
 }
 
 void ListRows::Permute(const std::vector<int>& order) {
-  std::vector<std::unique_ptr<Row>> sorted;
+  std::vector<Row> sorted;
   sorted.reserve(rows_.size());
   for (int row : order) sorted.push_back(std::move(rows_[static_cast<size_t>(row)]));
   rows_ = std::move(sorted);

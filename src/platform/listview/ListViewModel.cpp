@@ -23,7 +23,7 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const {
   if (row < 0 || row >= list_.rows_.Count()) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return list_.rows_.Cell(row, index.column());
+      return list_.rows_.Cell(row, index.column()).toString();
     case Qt::ForegroundRole: {
       const long color = list_.rows_.Color(row, index.column());
       return ToQColor(color == kNoColor ? list_.ForeColor() : color);

@@ -118,6 +118,36 @@ TEST_F(ListRowsTest, SubItemTextsReadsAsSubItemsDoes) {
   EXPECT_EQ(errorOf([&] { item.SubItemTexts(0, beyond); }), controls::kErrInvalidPropertyValue);
 }
 
+// A row's texts are kept together: changing one cell, longer or shorter,
+// from a row's start, middle or end, or several at once across the last
+// cell kept inline, leaves every other cell as it was.
+TEST_F(ListRowsTest, ChangingCellsKeepsTheirNeighbours) {
+  fill({"title"});
+  auto item = lvw.ListItems(1);
+  const auto cells = [&] {
+    QStringList texts{item.Text()};
+    for (int j = 1; j <= item.ListSubItemsCount(); ++j) texts << item.SubItems(j);
+    return texts;
+  };
+  EXPECT_EQ(cells(), QStringList({"1", "", "title", "", "", "", "/music/title.mp3"}));
+  item.setSubItems(4, "4:05");
+  item.setSubItems(2, "a much longer title than before");
+  item.setText("");
+  item.setSubItems(6, "/m.ogg");
+  EXPECT_EQ(cells(), QStringList({"", "", "a much longer title than before", "", "4:05", "", "/m.ogg"}));
+  item.setSubItems(2, "t");
+  EXPECT_EQ(cells(), QStringList({"", "", "t", "", "4:05", "", "/m.ogg"}));
+
+  const QStringView across[] = {u"Genre", u"/x.mp3", u"seventh", u"eighth"};
+  item.setSubItemTexts(5, across);
+  EXPECT_EQ(cells(), QStringList({"", "", "t", "", "4:05", "Genre", "/x.mp3", "seventh", "eighth"}));
+  // A cell set from the row's own text.
+  item.setSubItems(1, item.SubItems(6));
+  EXPECT_EQ(item.SubItems(1), "/x.mp3");
+  EXPECT_EQ(item.SubItems(7), "seventh");
+  EXPECT_EQ(errorOf([&] { item.setSubItemTexts(0, across); }), controls::kErrInvalidPropertyValue);
+}
+
 TEST_F(ListRowsTest, ColoursAndTagsBelongToEachCell) {
   fill({"a", "b"});
   lvw.setForeColor(controls::SystemColor(0));
