@@ -3,6 +3,11 @@
 // SavePlaylist_v2 of those rows against the least a durable save of the
 // same bytes costs: one write to a temporary file, fdatasync, rename. A
 // floor without the sync measured the disk's mood, not the save.
+//
+// The load is work on this thread alone, so its figure is a ratio of CPU
+// times. A save's time is mostly the wait for the disk, which uses no CPU:
+// its figure is a ratio of times on the wall, the save and the floor taken
+// in turns so that both meet the same disk.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 #include <vector>
 
 #include "frame/ErrorReporter.h"
@@ -27,6 +34,7 @@ namespace {
 
 constexpr int kSongs = 100000;
 constexpr int kRuns = 5;
+constexpr int kSaveRuns = 9;
 
 // The main window as the list files see it: its lists, and no panels.
 class BenchWindow final : public lists::PlayerLists {
@@ -146,6 +154,24 @@ void Save(void* context) {
   if (!run.playlists.SavePlaylist_v2("saved.vlm", run.window.full)) qFatal("save failed");
 }
 
+// The median wall times of `runs` saves and as many floors, one of each in
+// turn.
+std::pair<double, double> MedianSaveAndFloor(int runs, Run& run) {
+  std::vector<double> saves, floors;
+  const auto time = [&](void (*once)(void*)) {
+    const auto start = std::chrono::steady_clock::now();
+    once(&run);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (int i = 0; i < runs; ++i) {
+    saves.push_back(time(Save));
+    floors.push_back(time(DurableWrite));
+  }
+  std::sort(saves.begin(), saves.end());
+  std::sort(floors.begin(), floors.end());
+  return {saves[saves.size() / 2], floors[floors.size() / 2]};
+}
+
 void ListFiles(benchmark::State& state) {
   QTemporaryDir dir;
   Run run;
@@ -163,8 +189,7 @@ void ListFiles(benchmark::State& state) {
   for (auto _ : state) {
     const double floor = MedianCpuSeconds(kRuns, Floor, &run);
     const double load = MedianCpuSeconds(kRuns, Load, &run);
-    const double write = MedianCpuSeconds(kRuns, DurableWrite, &run);
-    const double save = MedianCpuSeconds(kRuns, Save, &run);
+    const auto [save, write] = MedianSaveAndFloor(kSaveRuns, run);
     if (lists::ReadWholeFile(run.folder + "playlists/saved.vlm") != run.bytes) qFatal("the save changed the bytes");
     state.SetIterationTime(load);
     bench::Report("list_load_100k_ratio", load / floor);
