@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kSongs = 100000;
 constexpr int kRuns = 5;
-constexpr int kSaveRuns = 9;
+constexpr int kSaveRuns = 15;
 
 // The main window as the list files see it: its lists, and no panels.
 class BenchWindow final : public lists::PlayerLists {

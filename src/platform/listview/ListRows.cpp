@@ -1,6 +1,7 @@
 #include "platform/listview/ListRows.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace controls {
@@ -11,18 +12,32 @@ void ListRows::Row::replaceInline(int first, std::span<const QStringView> texts)
   const std::uint32_t stop = ends[static_cast<size_t>(last)];
   const std::uint32_t total = ends[kInlineCells - 1];
   std::uint32_t length = 0;
-  for (QStringView t : texts) length += static_cast<std::uint32_t>(t.size());
-
+  bool fromThisRow = false;
+  for (QStringView t : texts) {
+    length += static_cast<std::uint32_t>(t.size());
+    fromThisRow = fromThisRow || (t.utf16() >= text.get() && t.utf16() < text.get() + capacity);
+  }
   const std::uint32_t newTotal = total - (stop - start) + length;
-  std::unique_ptr<char16_t[]> block = newTotal == 0 ? nullptr : std::make_unique_for_overwrite<char16_t[]>(newTotal);
-  char16_t* out = std::copy(text.get(), text.get() + start, block.get());
+
+  char16_t* out;
+  if (newTotal <= capacity && !fromThisRow) {
+    if (total > stop) std::memmove(text.get() + start + length, text.get() + stop, (total - stop) * sizeof(char16_t));
+    out = text.get() + start;
+  } else {
+    // A row filled a cell at a time keeps room for the cells to come; texts
+    // set together take what they need.
+    const bool oneMore = total != 0 && texts.size() == 1;
+    capacity = oneMore ? newTotal + newTotal / 2 : newTotal;
+    auto block = capacity == 0 ? nullptr : std::make_unique_for_overwrite<char16_t[]>(capacity);
+    std::copy(text.get() + stop, text.get() + total, std::copy(text.get(), text.get() + start, block.get()) + length);
+    text = std::move(block);
+    out = text.get() + start;
+  }
   for (int c = first; QStringView t : texts) {
     out = std::copy(t.utf16(), t.utf16() + t.size(), out);
-    ends[static_cast<size_t>(c++)] = static_cast<std::uint32_t>(out - block.get());
+    ends[static_cast<size_t>(c++)] = static_cast<std::uint32_t>(out - text.get());
   }
-  std::copy(text.get() + stop, text.get() + total, out);
   for (int c = last + 1; c < kInlineCells; ++c) ends[static_cast<size_t>(c)] += newTotal - total;
-  text = std::move(block);
 }
 
 ListRows::Extras& ListRows::Row::ensureExtras() {

@@ -66,10 +66,12 @@ class ListRows {
     std::vector<QString> tags;       // by cell
   };
   struct Row {
-    // The inline cells' texts back to back; ends[c] is where cell c's text
-    // ends, so a cell the row does not hold reads empty.
+    // The inline cells' texts back to back, with room for `capacity`
+    // units; ends[c] is where cell c's text ends, so a cell the row does
+    // not hold reads empty.
     std::unique_ptr<char16_t[]> text;
     std::array<std::uint32_t, kInlineCells> ends{};
+    std::uint32_t capacity = 0;
     std::unique_ptr<Extras> extras;
     std::uint16_t cellCount = 1;
     bool selected = false;

@@ -238,9 +238,10 @@ TEST_F(ListRowsTest, ManyTiedRowsKeepTheirOrderInBothDirections) {
       const QString before = lvw.ListItems(i - 1).SubItems(2), now = lvw.ListItems(i).SubItems(2);
       const int compared = before.compare(now, Qt::CaseInsensitive);
       EXPECT_TRUE(order == controls::lvwAscending ? compared <= 0 : compared >= 0) << what << " row " << i;
-      if (compared == 0)
+      if (compared == 0) {
         EXPECT_TRUE(tieOrder(lvw.ListItems(i - 1).SubItems(1).toInt(), lvw.ListItems(i).SubItems(1).toInt()))
             << what << " row " << i << ": " << before.toStdString() << " " << now.toStdString();
+      }
     }
   };
   const auto added = [](int a, int b) { return a < b; };
