@@ -1,10 +1,11 @@
 // SavePlaylist_v2: a list view to its list file in format 2.0. The lines
 // go to a temporary file a piece at a time, as they are made, and that file
 // is renamed over the old one only when all of it reached the disk, so a
-// failed save keeps the old file whole and says so. The pieces are small
-// and their buffer is reused: a buffer the size of the file would cost a
-// fresh page of memory for every 4 KB written. Each line is written straight
-// from the list's cells into the buffer.
+// failed save keeps the old file whole and says so. A piece is half a
+// megabyte, so that a 10 MB list costs twenty writes, not hundreds, and its
+// buffer is reused: a buffer the size of the file would cost a fresh page
+// of memory for every 4 KB written. Each line is written straight from the
+// list's cells into the buffer.
 #include <optional>
 
 #include "frame/Trap.h"
@@ -16,7 +17,7 @@
 namespace lists {
 namespace {
 
-constexpr qsizetype kPieceBytes = 64 * 1024;
+constexpr qsizetype kPieceBytes = 512 * 1024;
 
 }  // namespace
 

@@ -122,7 +122,7 @@ TEST_F(PowerDownListsTest, ALongListThatFillsTheDiskKeepsItsFileAndFailsOnce) {
   const QByteArray old = "120.0\tOne\tA\t03:00.0\tPop\t/m/one.mp3\r\n";
   WriteFile(Profile("playlists/fullplaylist.vlm"), old);
   player::frmPlayer& frm = Load();
-  for (int i = 0; i < 6000; ++i) AddRow(frm.lvwFull(), QStringLiteral("/m/song %1.mp3").arg(i));
+  for (int i = 0; i < 25000; ++i) AddRow(frm.lvwFull(), QStringLiteral("/m/song %1.mp3").arg(i));
   modVariables::sErrorText.clear();
   {
     const testing_support::FileSizeLimit limit(100000);
@@ -135,8 +135,8 @@ TEST_F(PowerDownListsTest, ALongListThatFillsTheDiskKeepsItsFileAndFailsOnce) {
   ASSERT_TRUE(frm.Playlists().SavePlaylist_v2(QStringLiteral("fullplaylist.vlm"), frm.lvwFull()));
   const QByteArray saved = ReadFile(Profile("playlists/fullplaylist.vlm"));
   EXPECT_GT(saved.size(), 100000);
-  EXPECT_EQ(saved.count("\r\n"), 6001);
-  EXPECT_TRUE(saved.endsWith("/m/song 5999.mp3\r\n"));
+  EXPECT_EQ(saved.count("\r\n"), 25001);
+  EXPECT_TRUE(saved.endsWith("/m/song 24999.mp3\r\n"));
 }
 
 // With the profile folder removed while the player ran, power-down used to
