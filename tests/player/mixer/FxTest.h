@@ -24,9 +24,12 @@ class FxTest : public DeckTest {
   int TimerPicture(int box) const { return frm->picFXSettings(box).Picture().Number(); }
   int JogFrame(int deck) const { return frm->picJog(deck - 1).Picture().Number(); }
 
-  // Deck `deck` holds deck.mp3 (3 s of a 440 Hz sine), paused at 0.
+  // Deck `deck` holds deck.mp3 (3 s of a 440 Hz sine), paused at 0, decoded
+  // to its end: a stretch rendered before the decoder reaches it stands
+  // still, so a test's rendering would otherwise race the decoder.
   void LoadDeck(int deck, const QString& song = QStringLiteral("deck.mp3")) {
     ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, deck == 1, Song(song, QStringLiteral("d%1-").arg(deck) + song), false));
+    WaitDecoded(player::decks::DeckOf(*frm, deck).bytFile);
   }
   qint32 Channel(int deck) const { return deck == 1 ? modVariables::lngP1Channel : modVariables::lngP2Channel; }
   qint32 Stream(int deck) const { return deck == 1 ? modVariables::lngP1Stream : modVariables::lngP2Stream; }

@@ -12,13 +12,15 @@ namespace player_test {
 
 class MixerTest : public DeckTest {
  protected:
-  // Loads fixture `name` onto deck 1 or 2 (paused at its start).
+  // Loads fixture `name` onto deck 1 or 2 (paused at its start), decoded to
+  // its end: a stretch rendered before the decoder reaches it is silence.
   void LoadDeck(int deck, const QString& name = QStringLiteral("deck.mp3")) {
     player::views::ShowPage(*frm, kLibrary);
     const QString song = Song(name, QStringLiteral("deck%1-%2").arg(deck).arg(name));
     Select(frm->lvwFull(), AddRow(frm->lvwFull(), song));
     ASSERT_TRUE(Drop(frm->lvwFull(), frm->picJog(deck - 1)));
     ASSERT_NE(Channel(deck), 0);
+    WaitDecoded(player::decks::DeckOf(*frm, deck).bytFile);
   }
   static qint32 Channel(int deck) { return deck == 1 ? modVariables::lngP1Channel : modVariables::lngP2Channel; }
   static int Hz(int deck) { return Engine(deck).GetFrequency(Channel(deck)); }

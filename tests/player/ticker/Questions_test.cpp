@@ -39,7 +39,9 @@ class QuestionTest : public PlayerTest {
   bool BoxShown() { return frm().picPLMenu()(101).Visible(); }
   QString Countdown() { return frm().lblPlaylistInfo()(13).Caption(); }
   QString Action() { return frm().lblPlaylistInfo()(12).Caption(); }
-  void Tick() { frm().TimerOneSecond_Timer(); }
+  // One tick as the timer gives it: the countdowns let events run, and a
+  // tick of the real timer that comes due meanwhile must not run inside it.
+  void Tick() { frm().TimerOneSecond.Tick(); }
   QString ShutdownSetting() {
     return modINIMod::ReadINI(QStringLiteral("PROG SETTINGS"), QStringLiteral("SHUTDOWNPC"), QStringLiteral("<missing>"),
                               frame::GlobalSettingsFile());
