@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 namespace controls {
 
@@ -20,6 +21,7 @@ void ListRows::Row::replaceInline(int first, std::span<const QStringView> texts)
   const std::uint32_t newTotal = total - (stop - start) + length;
 
   char16_t* out;
+  std::unique_ptr<char16_t[]> old;  // freed once the new texts are copied: they may view it
   if (newTotal <= capacity && !fromThisRow) {
     if (total > stop) std::memmove(text.get() + start + length, text.get() + stop, (total - stop) * sizeof(char16_t));
     out = text.get() + start;
@@ -30,7 +32,7 @@ void ListRows::Row::replaceInline(int first, std::span<const QStringView> texts)
     capacity = oneMore ? newTotal + newTotal / 2 : newTotal;
     auto block = capacity == 0 ? nullptr : std::make_unique_for_overwrite<char16_t[]>(capacity);
     std::copy(text.get() + stop, text.get() + total, std::copy(text.get(), text.get() + start, block.get()) + length);
-    text = std::move(block);
+    old = std::exchange(text, std::move(block));
     out = text.get() + start;
   }
   for (int c = first; QStringView t : texts) {
@@ -66,12 +68,17 @@ void ListRows::SetCells(int row, int first, std::span<const QStringView> texts) 
   if (texts.empty()) return;
   Row& r = at(row);
   const int inlineCount = std::clamp(kInlineCells - first, 0, static_cast<int>(texts.size()));
+  // The later cells' texts are copied before any cell changes: a text may
+  // view one of this row's cells, inline or later.
+  std::vector<QString> later;
+  later.reserve(texts.size() - static_cast<size_t>(inlineCount));
+  for (QStringView t : texts.subspan(static_cast<size_t>(inlineCount))) later.push_back(t.toString());
   if (inlineCount > 0) r.replaceInline(first, texts.first(static_cast<size_t>(inlineCount)));
-  for (int k = inlineCount; k < static_cast<int>(texts.size()); ++k) {
+  if (!later.empty()) {
     auto& more = r.ensureExtras().moreCells;
-    const auto at = static_cast<size_t>(first + k - kInlineCells);
-    if (more.size() <= at) more.resize(at + 1);
-    more[at] = texts[static_cast<size_t>(k)].toString();
+    const auto from = static_cast<size_t>(first + inlineCount - kInlineCells);
+    if (more.size() < from + later.size()) more.resize(from + later.size());
+    std::move(later.begin(), later.end(), more.begin() + static_cast<std::ptrdiff_t>(from));
   }
   const int last = first + static_cast<int>(texts.size()) - 1;
   if (last >= r.cellCount) r.cellCount = static_cast<std::uint16_t>(last + 1);

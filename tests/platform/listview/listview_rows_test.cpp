@@ -1,7 +1,10 @@
 #include <QStringList>
 #include <functional>
+#include <random>
+#include <vector>
 
 #include "platform/VbError.h"
+#include "platform/listview/ListRows.h"
 #include "platform/listview/ListView.h"
 #include "support/VelmoraTest.h"
 
@@ -290,6 +293,109 @@ TEST_F(ListRowsTest, SingleSelectionMovesAndMultiSelectionAdds) {
   EXPECT_EQ(lvw.SelectedItem()->SubItems(2), "c");
   lvw.ListItems.Remove(2);
   EXPECT_FALSE(lvw.SelectedItem());
+}
+
+}  // namespace
+
+namespace {
+
+// A row of the plain model the store is checked against.
+struct ModelRow {
+  QStringList cells;
+  long color = controls::kNoColor;
+  QString tag;
+  bool selected = false;
+};
+
+// The row store against a plain model, through a fixed run of changes: one
+// or several cells at once at a row's start, middle and end and across the
+// last inline cell into the later ones; longer, shorter, empty and null
+// texts; texts that view cells of the same row or another (as SubItemTexts
+// hands them out); rows inserted, removed and sorted with their colours,
+// tags and selection; and the store cleared and filled again.
+TEST(ListRowsStoreTest, MatchesAPlainModelThroughChangesThatReadItsOwnCells) {
+  controls::ListRows rows;
+  std::vector<ModelRow> model;
+  std::mt19937 random(2718);
+  const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const auto freshText = [&] {
+    QString text;
+    for (int n = pick(24); n > 0; --n) text += QChar(u'a' + pick(26));
+    return text;
+  };
+  std::vector<QString> kept;  // texts the views of one step point into
+  const auto someText = [&](int row) -> QStringView {
+    switch (pick(5)) {
+      case 0: return {};
+      case 1: return u"";
+      case 2: {
+        const int from = pick(3) == 0 || rows.Count() == 0 ? row : pick(rows.Count());
+        return rows.Cell(from, pick(rows.CellCount(from) + 1));
+      }
+      default: return kept.emplace_back(freshText());
+    }
+  };
+  const auto expectSame = [&](int step) {
+    ASSERT_EQ(rows.Count(), static_cast<int>(model.size())) << "step " << step;
+    for (int r = 0; r < rows.Count(); ++r) {
+      const ModelRow& m = model[static_cast<size_t>(r)];
+      ASSERT_EQ(rows.CellCount(r), m.cells.size()) << "step " << step << " row " << r;
+      for (int c = 0; c <= m.cells.size() + 1; ++c)
+        ASSERT_EQ(rows.Cell(r, c).toString(), c < m.cells.size() ? m.cells[c] : QString())
+            << "step " << step << " row " << r << " cell " << c;
+      ASSERT_EQ(rows.Color(r, 0), m.color) << "step " << step << " row " << r;
+      ASSERT_EQ(rows.Tag(r, 0), m.tag) << "step " << step << " row " << r;
+      ASSERT_EQ(rows.Selected(r), m.selected) << "step " << step << " row " << r;
+    }
+  };
+  const auto insert = [&](int row) {
+    const QStringView text = rows.Count() == 0 ? QStringView(kept.emplace_back(freshText())) : someText(0);
+    ModelRow inserted;
+    inserted.cells << text.toString();
+    model.insert(model.begin() + row, std::move(inserted));
+    rows.Insert(row, text);
+  };
+
+  for (int step = 0; step < 4000; ++step) {
+    kept.clear();
+    const int row = rows.Count() == 0 ? 0 : pick(rows.Count());
+    const int what = rows.Count() < 3 ? 0 : pick(20);
+    if (what == 0) {
+      insert(pick(rows.Count() + 1));
+    } else if (what == 1) {
+      rows.Remove(row);
+      model.erase(model.begin() + row);
+    } else if (what == 2) {
+      const std::vector<int> order = rows.SortOrder(pick(9), pick(2) == 1);
+      std::vector<ModelRow> sorted;
+      for (int r : order) sorted.push_back(model[static_cast<size_t>(r)]);
+      model = std::move(sorted);
+      rows.Permute(order);
+    } else if (what == 3) {
+      ModelRow& m = model[static_cast<size_t>(row)];
+      m.color = pick(1000);
+      m.tag = freshText();
+      m.selected = !m.selected;
+      rows.SetColor(row, 0, m.color);
+      rows.SetTag(row, 0, m.tag);
+      rows.SetSelected(row, m.selected);
+    } else {
+      const int first = pick(10);
+      std::vector<QStringView> texts(static_cast<size_t>(1 + pick(4)));
+      for (QStringView& text : texts) text = someText(row);
+      QStringList& cells = model[static_cast<size_t>(row)].cells;
+      QStringList expected = cells;  // taken before the row changes: the views may point into it
+      while (expected.size() < first + static_cast<int>(texts.size())) expected << QString();
+      for (int k = 0; k < static_cast<int>(texts.size()); ++k) expected[first + k] = texts[static_cast<size_t>(k)].toString();
+      rows.SetCells(row, first, texts);
+      cells = expected;
+    }
+    expectSame(step);
+    if (step == 3000) {
+      rows.Clear();
+      model.clear();
+    }
+  }
 }
 
 }  // namespace
