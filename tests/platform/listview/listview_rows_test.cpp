@@ -386,7 +386,8 @@ TEST(ListRowsStoreTest, MatchesAPlainModelThroughChangesThatReadItsOwnCells) {
       QStringList& cells = model[static_cast<size_t>(row)].cells;
       QStringList expected = cells;  // taken before the row changes: the views may point into it
       while (expected.size() < first + static_cast<int>(texts.size())) expected << QString();
-      for (int k = 0; k < static_cast<int>(texts.size()); ++k) expected[first + k] = texts[static_cast<size_t>(k)].toString();
+      for (int k = 0; k < static_cast<int>(texts.size()); ++k)
+        expected[first + k] = texts[static_cast<size_t>(k)].toString();
       rows.SetCells(row, first, texts);
       cells = expected;
     }
