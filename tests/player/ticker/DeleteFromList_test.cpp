@@ -4,11 +4,10 @@
 // (a real song, loaded in a deck) goes from the deck and the disk; the songs
 // that took its row number stay.
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QTest>
-#include <QTreeView>
 
 #include "player/decks/DeckTest.h"
+#include "player/support/ListClicks.h"
 #include "player/panels/PanelSupport.h"
 
 namespace player_test {
@@ -16,19 +15,6 @@ namespace {
 
 class DeleteFromListTest : public DeckTest {
  protected:
-  static QRect RowRect(controls::ListView& list, int row) {
-    QCoreApplication::processEvents();
-    return list.View()->visualRect(list.View()->model()->index(row - 1, 1));
-  }
-  static void ClickRow(controls::ListView& list, int row) {
-    QTest::mouseClick(list.View()->viewport(), Qt::LeftButton, {}, RowRect(list, row).center());
-  }
-  static void ClickHeader(controls::ListView& list, int column) {
-    QHeaderView* header = list.View()->header();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(column - 1) + header->sectionSize(column - 1) / 2,
-                             header->height() / 2));
-  }
   static QString PathAt(controls::ListView& list, int row) {
     return list.ListItems(row).SubItems(list.ColumnHeaders.Count() - 1);
   }

@@ -2,12 +2,12 @@
 // reaches them: clicks on rows and headers, keys, the wheel, the panel
 // buttons, and the window's timers ticking.
 #pragma once
-#include <QHeaderView>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "frame/INI.h"
 #include "player/decks/DeckTest.h"
+#include "player/support/ListClicks.h"
 #include "player/views/VisibleList.h"
 #include "songs/clsMP3.h"
 
@@ -74,22 +74,6 @@ class ViewsTest : public DeckTest {
   }
 
   static QWidget& ViewOf(controls::ListView& list) { return *list.View(); }
-  static QRect RowRect(controls::ListView& list, int row) {
-    auto* view = list.View();
-    QCoreApplication::processEvents();
-    return view->visualRect(view->model()->index(row - 1, 1));
-  }
-  // A left click on row `row` of the list, where the DJ sees it.
-  static void ClickRow(controls::ListView& list, int row) {
-    QTest::mouseClick(list.View()->viewport(), Qt::LeftButton, {}, RowRect(list, row).center());
-  }
-  // A click on the header of column `column` (from 1).
-  static void ClickHeader(controls::ListView& list, int column) {
-    QHeaderView* header = list.View()->header();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(column - 1) + header->sectionSize(column - 1) / 2,
-                             header->height() / 2));
-  }
   // One wheel message over the list's view.
   static void Wheel(controls::ListView& list, int delta) {
     QWidget* viewport = list.View()->viewport();
