@@ -1,8 +1,5 @@
 // A song file opened on a deck paused at its cue, or the followed deck's
 // song handed to the headphones.
-#include <QFileInfo>
-#include <cmath>
-
 #include "audio/SoundState.h"
 #include "frame/Messages.h"
 #include "frame/Trap.h"
@@ -10,6 +7,7 @@
 #include "player/decks/DeckDisplays.h"
 #include "player/decks/DeckVariables.h"
 #include "player/decks/Decks.h"
+#include "player/decks/SongOpening.h"
 #include "player/decks/SongTags.h"
 #include "player/window/frmPlayer.h"
 #include "songs/SongINI.h"
@@ -18,16 +16,6 @@ namespace player::decks {
 namespace {
 
 const QString kPlaying = QStringLiteral("Cannot load song while player is playing!");
-const QString kNoSound = QStringLiteral("There was an error playing the song!");
-
-// An ordinary file: hidden files count as missing, as the search did.
-bool IsSongFile(const QString& sFile) {
-  if (sFile.isEmpty()) return false;
-  const QFileInfo info(sFile);
-  return info.isFile() && !info.isHidden();
-}
-
-qint16 WholeSeconds(double milliseconds) { return static_cast<qint16>(std::nearbyint(milliseconds / 1000)); }
 
 // Steps 7 to 17 of a deck load, after the checks and the stop.
 bool OpenOnDeck(frmPlayer& frm, const Deck& d, const QString& sFile, double dblCueTime, const SongTags& tags,

@@ -1,8 +1,5 @@
 #include "player/decks/LoadLoop.h"
 
-#include <QFileInfo>
-#include <cmath>
-
 #include "audio/SoundState.h"
 #include "frame/Messages.h"
 #include "frame/Trap.h"
@@ -11,6 +8,7 @@
 #include "player/decks/DeckVariables.h"
 #include "player/decks/Decks.h"
 #include "player/decks/InUse.h"
+#include "player/decks/SongOpening.h"
 #include "player/decks/SongTags.h"
 #include "player/window/frmPlayer.h"
 #include "songs/SongINI.h"
@@ -18,13 +16,6 @@
 namespace player::decks {
 namespace {
 
-const QString kNoSound = QStringLiteral("There was an error playing the song!");
-
-bool IsSongFile(const QString& sFile) {
-  if (sFile.isEmpty()) return false;
-  const QFileInfo info(sFile);
-  return info.isFile() && !info.isHidden();
-}
 
 // Whether the deck's own loop stream that is heard plays (the headphones
 // aside).
@@ -33,8 +24,6 @@ bool DeckSounds(frmPlayer& frm, int deck) {
   const qint32 channel = d.s.Loop ? ActiveLoopStream(d).channel : d.lngChannel;
   return d.sound().IsPlaying(channel);
 }
-
-qint16 WholeSeconds(double milliseconds) { return static_cast<qint16>(std::nearbyint(milliseconds / 1000)); }
 
 // A stream waiting at the loop start: silent while it is moved there, then
 // paused at the level it will play at.

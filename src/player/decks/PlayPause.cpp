@@ -12,6 +12,7 @@
 #include "player/decks/Decks.h"
 #include "player/decks/InUse.h"
 #include "player/decks/KeyLock.h"
+#include "player/decks/SongOpening.h"
 #include "player/mixer/JogPictures.h"
 #include "player/mixer/Knobs.h"
 #include "player/window/frmPlayer.h"
@@ -19,7 +20,6 @@
 namespace player::decks {
 namespace {
 
-const QString kNoSound = QStringLiteral("There was an error playing the song!");
 
 void Toggle(DeckSound sound, qint32 channel) { sound.FSOUND_SetPaused(channel, !sound.FSOUND_GetPaused(channel)); }
 
