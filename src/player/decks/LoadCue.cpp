@@ -93,13 +93,7 @@ bool OpenOnHeadphones(frmPlayer& frm, const QString& sFile, frame::Trap& t) {
   t.step([&] { hp.CloseStream(lngHPStream, lngHPChannel); });
   bytHPFile = QByteArray(d.bytFile.constData(), d.bytFile.size());
   t.step([&] { lngHPStream = hp.FSOUND_Stream_Open(bytHPFile, bytHPFile.size() - 1); });
-  if (lngHPStream != 0) t.step([&] { lngHPChannel = hp.FSOUND_Stream_PlayEx(lngHPStream, true); });
-  if (t.left()) return false;
-  if (lngHPStream == 0 || lngHPChannel <= 0) {
-    hp.CloseStream(lngHPStream, lngHPChannel);
-    frame::AddNewBasicMessage(kNoSound);
-    return false;
-  }
+  if (!StartHeadphoneChannel(hp, t)) return false;
   double cue = 0;
   t.step([&] {
     s.CueTime = d.sound().FSOUND_Stream_GetTime(d.lngStream);

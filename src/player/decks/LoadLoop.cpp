@@ -101,13 +101,7 @@ bool LoadOnHeadphones(frmPlayer& frm, const QString& sFile, double dblStart, fra
   DeckSound hp(3);
   t.step([&] { hp.CloseStream(lngHPStream, lngHPChannel); });
   t.step([&] { lngHPStream = hp.FSOUND_Stream_Open(sFile); });
-  if (lngHPStream != 0) t.step([&] { lngHPChannel = hp.FSOUND_Stream_PlayEx(lngHPStream, true); });
-  if (t.left()) return false;
-  if (lngHPStream == 0 || lngHPChannel <= 0) {
-    hp.CloseStream(lngHPStream, lngHPChannel);
-    frame::AddNewBasicMessage(kNoSound);
-    return false;
-  }
+  if (!StartHeadphoneChannel(hp, t)) return false;
   Park(hp, lngHPStream, lngHPChannel, dblStart, iHPVolume, t);
   return !t.left();
 }

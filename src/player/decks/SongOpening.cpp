@@ -3,12 +3,29 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "audio/SoundState.h"
+#include "frame/Messages.h"
+#include "frame/Trap.h"
+#include "player/decks/DeckSound.h"
+
 namespace player::decks {
 
 bool IsSongFile(const QString& sFile) {
   if (sFile.isEmpty()) return false;
   const QFileInfo info(sFile);
   return info.isFile() && !info.isHidden();
+}
+
+bool StartHeadphoneChannel(DeckSound& hp, frame::Trap& t) {
+  using namespace modVariables;
+  if (lngHPStream != 0) t.step([&] { lngHPChannel = hp.FSOUND_Stream_PlayEx(lngHPStream, true); });
+  if (t.left()) return false;
+  if (lngHPStream == 0 || lngHPChannel <= 0) {
+    hp.CloseStream(lngHPStream, lngHPChannel);
+    frame::AddNewBasicMessage(kNoSound);
+    return false;
+  }
+  return true;
 }
 
 qint16 WholeSeconds(double milliseconds) { return static_cast<qint16>(std::nearbyint(milliseconds / 1000)); }
