@@ -10,13 +10,13 @@
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmLoading.h"
 #include "lists/DeleteAction.h"
-#include "lists/PlaylistRowCells.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
 #include "player/decks/Decks.h"
 #include "player/library/SongDeletion.h"
 #include "player/organiser/MoveSongs.h"
+#include "player/views/Membership.h"
 #include "player/window/PlayerVariables.h"
 #include "player/window/frmPlayer.h"
 
@@ -104,13 +104,6 @@ controls::ListView* ListNamed(frmPlayer& frm, const QString& name, int index) {
   return nullptr;
 }
 
-bool ListHolds(controls::ListView& list, const QString& path) {
-  const int column = ::lists::FilenameSubItem(list);
-  for (int row = 1; row <= list.ListItems.Count(); ++row)
-    if (list.ListItems(row).SubItems(column) == path) return true;
-  return false;
-}
-
 bool IsSongPath(const QString& path) {
   const QString ending = path.right(4).toLower();
   return ending == u".mp3" || ending == u".ogg" || ending == u".wma";
@@ -127,7 +120,7 @@ void AnswerDelete(frmPlayer& frm, frame::Trap& t, const QString& action) {
   t.step([&] {
     if (!pending || !IsSongPath(pending->path)) return;
     controls::ListView* list = ListNamed(frm, pending->listName, pending->listIndex);
-    deletable = list && ListHolds(*list, pending->path);
+    deletable = list && views::FindInPlaylist(*list, pending->path);
     path = pending->path;
   });
   if (deletable) {
