@@ -1,5 +1,4 @@
 // velmora-qx: the DJ player.
-#include <QApplication>
 #include <QTimer>
 #include <chrono>
 #include <memory>
@@ -7,6 +6,7 @@
 #include "app/PlayerStartup.h"
 #include "app/QtMessages.h"
 #include "frame/startup/frmStartup.h"
+#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/EndSignals.h"
 #include "platform/Random.h"
@@ -15,7 +15,7 @@
 
 int main(int argc, char** argv) {
   app::RouteQtSessionWarnings();
-  QApplication app(argc, argv);
+  platform::Application app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velmora-qx"));
   QApplication::setApplicationVersion(QStringLiteral("2.0"));
   QApplication::setQuitOnLastWindowClosed(false);

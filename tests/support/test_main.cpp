@@ -1,10 +1,11 @@
-// The main of every test program: a QApplication on Qt's offscreen platform
+// The main of every test program: the program's application object on Qt's offscreen platform
 // with one 1024x768 screen, then GoogleTest.
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#include "platform/Application.h"
 
 namespace {
 
@@ -25,6 +26,6 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM", offscreenPlatform());
   qputenv("QT_QPA_FONTDIR", "/usr/share/fonts");
-  QApplication app(argc, argv);
+  platform::Application app(argc, argv);
   return RUN_ALL_TESTS();
 }

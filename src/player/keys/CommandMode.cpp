@@ -80,9 +80,13 @@ void EnterCommandMode(frmPlayer& frm) {
 void ShowCommandText(frmPlayer& frm, std::uint32_t vk) {
   frm.sCommandString += KeyToCommandChar(vk);
   Say(frm, QStringLiteral("CMD=") + frm.sCommandString + QStringLiteral("\r\nExiting in 5 seconds"), false, 2);
-  platform::DoEvents();
+  // The count restarts before events are let run: what runs meanwhile may
+  // end the mode (Enter's release, typed fast, runs the command; the
+  // countdown's last tick), and an ended mode must stay ended, or the next
+  // keys would be taken as a command's characters.
   frm.iCommandTimer = 6;
   frm.bCommandMode = true;
+  platform::DoEvents();
 }
 
 void RunCommand(frmPlayer& frm) {

@@ -21,14 +21,13 @@ namespace {
 
 using player::frmPlayer;
 
-// Deck 1's tap counts while deck 1 plays, and once more while the
-// headphones play deck 1's song: one press, two taps.
+// A deck's tap counts while the deck is heard: on its own output or on the
+// headphones.
 void TapDeck(frmPlayer& frm, int deck) {
   const qint32 channel = deck == 1 ? modVariables::lngP1Channel : modVariables::lngP2Channel;
   const bool hpOn = deck == 1 ? modVariables::bHPOnP1 : modVariables::bHPOnP2;
   auto tap = [&] { deck == 1 ? player::mixer::TapBPMPlayer1(frm) : player::mixer::TapBPMPlayer2(frm); };
-  // One tap per press, whether the deck is heard on its own output or on
-  // the headphones (or both).
+  // One tap per press, also when both play it.
   if (player::decks::DeckSound(deck).IsPlaying(channel) ||
       (hpOn && player::decks::DeckSound(3).IsPlaying(modVariables::lngHPChannel)))
     tap();
@@ -94,7 +93,8 @@ void RunKeyAction(frmPlayer& frm, const KeyDecision& decision, const KeyEvent& k
       return frm.TurnOffPlayerMessages();
     case KeyAction::ShowList: return ShowList(frm, decision.list);
     case KeyAction::TagEditor:
-      if (!frm.txtNote().Visible() && !frm.lvwNotes().Visible()) frm.picPLMenu_Click(1);
+      // The note box lies on the Notes page: it shows only with that page.
+      if (!frm.txtNote().isVisibleTo(&frm) && !frm.lvwNotes().Visible()) frm.picPLMenu_Click(1);
       return;
     case KeyAction::AppendToDJPlaylist:
       if (!frm.lvwDJPlaylist().Visible())

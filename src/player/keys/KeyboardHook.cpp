@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "frame/Messages.h"
+#include "platform/Application.h"
 #include "platform/ProgramState.h"
 #include "platform/VbError.h"
 #include "player/keys/CommandMode.h"
@@ -25,36 +26,17 @@ bool StandbyShown() {
                      [](QWidget* w) { return w->objectName() == u"frmStandby" && w->isVisible(); });
 }
 
-// A key event reaches the application's filters once for each widget it is
-// offered to (the focused control, then its parents while they ignore it).
-// The filter acts on its first delivery only.
-struct Delivery {
-  const QEvent* event = nullptr;
-  QEvent::Type type = QEvent::None;
-  int key = 0;
-  QPointer<QObject> receiver;
-
-  bool SameEventFurtherUp(const QKeyEvent& e, QObject* obj) const {
-    if (&e != event || e.type() != type || e.key() != key || !receiver) return false;
-    auto* below = qobject_cast<QWidget*>(receiver.data());
-    auto* here = qobject_cast<QWidget*>(obj);
-    return below && here && here != below && here->isAncestorOf(below);
-  }
-};
-
 class KeyFilter : public QObject {
  public:
   explicit KeyFilter(player::frmPlayer& frm) : frm_(&frm) {}
 
  protected:
-  bool eventFilter(QObject* obj, QEvent* event) override {
+  bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-    auto& key = static_cast<QKeyEvent&>(*event);
-    if (last_.SameEventFurtherUp(key, obj)) {
-      last_.receiver = obj;
-      return false;
-    }
-    last_ = {event, event->type(), key.key(), obj};
+    // One action per key: Qt offers the event to the window, then to the
+    // focused control and its parents.
+    if (!platform::FirstOfferOfKey(*event)) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
     if (!frm_ || QApplication::activeWindow() != frm_.data() || StandbyShown()) return false;
     if (const auto mapped = FromQt(key)) Handle(*mapped);
     return false;  // the focused control gets every key too
@@ -80,7 +62,6 @@ class KeyFilter : public QObject {
   }
 
   QPointer<player::frmPlayer> frm_;
-  Delivery last_;
 };
 
 std::unique_ptr<KeyFilter> filter;

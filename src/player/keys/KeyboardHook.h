@@ -4,7 +4,8 @@
 // player's own window is the active window and the stand-by window is
 // hidden, so keys typed into other programs, or into the player's dialogs,
 // never reach it. It never consumes a key: the focused control receives it
-// as well.
+// as well. It acts once per key event, however many objects Qt offers the
+// event to (it needs the program's platform::Application for that).
 #pragma once
 
 namespace player {

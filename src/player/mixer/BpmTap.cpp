@@ -28,16 +28,12 @@ using namespace modFunctions;
 
 namespace {
 
-// The clock reading of the last key press, so that one press taps once.
-double lastPress = -1;
-
 const bool registered = platform::OnResetProgramState([] {
   sngThisTap = sngLastTap = 0;
   lngTapSum = 0;
   lngTapCount = 0;
   modVariables::dblTapBPM = 0;
   modVariables::iTapPlayer = 0;
-  lastPress = -1;
 });
 
 // The ring step, or the lights off when the deck's BPM is outside 50-300.
@@ -67,9 +63,6 @@ void BeatLightStep(frmPlayer& frm, int deck) {
 }
 
 void TapBPMPlayer(frmPlayer& frm, int deck) {
-  const double now = platform::clock().Monotonic();
-  if (now == lastPress) return;
-  lastPress = now;
   TapBPM(frm, deck);
   BeatLightStep(frm, deck);
 }

@@ -4,6 +4,7 @@
 // shown, text boxes).
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "player/keys/KeyboardHook.h"
 #include "player/window/PlayerVariables.h"
@@ -24,11 +25,9 @@ class KeysTest : public PlayerTest {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&frm));
     return frm;
   }
-  // Where typed keys go: the focused control, or the window itself.
-  QWidget* Target() {
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus : &Window();
-  }
+  // A key as the window system delivers it: to the window, which hands it
+  // to the focused control.
+  QWindow* Target() { return Window().windowHandle(); }
   void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(Target(), key, modifiers); }
   void TypeCommand(const QString& text) {
     Type(Qt::Key_Slash);
@@ -84,8 +83,8 @@ TEST_F(KeysTest, KeysCountOnlyWhileThePlayersWindowIsActiveAndTheStandbyWindowHi
   other.show();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  QTest::keyClick(&frm, Qt::Key_L, Qt::ControlModifier);  // typed elsewhere
-  QTest::keyClick(&frm, Qt::Key_Slash);
+  Type(Qt::Key_L, Qt::ControlModifier);  // typed elsewhere
+  Type(Qt::Key_Slash);
   EXPECT_EQ(frm.iViewPLIndex, 3);
   EXPECT_FALSE(frm.bCommandMode);
   other.hide();
@@ -97,16 +96,16 @@ TEST_F(KeysTest, KeysCountOnlyWhileThePlayersWindowIsActiveAndTheStandbyWindowHi
   standby.show();
   frm.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
-  QTest::keyClick(&frm, Qt::Key_L, Qt::ControlModifier);
+  Type(Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(frm.iViewPLIndex, 3);
   standby.hide();
 
-  QTest::keyClick(&frm, Qt::Key_L, Qt::ControlModifier);
+  Type(Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(frm.iViewPLIndex, 1);
 
   // After the power-down's removal nothing acts any more.
   modWinHook::RemoveKeyboardHook();
-  QTest::keyClick(&frm, Qt::Key_M, Qt::ControlModifier);
+  Type(Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(frm.iViewPLIndex, 1);
 }
 
@@ -114,11 +113,10 @@ TEST_F(KeysTest, AKeyOfferedToTheControlsParentsActsOnce) {
   player::frmPlayer& frm = Active();
   player::views::ShowPage(frm, 1);
   frm.iViewPLIndex = 1;
-  // Ctrl+Right typed into a list the list ignores: the window sees it too,
-  // yet the list steps only once.
-  QWidget* into = frm.lvwFull().View();
-  into->setFocus();
-  QTest::keyClick(into, Qt::Key_Right, Qt::ControlModifier);
+  // Ctrl+Right typed while a list has the focus: the window, the list and
+  // the list's parents see it, yet the list steps only once.
+  frm.lvwFull().View()->setFocus();
+  Type(Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(frm.iViewPLIndex, 2);
 }
 
@@ -178,6 +176,26 @@ TEST_F(KeysTest, CommandModeCommandsRefusalsAndTheCountdown) {
   // FJKEF confirms with an empty first line.
   TypeCommand("FJKEF");
   EXPECT_TRUE(frm.lblMessage->Caption().contains("Executed!"));
+}
+
+// Typed fast, Enter is already waiting when the command's last letter is
+// handled, and the letter lets waiting events run: the command runs inside
+// the letter's press. The mode ends with the command: the next keys act
+// again instead of becoming a new command's characters.
+TEST_F(KeysTest, ACommandRunWhileItsLastLetterIsHandledEndsTheMode) {
+  player::frmPlayer& frm = Active();
+  player::views::ShowPage(frm, 3);
+  frm.iViewPLIndex = 3;
+  Type(Qt::Key_Slash);
+  for (Qt::Key key : {Qt::Key_E, Qt::Key_V, Qt::Key_E, Qt::Key_N, Qt::Key_T, Qt::Key_L, Qt::Key_O}) Type(key);
+  QTimer::singleShot(0, &frm, [&] { QTest::keyClick(Target(), Qt::Key_Return); });
+  QTest::keyPress(Target(), Qt::Key_G);
+  QTest::keyRelease(Target(), Qt::Key_G);
+  EXPECT_TRUE(frm.picPLMenu()(149).Visible());  // the command ran
+  EXPECT_FALSE(frm.bCommandMode);
+  Type(Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(frm.iViewPLIndex, 1);
+  EXPECT_TRUE(frm.sCommandString.isEmpty());
 }
 
 TEST_F(KeysTest, TheKeypadStepsTheCrossfaderWithinItsRange) {

@@ -1,6 +1,6 @@
 // The DJ's key sequence on real decks: a list switch, deck 1's play key,
 // deck 1's tempo tap and a typed play command each act exactly once, as
-// the keys reach the list that has the focus.
+// the keys reach the window and the list that has the focus.
 #include <QTest>
 
 #include "player/decks/DeckTest.h"
@@ -15,10 +15,9 @@ class KeySequenceTest : public DeckTest {
     return std::count_if(messages.begin(), messages.end(),
                          [&](const frame::MessageRow& row) { return row.Message == text; });
   }
-  static QWidget* Focus(player::frmPlayer& frm) {
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus : &frm;
-  }
+  // The window, as the window system delivers keys: it hands them to the
+  // focused control.
+  static QWindow* Focus(player::frmPlayer& frm) { return frm.windowHandle(); }
 };
 
 TEST_F(KeySequenceTest, CtrlLF2CtrlNum1AndTypedPP1EachRunOnce) {

@@ -69,18 +69,18 @@ TEST_F(BpmTapTest, ARunGoesOnAcrossMidnight) {
   EXPECT_DOUBLE_EQ(frm->DeckP1.iBPM, 120.0);
 }
 
-TEST_F(BpmTapTest, OneKeyPressIsOneTapEvenWhenTheTapIsReachedTwice) {
+// Each tap is a tap, even one at the same clock reading as the last: its
+// infinite tempo is refused and starts a new run. One key press taps once
+// because the keys act once per press, not because the clock says so.
+TEST_F(BpmTapTest, ATapAtTheSameInstantAsTheLastIsRefusedAndStartsANewRun) {
   OnDeck(1);
   Run(1, 0.5, 6);
   const int slot = frm->iBPMTapLenNum;
-  // A deck cued on the headphones is heard on two channels: a key filter
-  // asking both reaches the tap twice for the same press.
-  Tap(1, 0.5);
   Tap(1, 0.0);
-  EXPECT_EQ(modFunctions::lngTapCount, 7);
+  EXPECT_EQ(modFunctions::lngTapCount, 0);
+  EXPECT_EQ(BPMDigits(1), "0000");
   EXPECT_EQ(frm->iBPMTapLenNum, slot % 5 + 1);
-  EXPECT_EQ(BPMDigits(1), "1200");
-  EXPECT_EQ(frm->TimerBeatP1.Interval(), 500);
+  EXPECT_DOUBLE_EQ(frm->DeckP1.iBPM, 120.0);  // the run's tempo stays the deck's
 }
 
 TEST_F(BpmTapTest, BothDecksTapIntoOneRunAndTheMeanGoesToTheDeckOfTheLatestTap) {

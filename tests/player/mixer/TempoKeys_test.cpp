@@ -1,7 +1,6 @@
 // The tempo controls as the DJ reaches them: Ctrl with keypad 1 typed on
 // the active player window taps deck 1's beat, a click on the deck's BPM
 // digits saves it, and the FX menu's match rows step a deck's pitch.
-#include <QApplication>
 #include <QTest>
 
 #include "player/mixer/TempoTest.h"
@@ -17,12 +16,10 @@ class TempoKeysTest : public TempoTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(frm));
   }
   // One press and release of the deck's tap key, `seconds` after the last
-  // clock reading, typed into whatever has the focus.
+  // clock reading, as the window system delivers it to the window.
   void TapKey(int deck, double seconds) {
     clock.Advance(seconds);
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : frm, deck == 1 ? Qt::Key_1 : Qt::Key_3,
-                    Qt::ControlModifier | Qt::KeypadModifier);
+    QTest::keyClick(frm->windowHandle(), deck == 1 ? Qt::Key_1 : Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier);
   }
   static void ClickOn(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); }
   double Hertz(int deck) const { return (deck == 1 ? frm->iP1PitchY : frm->iP2PitchY) + 1300; }
