@@ -14,6 +14,10 @@ struct PressContext;
 // Left button column.
 void EditMp3Button(frmPlayer& frm, const PressContext& press);
 void ShutdownButton(frmPlayer& frm, const PressContext& press);
+// While a deck plays, queues "Stop playing music before you Power Down" and
+// answers true: neither the Shutdown button nor the window's close ends the
+// program under the DJ's music.
+bool RefusePowerDownWhileMusicPlays(frmPlayer& frm);
 void StandbyButton(frmPlayer& frm);
 void ConfigOptionsButton(frmPlayer& frm);
 // Send To menu and favourite sections (16-20, 23-33).

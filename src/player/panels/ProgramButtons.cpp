@@ -21,12 +21,15 @@ bool DeckPlays(frmPlayer& frm, int deck) {
 
 }  // namespace
 
+bool RefusePowerDownWhileMusicPlays(frmPlayer& frm) {
+  if (!DeckPlays(frm, 1) && !DeckPlays(frm, 2)) return false;
+  frame::AddNewMessage(QStringLiteral("Stop playing music before you Power Down"), QStringLiteral("Simple"), true,
+                       false, QStringLiteral("Crit"), 1, 5, true);
+  return true;
+}
+
 void ShutdownButton(frmPlayer& frm, const PressContext&) {
-  if (DeckPlays(frm, 1) || DeckPlays(frm, 2)) {
-    frame::AddNewMessage(QStringLiteral("Stop playing music before you Power Down"), QStringLiteral("Simple"), true,
-                         false, QStringLiteral("Crit"), 1, 5, true);
-    return;
-  }
+  if (RefusePowerDownWhileMusicPlays(frm)) return;
   controls::PictureBox& box = frm.picPLMenu()(101);
   controls::PictureBox& pointer = frm.picPLMenu()(10);
   if (box.Visible()) {

@@ -13,6 +13,7 @@
 #include "player/mixer/BeatLights.h"
 #include "player/mixer/BpmTapSave.h"
 #include "player/mixer/SongPositionSeek.h"
+#include "player/panels/Commands.h"
 #include "player/panels/DeckLoadButtons.h"
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelButtons.h"
@@ -69,9 +70,13 @@ controls::ListView& frmPlayer::throwNoSuchList(int index) {
                           QStringLiteral("Control array element '%1' doesn't exist").arg(index));
 }
 
+// The desktop's close (Alt+F4, the title bar's button) is the Shutdown
+// button without its question: refused while a deck plays, a slip of the
+// hand must not end the set.
 void frmPlayer::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (!bStartup && !bPoweredDown) ticker::PowerDownAndEnd(*this);
+  if (bStartup || bPoweredDown || panels::RefusePowerDownWhileMusicPlays(*this)) return;
+  ticker::PowerDownAndEnd(*this);
 }
 
 // --- lists::PlayerLists ---

@@ -1,9 +1,17 @@
 // Power Down while music plays: the decks are started with their own Play
 // buttons on real songs, and the Shutdown button is pressed with the mouse.
 // A playing deck refuses the question with a blinking critical message and
-// leaves the box as it stands; a paused or empty deck does not count.
+// leaves the box as it stands; a paused or empty deck does not count. The
+// window's close follows the same rule; an end signal does not.
+#include <QElapsedTimer>
+#include <QWindow>
+#include <csignal>
+
+#include "platform/EndSignals.h"
+#include "platform/Events.h"
 #include "player/decks/DeckTest.h"
 #include "player/panels/PanelSupport.h"
+#include "player/window/EndSignal.h"
 
 namespace player_test {
 namespace {
@@ -75,6 +83,35 @@ TEST_F(PowerDownRefusalTest, AQuestionOpenWhenADeckStartsStaysOpen) {
   EXPECT_EQ(frm->lblPlaylistInfo()(12).Caption(), "shutdown");
   EXPECT_EQ(Refusals(), 1);
   EXPECT_FALSE(frm->bPoweredDown);
+}
+
+// Alt+F4 or the title bar's close: the window system asks the window to
+// close, and the window answers as the Shutdown button does.
+TEST_F(PowerDownRefusalTest, TheWindowsCloseIsRefusedWhileADeckPlays) {
+  frm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frm));
+  LoadDeck(1, true);
+  frm->windowHandle()->close();
+  EXPECT_FALSE(frm->bPoweredDown);
+  EXPECT_TRUE(frm->isVisible());
+  EXPECT_EQ(Refusals(), 1);
+
+  Click(PlayButton(1));  // paused: the close powers down
+  frm->windowHandle()->close();
+  EXPECT_TRUE(frm->bPoweredDown);
+  EXPECT_EQ(Refusals(), 1);
+}
+
+// Logout does not wait for the DJ: the end signal powers down at once.
+TEST_F(PowerDownRefusalTest, AnEndSignalPowersDownWhileADeckPlays) {
+  LoadDeck(2, true);
+  platform::EndSignals endSignals([&] { player::PowerDownOnEndSignal(*frm); });
+  ASSERT_EQ(::raise(SIGTERM), 0);
+  QElapsedTimer waited;
+  waited.start();
+  while (!frm->bPoweredDown && waited.elapsed() < 10000) platform::DoEvents();
+  EXPECT_TRUE(frm->bPoweredDown);
+  EXPECT_EQ(Refusals(), 0);
 }
 
 }  // namespace
