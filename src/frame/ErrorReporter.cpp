@@ -58,7 +58,10 @@ namespace {
 
 enum class Method { LogAndNotify, JustLog, JustNotify, DontTellMe };
 
+int logOnlyDepth = 0;
+
 Method errorMethod() {
+  if (logOnlyDepth > 0) return Method::JustLog;
   const QString& word = modErrorHandling::sErrorProfile;
   auto is = [&](const char* w) { return word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0; };
   if (is("JUSTLOG")) return Method::JustLog;
@@ -94,6 +97,9 @@ int ask(const QString& question) {
 }
 
 }  // namespace
+
+LogReportsOnly::LogReportsOnly() { ++logOnlyDepth; }
+LogReportsOnly::~LogReportsOnly() { --logOnlyDepth; }
 
 int ReportError(const QString& objectName, const QString& procedureName, const platform::VbError& error) {
   ++modVariables::iErrorCount;

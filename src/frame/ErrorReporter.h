@@ -50,4 +50,15 @@ namespace modFunctions {
 // while the question is open.
 int ReportError(const QString& objectName, const QString& procedureName, const platform::VbError& error);
 
+// While one lives, every report is logged and none asked, whatever the error
+// method: the program is ending on a signal (a logout), nobody is there to
+// answer, and an open question would hold the logout up.
+class LogReportsOnly {
+ public:
+  LogReportsOnly();
+  ~LogReportsOnly();
+  LogReportsOnly(const LogReportsOnly&) = delete;
+  LogReportsOnly& operator=(const LogReportsOnly&) = delete;
+};
+
 }  // namespace modFunctions

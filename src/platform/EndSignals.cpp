@@ -4,14 +4,18 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
 int pipeEnds[2] = {-1, -1};
-struct sigaction previous[2];
-constexpr int kSignals[2] = {SIGTERM, SIGHUP};
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr int kIgnored[] = {SIGXFSZ, SIGPIPE};
+constexpr int kCount = std::size(kEndSignals) + std::size(kIgnored);
+// The handling each signal had before, in the order of the two lists.
+struct sigaction previous[kCount];
 
 void OnSignal(int) {
   const int saved = errno;
@@ -31,12 +35,19 @@ EndSignals::EndSignals(std::function<void()> onEnd) : onEnd_(std::move(onEnd)) {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int i = 0; i < 2; ++i) sigaction(kSignals[i], &action, &previous[i]);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  int i = 0;
+  for (int number : kEndSignals) sigaction(number, &action, &previous[i++]);
+  for (int number : kIgnored) sigaction(number, &ignore, &previous[i++]);
 }
 
 EndSignals::~EndSignals() {
   if (!notifier_) return;
-  for (int i = 0; i < 2; ++i) sigaction(kSignals[i], &previous[i], nullptr);
+  int i = 0;
+  for (int number : kEndSignals) sigaction(number, &previous[i++], nullptr);
+  for (int number : kIgnored) sigaction(number, &previous[i++], nullptr);
   notifier_.reset();
   ::close(pipeEnds[0]);
   ::close(pipeEnds[1]);

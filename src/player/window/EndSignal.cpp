@@ -1,5 +1,6 @@
 #include "player/window/EndSignal.h"
 
+#include "frame/ErrorReporter.h"
 #include "player/ticker/YesNoQuestions.h"
 #include "player/window/frmPlayer.h"
 
@@ -20,6 +21,7 @@ bool PowerDownOnEndSignal(frmPlayer& frm) {
   struct Done {
     ~Done() { powerDownRunning = false; }
   } done;
+  const modFunctions::LogReportsOnly nobodyToAsk;
   ticker::PowerDownAndEnd(frm);
   return true;
 }

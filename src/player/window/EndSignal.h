@@ -1,7 +1,8 @@
-// Logout and `kill` (SIGTERM, SIGHUP) end the player the way the Power Down
-// question's Yes does: every list kept in memory is saved, the session's
-// error log written, and the program ends. Nobody is asked: the desktop is
-// going away.
+// Logout, `kill` and the terminal (SIGTERM, SIGHUP, SIGINT, SIGQUIT) end
+// the player the way the Power Down question's Yes does: every list kept in
+// memory is saved, the session's error log written, and the program ends.
+// Nobody is asked, not even about an error (errors go to the error log): the
+// desktop is going away.
 #pragma once
 
 namespace player {

@@ -5,8 +5,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <csignal>
+#include <sys/resource.h>
 
 #include "player/support/PlayerFixture.h"
+#include "frame/ErrorReporter.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "platform/EndSignals.h"
@@ -133,6 +135,54 @@ void EndSignalTest::PowerDownBySignal(int signalNumber) {
 
 TEST_F(EndSignalTest, TermSavesEveryListThroughThePowerDown) { PowerDownBySignal(SIGTERM); }
 TEST_F(EndSignalTest, HangUpSavesEveryListThroughThePowerDown) { PowerDownBySignal(SIGHUP); }
+// Ctrl+C and Ctrl+\ in the terminal that started the player.
+TEST_F(EndSignalTest, InterruptSavesEveryListThroughThePowerDown) { PowerDownBySignal(SIGINT); }
+TEST_F(EndSignalTest, QuitSavesEveryListThroughThePowerDown) { PowerDownBySignal(SIGQUIT); }
+
+// A logout must not wait on a question nobody is there to answer: the
+// errors of a power-down for an end signal go to the error log, whatever
+// the error method. A close by the DJ still asks.
+TEST_F(EndSignalTest, ThePowerDownForAnEndSignalLogsItsErrorsWithoutAsking) {
+  player::frmPlayer& frm = Load();
+  modErrorHandling::sErrorProfile = QStringLiteral("LOGANDNOTIFY");
+  platform::EndSignals endSignals([&] { player::PowerDownOnEndSignal(frm); });
+  frm.lvwWatchFLDR().ListItems.Add("1").setSubItems(6, "/m/watch.mp3");
+  QDir().mkpath(Profile("playlists/requests.vlm"));  // a folder where the file should be
+  ASSERT_EQ(::raise(SIGTERM), 0);
+  QElapsedTimer waited;
+  waited.start();
+  while (!frm.bPoweredDown && waited.elapsed() < 5000) platform::DoEvents();
+  ASSERT_TRUE(frm.bPoweredDown);
+  EXPECT_TRUE(dialogs.Asked().isEmpty()) << dialogs.Asked().join(" | ").toStdString();
+  EXPECT_TRUE(modVariables::sErrorText.contains(QStringLiteral("SavePlaylist_v2")));
+  EXPECT_EQ(ProfileFile("playlists/watch.vlm"), "\t\t\t\t\t/m/watch.mp3\r\n");
+
+  dialogs.ExpectMsgBox("", platform::vbIgnore);
+  modFunctions::ReportError("frmPlayer", "Test", platform::VbError(5, "After the power-down"));
+  EXPECT_TRUE(dialogs.AllUsed());
+}
+
+// Under a file-size limit a write past it raises SIGXFSZ, which used to end
+// the player in the middle of its save: now the write fails, the failure is
+// reported, the list's old file stays and the lists after it are saved.
+TEST_F(EndSignalTest, AListPastTheFileSizeLimitIsReportedAndTheOthersAreSaved) {
+  const QByteArray old = "120.0\tOne\tA\t03:00.0\tPop\t/m/one.mp3\r\n";
+  WriteFile(Profile("playlists/fullplaylist.vlm"), old);
+  player::frmPlayer& frm = Load();
+  platform::EndSignals endSignals([] {});
+  for (int i = 0; i < 200; ++i) frm.lvwFull().ListItems.Add(QString::number(i + 1)).setSubItems(6, "/m/a-long-enough-path.mp3");
+  frm.lvwWatchFLDR().ListItems.Add("1").setSubItems(6, "/m/watch.mp3");
+  rlimit was{};
+  getrlimit(RLIMIT_FSIZE, &was);
+  rlimit small = was;
+  small.rlim_cur = 2048;
+  setrlimit(RLIMIT_FSIZE, &small);
+  frm.PowerDownVelmora();
+  setrlimit(RLIMIT_FSIZE, &was);
+  EXPECT_TRUE(modVariables::sErrorText.contains(QStringLiteral("SavePlaylist_v2")));
+  EXPECT_EQ(ReadFile(Profile("playlists/fullplaylist.vlm")), old);
+  EXPECT_EQ(ProfileFile("playlists/watch.vlm"), "\t\t\t\t\t/m/watch.mp3\r\n");
+}
 
 TEST_F(EndSignalTest, AnEndSignalDuringTheLoadWaitsForItsEnd) {
   player::frmPlayer& frm = Window();
