@@ -11,7 +11,12 @@ frmDisplayBack& frmDisplayBack::Instance() {
   return *instance;
 }
 
-frmDisplayBack::frmDisplayBack() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool) {
+// A click on the backdrop must neither raise it over the player nor take the
+// keyboard from it: the window manager keeps it below the others and never
+// gives it the focus.
+frmDisplayBack::frmDisplayBack()
+    : QWidget(nullptr,
+              Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus) {
   setWindowTitle(QStringLiteral("Form1"));
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::black);
