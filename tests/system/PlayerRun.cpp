@@ -1,0 +1,149 @@
+#include "system/PlayerRun.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPoint>
+#include <gtest/gtest.h>
+
+#include "system/Waiting.h"
+#include "system/XDesktop.h"
+
+namespace system_test {
+namespace {
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+  f.write(bytes);
+}
+
+void Tool(const QString& program, const QStringList& arguments) {
+  QProcess tool;
+  tool.start(program, arguments);
+  ASSERT_TRUE(tool.waitForStarted(30000)) << program.toStdString() << ": " << tool.errorString().toStdString();
+  ASSERT_TRUE(tool.waitForFinished(120000)) << program.toStdString();
+  ASSERT_EQ(tool.exitCode(), 0) << program.toStdString() << ": " << tool.readAllStandardError().toStdString();
+}
+
+}  // namespace
+
+PlayerRun::PlayerRun(XDesktop& desktop) : desktop_(desktop) {
+  // The DJ's answers of an earlier start: the sound-device window each time
+  // (whatever cards the machine has), no donation question, no computer
+  // shut-down with the program.
+  Write(root_.filePath("config/velmora/globalsettings.ini"),
+        "[DONATIONS]\r\nCOUNT=1\r\n[SOUND]\r\nAUTORUNSOUND=No\r\n[PROG SETTINGS]\r\nSHUTDOWNPC=False\r\n");
+  Write(Profile() + "config/options/settings.ini", "[PROG SETTINGS]\r\nPLAYLISTVERSION=2.0\r\n");
+  QDir().mkpath(root_.filePath("home"));
+  QDir().mkpath(root_.filePath("runtime"));
+  QFile::setPermissions(root_.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+PlayerRun::~PlayerRun() {
+  if (!Running()) return;
+  process_.kill();
+  process_.waitForFinished(10000);
+}
+
+QString PlayerRun::Profile() const { return root_.filePath("data/velmora/Default/"); }
+
+QString PlayerRun::MakeSong(const QString& name, double seconds, int hertz) {
+  const QString music = root_.filePath("music/");
+  QDir().mkpath(music);
+  const QString wav = music + name + ".wav";
+  const QString song = music + name;
+  Tool("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth", QString::number(seconds), "sine",
+               QString::number(hertz)});
+  if (name.endsWith(".ogg")) Tool("oggenc", {"--quiet", "-o", song, wav});
+  else Tool("lame", {"--quiet", "-b", "128", wav, song});
+  QFile::remove(wav);
+  return song;
+}
+
+void PlayerRun::WriteLibrary(const QStringList& songs) {
+  QByteArray rows;
+  for (const QString& song : songs)
+    rows += ("\t" + QFileInfo(song).completeBaseName() + "\tVelmora Tests\t\tTest\t" + song + "\r\n").toUtf8();
+  Write(Profile() + "playlists/fullplaylist.vlm", rows);
+}
+
+void PlayerRun::Start() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", desktop_.Display());
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("XDG_CONFIG_HOME", root_.filePath("config"));
+  env.insert("XDG_DATA_HOME", root_.filePath("data"));
+  env.insert("XDG_RUNTIME_DIR", root_.filePath("runtime"));
+  env.insert("HOME", root_.filePath("home"));
+  process_.setProcessEnvironment(env);
+  process_.setProcessChannelMode(QProcess::MergedChannels);
+  process_.setWorkingDirectory(VELMORA_BUILD_DIR);
+  process_.start(QStringLiteral(VELMORA_BUILD_DIR "/velmora-qx"), {});
+  ASSERT_TRUE(process_.waitForStarted(30000)) << process_.errorString().toStdString();
+}
+
+QString PlayerRun::MainWindow() {
+  if (!window_.isEmpty()) return window_;
+  // The sound-device window comes first: its Start DJing button (in pixels
+  // from the window's top left corner) until the main window shows. A click
+  // before the window has listed its devices may go unheard: it is repeated.
+  QElapsedTimer sinceClick;
+  const bool shown = WaitUntil([&] {
+    window_ = desktop_.Window("Velmora - QX");
+    if (!window_.isEmpty()) return desktop_.ActiveWindow() == window_;
+    const QString sound = desktop_.Window("Velmora 2004 - Configure Sound");
+    if (!sound.isEmpty() && (!sinceClick.isValid() || sinceClick.elapsed() > 5000)) {
+      const QPoint corner = desktop_.Position(sound);
+      desktop_.Click(corner.x() + 337, corner.y() + 348);
+      sinceClick.start();
+    }
+    return !Running();
+  }, 180);
+  EXPECT_TRUE(shown && Running()) << "the main window did not show and take the keyboard\n" << Output().toStdString();
+  return window_;
+}
+
+QStringList PlayerRun::Events() const {
+  QStringList texts;
+  // One file a day: a run across midnight writes two.
+  const QDir folder(Profile() + "logs/events/vlm");
+  for (const QFileInfo& file : folder.entryInfoList({"*.log"}, QDir::Files, QDir::Time | QDir::Reversed)) {
+    QFile f(file.filePath());
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts))
+      texts.push_back(line.section("\t\tEvent:", 1));
+  }
+  return texts;
+}
+
+qsizetype PlayerRun::Logged(const QString& start) const {
+  const QStringList events = Events();
+  return std::count_if(events.begin(), events.end(), [&](const QString& e) { return e.startsWith(start); });
+}
+
+bool PlayerRun::WaitForEvents(const QString& start, qsizetype count, double seconds) const {
+  return WaitUntil([&] { return Logged(start) >= count; }, seconds);
+}
+
+bool PlayerRun::WaitForExit(double seconds) {
+  return WaitUntil([&] { return process_.waitForFinished(100) || !Running(); }, seconds);
+}
+
+QString PlayerRun::Output() { return QString::fromLocal8Bit(process_.readAll()); }
+
+QByteArray PlayerRun::ProfileFile(const QString& path) const {
+  QFile f(Profile() + path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::vector<QStringList> PlayerRun::ListRows(const QString& path) const {
+  std::vector<QStringList> rows;
+  for (const QString& line : QString::fromUtf8(ProfileFile(path)).split("\r\n", Qt::SkipEmptyParts))
+    rows.push_back(line.split('\t'));
+  return rows;
+}
+
+}  // namespace system_test
