@@ -162,6 +162,7 @@ TEST_F(InfoTest, OnTheNewSongsPageOnlyAClickChangesTheSongShown) {
   ClickRow(list, 1);
   const QString shown = frm->sInfoPanelFile;
   const QString text = Info();
+  ASSERT_TRUE(shown.endsWith("first.mp3")) << shown.toStdString();
   frm->bSearchFocus = true;  // keep the focus poll out of it
   Select(list, 2);
   const int pass = static_cast<int>((frm->picPlaylistMessage->Height() + frm->picPlaylistMessHolder->Height()) / 10);
