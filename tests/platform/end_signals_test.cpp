@@ -2,7 +2,6 @@
 // ignored while the end signals are caught: the write fails with its error
 // instead, and the program goes on to report it.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QTemporaryDir>
 #include <cerrno>
@@ -10,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/EndSignals.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -30,17 +30,15 @@ int WritePastTheFileSizeLimit() {
   QTemporaryDir folder;
   const int fd = ::open((folder.path() + "/big").toLocal8Bit().constData(), O_CREAT | O_WRONLY, 0600);
   if (fd < 0) return 0;
-  rlimit was{};
-  getrlimit(RLIMIT_FSIZE, &was);
-  rlimit small = was;
-  small.rlim_cur = 16;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const char bytes[64] = {};
-  errno = 0;
-  const ssize_t written = ::write(fd, bytes, sizeof bytes);  // 16 bytes fit
-  const ssize_t more = ::write(fd, bytes, sizeof bytes);
-  const int error = written == 16 && more < 0 ? errno : 0;
-  setrlimit(RLIMIT_FSIZE, &was);
+  int error = 0;
+  {
+    const testing_support::FileSizeLimit limit(16, testing_support::FileSizeLimit::Signal::LeftToTheProgram);
+    const char bytes[64] = {};
+    errno = 0;
+    const ssize_t written = ::write(fd, bytes, sizeof bytes);  // 16 bytes fit
+    const ssize_t more = ::write(fd, bytes, sizeof bytes);
+    error = written == 16 && more < 0 ? errno : 0;
+  }
   ::close(fd);
   return error;
 }

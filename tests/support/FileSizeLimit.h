@@ -1,7 +1,8 @@
 // A full disk without root or a small file system: while one of these
 // lives, no file of this process may grow past `bytes`, and a write past it
-// fails with EFBIG instead of ending the process (SIGXFSZ is ignored). The
-// limit and the signal's handling are put back at the end of the scope.
+// fails with EFBIG instead of ending the process (SIGXFSZ is ignored, unless
+// the test leaves that to the program under test). The limit and the
+// signal's handling are put back at the end of the scope.
 #pragma once
 #include <sys/resource.h>
 
@@ -11,21 +12,23 @@ namespace testing_support {
 
 class FileSizeLimit {
  public:
-  explicit FileSizeLimit(rlim_t bytes) {
+  enum class Signal { Ignored, LeftToTheProgram };
+  explicit FileSizeLimit(rlim_t bytes, Signal signal = Signal::Ignored) : ignores_(signal == Signal::Ignored) {
     getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    if (ignores_) oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit = old_;
     limit.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &limit);
   }
   ~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
+    if (ignores_) std::signal(SIGXFSZ, oldHandler_);
   }
   FileSizeLimit(const FileSizeLimit&) = delete;
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
  private:
+  bool ignores_;
   rlimit old_{};
   void (*oldHandler_)(int) = SIG_DFL;
 };
