@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <csignal>
-#include <sys/resource.h>
+#include <cstring>
 
 #include "player/support/PlayerFixture.h"
 #include "frame/ErrorReporter.h"
@@ -14,6 +14,7 @@
 #include "platform/EndSignals.h"
 #include "platform/Events.h"
 #include "player/keys/KeyboardHook.h"
+#include "support/FileSizeLimit.h"
 #include "player/window/EndSignal.h"
 #include "player/window/ScreenSaver.h"
 
@@ -105,14 +106,15 @@ TEST_F(PowerDownTest, AListWhoseLoadFailedKeepsItsFile) {
   EXPECT_TRUE(QFile::exists(Profile("playlists/djplaylist.vlm")));
 }
 
-// Logout and kill: the signal reaches the real window through the program's
-// signal handling, and the lists are saved as the Power Down Yes saves them.
-class EndSignalTest : public PlayerTest {
- protected:
-  void PowerDownBySignal(int signalNumber);
-};
+class EndSignalTest : public PlayerTest {};
 
-void EndSignalTest::PowerDownBySignal(int signalNumber) {
+// Logout, kill and the terminal's Ctrl+C and Ctrl+\: the signal reaches the
+// real window through the program's signal handling, and the lists are saved
+// as the Power Down Yes saves them.
+class EachEndSignalTest : public EndSignalTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EachEndSignalTest, SavesEveryListThroughThePowerDown) {
+  const int signalNumber = GetParam();
   player::frmPlayer& frm = Load();
   platform::EndSignals endSignals([&] { player::PowerDownOnEndSignal(frm); });
   frm.lvwDJPlaylist().ListItems.Add("1").setSubItems(6, "/m/dj.mp3");
@@ -133,11 +135,8 @@ void EndSignalTest::PowerDownBySignal(int signalNumber) {
   EXPECT_EQ(ProfileFile("playlists/djplaylist.vlm"), "\t\t\t\t\t/m/dj.mp3\r\n");
 }
 
-TEST_F(EndSignalTest, TermSavesEveryListThroughThePowerDown) { PowerDownBySignal(SIGTERM); }
-TEST_F(EndSignalTest, HangUpSavesEveryListThroughThePowerDown) { PowerDownBySignal(SIGHUP); }
-// Ctrl+C and Ctrl+\ in the terminal that started the player.
-TEST_F(EndSignalTest, InterruptSavesEveryListThroughThePowerDown) { PowerDownBySignal(SIGINT); }
-TEST_F(EndSignalTest, QuitSavesEveryListThroughThePowerDown) { PowerDownBySignal(SIGQUIT); }
+INSTANTIATE_TEST_SUITE_P(Signals, EachEndSignalTest, testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT),
+                         [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 // A logout must not wait on a question nobody is there to answer: the
 // errors of a power-down for an end signal go to the error log, whatever
@@ -172,13 +171,10 @@ TEST_F(EndSignalTest, AListPastTheFileSizeLimitIsReportedAndTheOthersAreSaved) {
   platform::EndSignals endSignals([] {});
   for (int i = 0; i < 200; ++i) frm.lvwFull().ListItems.Add(QString::number(i + 1)).setSubItems(6, "/m/a-long-enough-path.mp3");
   frm.lvwWatchFLDR().ListItems.Add("1").setSubItems(6, "/m/watch.mp3");
-  rlimit was{};
-  getrlimit(RLIMIT_FSIZE, &was);
-  rlimit small = was;
-  small.rlim_cur = 2048;
-  setrlimit(RLIMIT_FSIZE, &small);
-  frm.PowerDownVelmora();
-  setrlimit(RLIMIT_FSIZE, &was);
+  {
+    const testing_support::FileSizeLimit limit(2048, testing_support::FileSizeLimit::Signal::LeftToTheProgram);
+    frm.PowerDownVelmora();
+  }
   EXPECT_TRUE(modVariables::sErrorText.contains(QStringLiteral("SavePlaylist_v2")));
   EXPECT_EQ(ReadFile(Profile("playlists/fullplaylist.vlm")), old);
   EXPECT_EQ(ProfileFile("playlists/watch.vlm"), "\t\t\t\t\t/m/watch.mp3\r\n");
