@@ -141,12 +141,10 @@ TEST_F(DjSetTest, ASetOfKeysAndClicksActsOnceEachAndThePowerDownKeepsIt) {
   ASSERT_TRUE(Logs("Change Playlists to Right", steps + 1));
 
   // The tempo tapped in time on Ctrl+keypad 1; once the taps stop, the
-  // player takes it as the song's BPM. Taps the machine delays past the
-  // accepted 0.2-1 s apart only start a new run: a dozen leave room for it.
-  for (int tap = 0; tap < 12; ++tap) {
-    desktop.Chord("ctrl", kKeypad1);
-    QThread::msleep(500);
-  }
+  // player takes it as the song's BPM. The taps come 0.6 s apart, in the
+  // middle of the accepted 0.2-1 s, so that a player slowed by a loaded
+  // machine still reads them as one run.
+  desktop.Taps("ctrl", kKeypad1, 10, 0.6);
   ASSERT_TRUE(Logs("Update BPM", 1));
 
   Command("SP1");

@@ -78,6 +78,10 @@ void PlayerRun::Start() {
   env.insert("XDG_DATA_HOME", root_.filePath("data"));
   env.insert("XDG_RUNTIME_DIR", root_.filePath("runtime"));
   env.insert("HOME", root_.filePath("home"));
+  // As scripts/test runs every test: the desktop's libraries (D-Bus,
+  // fontconfig) keep some memory to the end, which the leak check would
+  // report as the player's exit code.
+  if (!env.contains("ASAN_OPTIONS")) env.insert("ASAN_OPTIONS", "detect_leaks=0");
   process_.setProcessEnvironment(env);
   process_.setProcessChannelMode(QProcess::MergedChannels);
   process_.setWorkingDirectory(VELMORA_BUILD_DIR);

@@ -71,9 +71,16 @@ void XDesktop::Keys(const QStringList& keys) {
   Run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + keys);
 }
 
-void XDesktop::Chord(const QString& modifier, const QString& key) {
-  Run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), modifier, QStringLiteral("key"), key,
-                                  QStringLiteral("keyup"), modifier});
+void XDesktop::Chord(const QString& modifier, const QString& key) { Taps(modifier, key, 1, 0); }
+
+void XDesktop::Taps(const QString& modifier, const QString& key, int count, double seconds) {
+  QStringList chain{QStringLiteral("keydown"), modifier};
+  for (int tap = 0; tap < count; ++tap) {
+    if (tap > 0) chain << QStringLiteral("sleep") << QString::number(seconds);
+    chain << QStringLiteral("key") << key;
+  }
+  chain << QStringLiteral("keyup") << modifier;
+  Run(QStringLiteral("xdotool"), chain);
 }
 
 void XDesktop::Click(int x, int y) {

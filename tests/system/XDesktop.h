@@ -34,6 +34,10 @@ class XDesktop {
   // go after the key as a hand does (xdotool's "ctrl+l" lets go of Ctrl
   // first, and a key that acts on its release would then see no Ctrl).
   void Chord(const QString& modifier, const QString& key);
+  // The same with `count` presses of the key `seconds` apart, as one run of
+  // xdotool: the X server gets them in time whatever the load,
+  // where a tool started for each press may start late.
+  void Taps(const QString& modifier, const QString& key, int count, double seconds);
   // A left click at a point of the screen.
   void Click(int x, int y);
 
