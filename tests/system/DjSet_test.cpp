@@ -133,7 +133,7 @@ TEST_F(DjSetTest, ASetOfKeysAndClicksActsOnceEachAndThePowerDownKeepsIt) {
   desktop.Click(5, desktop.Height() - 5);
   const QStringList stack = desktop.Stacking();
   EXPECT_GT(stack.indexOf(window), stack.indexOf(backdrop)) << stack.join(' ').toStdString();
-  EXPECT_EQ(desktop.ActiveWindow(), window);
+  EXPECT_EQ(desktop.ActiveWindow().toStdString(), window.toStdString());
 
   // A list step: Ctrl+Right, one list further.
   const qsizetype steps = player->Logged("Change Playlists to Right");
