@@ -8,11 +8,9 @@
 #include <QString>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <fcntl.h>
 #include <future>
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <thread>
@@ -20,6 +18,7 @@
 
 #include "frame/IniLock.h"
 #include "frame/modVariables.h"
+#include "support/FileSizeLimit.h"
 #include "support/VelmoraTest.h"
 
 using namespace modINIMod;
@@ -46,27 +45,6 @@ class WithoutPermissionOverride {
   __user_cap_header_struct header_{};
   __user_cap_data_struct saved_[2]{};
   bool active_ = false;
-};
-
-// The file size limit a write past it fails on (EFBIG), for as long as this
-// exists; SIGXFSZ is ignored meanwhile so the failing write only fails.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t oldHandler_{};
 };
 
 class IniTest : public testing_support::VelmoraTest {
@@ -180,7 +158,7 @@ TEST_F(IniTest, AFailedWriteKeepsTheFileAndIsReported) {
   WriteINI("S", "K", "old", file());
   const QByteArray before = ReadFile(file());
   {
-    FileSizeLimit full(before.size() + 8);  // a disk that fills up during the write
+    const testing_support::FileSizeLimit full(before.size() + 8);  // a disk that fills up during the write
     EXPECT_FALSE(WriteINI("S", "Long", QString(4000, 'x'), file()));
     EXPECT_FALSE(WriteINI("S", "K", QString(100, 'y'), file()));
   }
