@@ -188,15 +188,18 @@ TEST_F(IniTest, AWriteThatCannotHaveTheLockFailsAndKeepsTheFile) {
 }
 
 // A settings path that was a FIFO used to hang the player in its first
-// read (no end signal served), and a huge file was read whole at every
-// call. Only a regular file of at most a megabyte is read; any other gives
-// the default, is never rewritten, and an event says why.
+// read (no end signal served), a device was read without end, and a huge
+// file was read whole at every call. Only a regular file of at most a
+// megabyte is read; any other gives the default, is never rewritten, and an
+// event says why.
 TEST_F(IniTest, OnlyARegularFileOfSaneSizeIsRead) {
   const QByteArray settings = "[S]\r\nK=v\r\n";
   WriteFile("large.ini", settings + QByteArray(1024 * 1024, ' '));
   WriteFile("largest.ini", settings + QByteArray(1024 * 1024 - settings.size(), ' '));
   const QString fifo = TempFolder() + "fifo.ini";
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  // A device never ends: its read would fill the memory.
+  ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(TempFolder() + "device.ini").constData()), 0);
   const struct {
     const char* name;
     const char* value;
@@ -205,6 +208,7 @@ TEST_F(IniTest, OnlyARegularFileOfSaneSizeIsRead) {
       {"largest.ini", "v", nullptr},
       {"large.ini", "default", "(it is larger than 1048576 bytes)"},
       {"fifo.ini", "default", "(it is not a regular file)"},
+      {"device.ini", "default", "(it is not a regular file)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
