@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString text = frame::DecodeText(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
   lists::ReadPlaylistOld(text);
   lists::ReadOldRecords(text, 8);
-  lists::HoldsFormat2(text);
+  lists::JudgeListForm(text);
   const lists::ReadRows rows = lists::ReadPlaylistV2(text);
   const QByteArray once = lists::WritePlaylistV2(ReadBack(lists::WritePlaylistV2(rows.rows)).rows);
   const lists::ReadRows again = ReadBack(once);

@@ -15,6 +15,10 @@
 // rewrite, or cannot write the new one leaves the file as it was and logs why.
 #include "frame/INI.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +29,7 @@
 #include "frame/IniLock.h"
 #include "frame/ReplaceFile.h"
 #include "frame/TextDecoding.h"
+#include "platform/VbError.h"
 
 namespace modINIMod {
 namespace {
@@ -36,26 +41,67 @@ constexpr qsizetype kMaxValue = 2047;
 // take milliseconds: a lock held this long belongs to a program that hangs.
 constexpr int kLockWaitMs = 5000;
 
+// The largest file read: 1 MB. The programs' INI files hold a few dozen
+// keys, a few kilobytes; a file of a megabyte is none of theirs, and every
+// call reads the file whole, so a huge one would stall the player at each
+// setting it reads.
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
 struct IniFile {
   QStringList lines;
   QString lineEnd = QStringLiteral("\r\n");
   // False when the file exists but could not be read: its lines are unknown.
   bool read = true;
+  QString whyNot;  // then: why
 };
+
+// The bytes of the file at `path`, nothing for no file, or no bytes and the
+// reason in `whyNot`. Only a regular file is read: a FIFO would block the
+// program (its open as well, so the open does not wait) and a device may
+// never end.
+std::optional<QByteArray> readRegularFile(const QString& path, QString& whyNot) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    // No file at all is an empty one; a link to nowhere is not.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return QByteArray();
+    whyNot = QStringLiteral("it cannot be read");
+    return std::nullopt;
+  }
+  const QString tooLarge = QStringLiteral("it is larger than %1 bytes").arg(kMaxFileBytes);
+  struct stat info {};
+  QByteArray bytes;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    whyNot = QStringLiteral("it is not a regular file");
+  } else if (info.st_size > kMaxFileBytes) {
+    whyNot = tooLarge;
+  } else {
+    // To its end, but never past the cap, should the file grow meanwhile.
+    bytes.resize(kMaxFileBytes + 1);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) whyNot = QStringLiteral("it cannot be read");
+      if (n <= 0) break;
+      got += n;
+    }
+    bytes.truncate(got);
+    if (got > kMaxFileBytes) whyNot = tooLarge;
+  }
+  ::close(fd);
+  if (!whyNot.isEmpty()) return std::nullopt;
+  return bytes;
+}
 
 IniFile load(const QString& path) {
   IniFile ini;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    ini.read = !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
-    return ini;
-  }
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) {
+  const std::optional<QByteArray> bytes = readRegularFile(path, ini.whyNot);
+  if (!bytes) {
     ini.read = false;
+    modErrorHandling::LogEvent(QStringLiteral("INI file not read (") + ini.whyNot + QStringLiteral("): ") + path);
     return ini;
   }
-  const QString text = frame::DecodeText(bytes);
+  const QString text = frame::DecodeText(*bytes);
   if (text.isEmpty()) return ini;
   if (!text.contains(QStringLiteral("\r\n")) && text.contains(QChar('\n'))) ini.lineEnd = QStringLiteral("\n");
   ini.lines = text.split(QChar('\n'));
@@ -128,11 +174,15 @@ bool rewrite(const QString& path, Change change) {
   IniFile ini = load(path);
   // Rewriting a file whose lines are unknown would replace them all with
   // the one changed line.
-  if (!ini.read) return notWritten(path, QStringLiteral("it cannot be read"));
+  if (!ini.read) return notWritten(path, ini.whyNot);
   if (!change(ini.lines)) return true;
   QString text;
   for (const QString& line : ini.lines) text += line + ini.lineEnd;
-  if (!frame::ReplaceFile(path, text.toUtf8(), &why)) return notWritten(path, why);
+  try {
+    frame::ReplaceFile(path, text.toUtf8());
+  } catch (const platform::VbError& error) {
+    return notWritten(path, error.Description);
+  }
   return true;
 }
 

@@ -10,6 +10,8 @@ namespace modINIMod {
 // section or key is missing; a key present with an empty value gives "". A
 // value in double quotes comes back without them. Values come back cut to
 // 2047 characters. Section and key names match whatever their letter case.
+// Only a regular file of at most 1 MB is read: another (a FIFO, a device, a
+// huge file) gives the default, and an event says why.
 QString ReadINI(const QString& section, const QString& key, const QString& defaultValue, const QString& file);
 
 // Writes the value in place (other lines stay as they are), creating the

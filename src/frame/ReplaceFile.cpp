@@ -1,51 +1,183 @@
 #include "frame/ReplaceFile.h"
 
-#include <QFile>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/VbError.h"
+
 namespace frame {
 namespace {
 
-bool fail(QString* why, int error) {
-  if (why) *why = QString::fromLocal8Bit(std::strerror(error));
-  return false;
+constexpr char kCopyMark[] = ".velmora-save-";
+
+// The error of a failed system call, with the number the error log shows
+// for its kind.
+[[noreturn]] void FailWith(int error, const QString& path) {
+  int number = platform::vbErrPathFileAccess;
+  switch (error) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+      number = platform::vbErrDiskFull;
+      break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      number = platform::vbErrPermissionDenied;
+      break;
+    case ENOENT:
+    case ENOTDIR:
+      number = platform::vbErrPathNotFound;
+      break;
+    case EIO:
+      number = platform::vbErrDeviceIO;
+      break;
+  }
+  throw platform::VbError(number, QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(": ") + path);
+}
+
+// The file `path` names once every symbolic link on the way is followed
+// (a link may name another, relative to its own folder), so that a save
+// replaces the file the link points to and not the link. A path that is no
+// link, or names nothing, is the file itself.
+QByteArray FileBehindLinks(QByteArray path) {
+  namespace fs = std::filesystem;
+  constexpr int kMostLinks = 40;  // as many as the system itself follows
+  for (int links = 0; links < kMostLinks; ++links) {
+    std::error_code ec;
+    const fs::path at(path.toStdString());
+    if (!fs::is_symlink(fs::symlink_status(at, ec))) return path;
+    const fs::path target = fs::read_symlink(at, ec);
+    if (ec) return path;
+    path = QByteArray::fromStdString((target.is_absolute() ? target : at.parent_path() / target).string());
+  }
+  errno = ELOOP;
+  return {};
+}
+
+// Six letters or digits, as the temporary copies are named.
+QByteArray RandomSuffix() {
+  static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  QByteArray suffix(6, '0');
+  for (char& c : suffix) c = kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))];
+  return suffix;
+}
+
+// The temporary copy beside `target`, created new and empty; its file
+// descriptor, or -1 with errno set.
+int CreateCopy(const QByteArray& target, QByteArray& copy) {
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray folder = target.first(slash + 1), name = target.sliced(slash + 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    copy = folder + '.' + name + kCopyMark + RandomSuffix();
+    const int fd = ::open(copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Writes all of `bytes`; false with errno set on the first failed write.
+bool WriteAll(int fd, QByteArrayView bytes) {
+  const char* at = bytes.data();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, at, static_cast<size_t>(left));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    at += written;
+    left -= written;
+  }
+  return true;
 }
 
 }  // namespace
 
-bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* why) {
-  const QByteArray target = QFile::encodeName(path);
-  QByteArray temporary = target + ".XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return fail(why, errno);
-  struct stat old {};
-  ::fchmod(fd, ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-  auto abandon = [&](int error) {
-    ::close(fd);
-    ::unlink(temporary.constData());
-    return fail(why, error);
-  };
-  for (qsizetype done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return abandon(n < 0 ? errno : ENOSPC);
-    done += n;
-  }
-  if (::close(fd) != 0) {
+FileReplacement::FileReplacement(const QString& path) : path_(path) {
+  target_ = FileBehindLinks(QFile::encodeName(path));
+  if (target_.isEmpty()) FailWith(errno, path);
+  // A read-only file stays as it is: the rename would otherwise replace it.
+  // Its permission bits decide, not access(), which lets root write anything.
+  const QFileInfo old(QFile::decodeName(target_));
+  if (old.exists() && !(old.permissions() & QFileDevice::WriteOwner))
+    throw platform::VbError(platform::vbErrPermissionDenied, QStringLiteral("Permission denied: ") + path);
+  fd_ = CreateCopy(target_, copy_);
+  if (fd_ < 0) FailWith(errno, path);
+  struct stat oldStat {};
+  if (::stat(target_.constData(), &oldStat) == 0 && ::fchmod(fd_, oldStat.st_mode & 07777) != 0) {
     const int error = errno;
-    ::unlink(temporary.constData());
-    return fail(why, error);
+    ::close(fd_);  // no destructor runs for a constructor that throws
+    ::unlink(copy_.constData());
+    FailWith(error, path);
   }
-  if (::rename(temporary.constData(), target.constData()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.constData());
-    return fail(why, error);
+}
+
+FileReplacement::~FileReplacement() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!copy_.isEmpty()) ::unlink(copy_.constData());
+}
+
+void FileReplacement::Fail(int error) {
+  if (!error_) error_ = error;
+  FailWith(error_, path_);
+}
+
+void FileReplacement::Write(QByteArrayView bytes) {
+  if (error_ || fd_ < 0) Fail(error_ ? error_ : EBADF);
+  if (!WriteAll(fd_, bytes)) Fail(errno);
+}
+
+void FileReplacement::Commit() {
+  if (error_ || fd_ < 0) Fail(error_ ? error_ : EBADF);
+  // The bytes reach the disk before the rename, so that neither a full disk
+  // found late nor a crash after the rename leaves a cut-short file.
+  if (::fdatasync(fd_) != 0) Fail(errno);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) Fail(errno);
+  if (::rename(copy_.constData(), target_.constData()) != 0) Fail(errno);
+  copy_.clear();
+}
+
+void ReplaceFile(const QString& path, const QByteArray& bytes) {
+  FileReplacement file(path);
+  file.Write(bytes);
+  file.Commit();
+}
+
+bool IsSaveCopyName(QStringView name) {
+  static const QRegularExpression copyName(QStringLiteral("^\\..+") +
+                                           QRegularExpression::escape(QLatin1String(kCopyMark)) +
+                                           QStringLiteral("[A-Za-z0-9]{6}$"));
+  return copyName.match(name).hasMatch();
+}
+
+QStringList RemoveStaleSaveCopies(const QString& folder) {
+  namespace fs = std::filesystem;
+  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  QStringList removed;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(QFile::encodeName(folder).toStdString()), ec)) {
+    const QString name = QFile::decodeName(QByteArray::fromStdString(entry.path().filename().string()));
+    if (!IsSaveCopyName(name)) continue;
+    std::error_code fileEc;
+    if (!fs::is_regular_file(fs::symlink_status(entry.path(), fileEc))) continue;
+    const auto written = fs::last_write_time(entry.path(), fileEc);
+    if (fileEc || written > cutoff) continue;
+    if (fs::remove(entry.path(), fileEc)) removed.push_back(name);
   }
-  return true;
+  return removed;
 }
 
 }  // namespace frame

@@ -1,16 +1,70 @@
-// Replacing a file's whole content so that a reader, and the file after a
-// failure, is the old file or the new one, never a cut one.
+// Replacing a file's whole content, for every file the programs rewrite
+// (lists, statistics lists, notes, saved playlists, INI files), so that a
+// reader, and the file after any failure, is the old file or the new one,
+// never a cut one.
+//
+// A save writes a temporary copy beside the file, created new (never an
+// existing file), checks every write, forces the bytes to the disk and only
+// then renames the copy over the file. A save that cannot finish (a full
+// disk, a file-size limit, a missing folder) keeps the old file whole and is
+// reported. A file reached through a symbolic link is replaced at the link's
+// target: the link stays a link.
+//
+// The copies have one name that nothing else has (see IsSaveCopyName), so
+// that copies left by a program killed mid-save can be told from a DJ's own
+// copies beside the lists and removed at the next start.
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
 namespace frame {
 
-// Writes `bytes` to a temporary file beside `path` and renames it over
-// `path`, keeping the old file's permissions (0644 for a new file). Every
-// write and the rename are checked: on failure the old file is untouched,
-// the temporary file removed, `why` (when given) says what failed, and the
-// result is false.
-bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+// A file being replaced, for a save that writes its bytes as it makes
+// them: they go to the temporary copy at once, and Commit forces them to
+// the disk and renames the copy over the file. After a failed write every
+// later write and the commit fail too, so an ignored error can never make a
+// file with a piece missing. Dropped without a commit, the copy is removed
+// and the file stays as it was. Errors are thrown as platform::VbError,
+// numbered by their kind (a full disk is 61).
+class FileReplacement {
+ public:
+  // The folder must exist; it is not created. A file without its owner's
+  // write permission is not replaced.
+  explicit FileReplacement(const QString& path);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  void Write(QByteArrayView bytes);
+  void Commit();
+  // Whether a write or the commit has failed: the file is not replaced.
+  bool Failed() const { return error_ != 0; }
+
+ private:
+  [[noreturn]] void Fail(int error);
+
+  QString path_;
+  QByteArray target_, copy_;
+  int fd_ = -1;
+  int error_ = 0;  // the first failure's errno
+};
+
+// Replaces `path` with `bytes` through a FileReplacement.
+void ReplaceFile(const QString& path, const QByteArray& bytes);
+
+// Whether `name` (a file name without its folder) is that of a save's
+// temporary copy: "." and the name of the file it replaces, then
+// ".velmora-save-" and six letters or digits.
+bool IsSaveCopyName(QStringView name);
+
+// Removes from `folder` the temporary copies that saves cut short (a
+// program killed while it saved) left behind. Only files named as the
+// copies are, only regular files (a link is neither followed nor removed),
+// and only those untouched for a minute, so that a save running now in
+// another program keeps its copy. Returns the names removed.
+QStringList RemoveStaleSaveCopies(const QString& folder);
 
 }  // namespace frame

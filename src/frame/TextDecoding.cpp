@@ -1,6 +1,7 @@
 #include "frame/TextDecoding.h"
 
 #include <QStringDecoder>
+#include <utility>
 
 namespace frame {
 namespace {
@@ -26,6 +27,10 @@ QString DecodeWindows1252(const QByteArray& bytes) {
 }
 
 QString DecodeText(const QByteArray& bytes) {
+  // A file saved as UTF-16 by an editor starts with its byte-order mark.
+  for (const auto& [mark, encoding] : {std::pair{"\xFF\xFE", QStringDecoder::Utf16LE},
+                                       std::pair{"\xFE\xFF", QStringDecoder::Utf16BE}})
+    if (bytes.startsWith(mark)) return QStringDecoder(encoding, QStringDecoder::Flag::Stateless).decode(bytes.sliced(2));
   const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8.decode(body);

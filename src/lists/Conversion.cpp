@@ -2,11 +2,13 @@
 // 2.0. A file is written back only when it loaded whole, and a copy of each
 // old file is kept in playlists/preconversion/ first. A file that already
 // holds format 2.0 (a conversion cut short before the version was stored,
-// or a settings file that lost it) is recognised and left as it is.
+// or a settings file that lost it) is recognised and left as it is, and so
+// is, with an error, a file in neither form.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "frame/ErrorReporter.h"
 #include "frame/TextDecoding.h"
 #include "frame/Trap.h"
 #include "frame/modVariables.h"
@@ -44,9 +46,20 @@ Conversion ConvertFile(const QString& sFilename, const std::function<LoadResult(
   const QString path = PlaylistsFolder() + sFilename;
   if (!QFileInfo(path).isFile()) return Conversion::NoFile;
   frame::Trap t{QStringLiteral("frmPlayer"), procedure};
-  bool format2 = false, kept = false;
-  if (!t.step([&] { format2 = HoldsFormat2(frame::DecodeText(ReadWholeFile(path))); })) return Conversion::LoadFailed;
-  if (format2) return Conversion::Format2;
+  ListForm form = ListForm::Neither;
+  bool kept = false;
+  if (!t.step([&] { form = JudgeListForm(frame::DecodeText(ReadWholeFile(path))); })) return Conversion::LoadFailed;
+  if (form == ListForm::Format2) {
+    modErrorHandling::LogEvent(QStringLiteral("Already in format 2.0, not converted: ") + path);
+    return Conversion::Format2;
+  }
+  if (form == ListForm::Neither) {
+    t.step([&] {
+      throw platform::VbError(platform::vbErrPathFileAccess,
+                              QStringLiteral("Neither format 2.0 nor the old form, not read and left as it is: ") + path);
+    });
+    return Conversion::Neither;
+  }
   t.step([&] {
     KeepOldCopy(sFilename);
     kept = true;
@@ -87,7 +100,8 @@ bool Playlists::ConvertPreviousSavedPlaylists() {
       frm_.SetLoadStatus(QStringLiteral("Converting: ") + name);
       platform::DoEvents();
       const Conversion done = ConvertListFile(folder + name, frm_.lvwRequests());
-      if (done == Conversion::LoadFailed || done == Conversion::NotSaved) everyFile = false;
+      if (done == Conversion::LoadFailed || done == Conversion::NotSaved || done == Conversion::Neither)
+        everyFile = false;
     }
   }
   return everyFile;

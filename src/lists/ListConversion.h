@@ -17,6 +17,7 @@ namespace lists {
 enum class Conversion {
   NoFile,      // no such file: nothing to convert
   Format2,     // already in format 2.0: left as it is and not read
+  Neither,     // in neither form (see ListForm): left as it is, not read, reported
   Converted,   // read whole in the old form, copied, written back in 2.0
   LoadFailed,  // not read whole (or not copied): the file is as it was
   NotSaved,    // read whole, but not written back: the file is as it was

@@ -1,18 +1,8 @@
 #include "lists/ListFileIO.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
-#include <cerrno>
-#include <chrono>
-#include <cstring>
-#include <filesystem>
 
 #include "platform/VbError.h"
 
@@ -26,82 +16,6 @@ namespace {
   throw platform::VbError(number, file.errorString() + QStringLiteral(": ") + path);
 }
 
-// The error of a failed system call, with the number the error log shows
-// for its kind.
-[[noreturn]] void FailWith(int error, const QString& path) {
-  int number = platform::vbErrPathFileAccess;
-  switch (error) {
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT:
-      number = platform::vbErrDiskFull;
-      break;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      number = platform::vbErrPermissionDenied;
-      break;
-    case ENOENT:
-    case ENOTDIR:
-      number = platform::vbErrPathNotFound;
-      break;
-    case EIO:
-      number = platform::vbErrDeviceIO;
-      break;
-  }
-  throw platform::VbError(number, QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(": ") + path);
-}
-
-// Six letters or digits, as the temporary copies are named.
-QByteArray RandomSuffix() {
-  static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  QByteArray suffix(6, '0');
-  for (char& c : suffix) c = kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))];
-  return suffix;
-}
-
-// The temporary copy beside `target`, created new and empty; its file
-// descriptor, or -1 with errno set.
-int CreateCopy(const QByteArray& target, QByteArray& copy) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    copy = target + '.' + RandomSuffix();
-    const int fd = ::open(copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// Writes all of `bytes`; false with errno set on the first failed write.
-bool WriteAll(int fd, QByteArrayView bytes) {
-  const char* at = bytes.data();
-  qsizetype left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, at, static_cast<size_t>(left));
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    at += written;
-    left -= written;
-  }
-  return true;
-}
-
-// Whether a six-character suffix looks random, as the copies' names are,
-// rather than a word a DJ gave a copy of their own ("backup", "Backup",
-// "BACKUP"): it holds a digit, or letters of both cases other than a
-// capital first.
-bool LooksRandom(QStringView suffix) {
-  bool digit = false, lower = false, upperAfterFirst = false;
-  for (qsizetype i = 0; i < suffix.size(); ++i) {
-    const QChar c = suffix[i];
-    digit = digit || c.isDigit();
-    lower = lower || c.isLower();
-    upperAfterFirst = upperAfterFirst || (i > 0 && c.isUpper());
-  }
-  return digit || (lower && upperAfterFirst);
-}
-
 }  // namespace
 
 QByteArray ReadWholeFile(const QString& path) {
@@ -112,78 +26,9 @@ QByteArray ReadWholeFile(const QString& path) {
   return bytes;
 }
 
-FileReplacement::FileReplacement(const QString& path) : path_(path), target_(QFile::encodeName(path)) {
-  // A read-only file stays as it is: the rename would otherwise replace it.
-  // Its permission bits decide, not access(), which lets root write anything.
-  const QFileInfo old(path);
-  if (old.exists() && !(old.permissions() & QFileDevice::WriteOwner))
-    throw platform::VbError(platform::vbErrPermissionDenied, QStringLiteral("Permission denied: ") + path);
-  fd_ = CreateCopy(target_, copy_);
-  if (fd_ < 0) FailWith(errno, path);
-  struct stat oldStat {};
-  if (::stat(target_.constData(), &oldStat) == 0 && ::fchmod(fd_, oldStat.st_mode & 07777) != 0) {
-    const int error = errno;
-    ::close(fd_);  // no destructor runs for a constructor that throws
-    ::unlink(copy_.constData());
-    FailWith(error, path);
-  }
-}
-
-FileReplacement::~FileReplacement() {
-  if (fd_ >= 0) ::close(fd_);
-  if (!copy_.isEmpty()) ::unlink(copy_.constData());
-}
-
-void FileReplacement::Fail(int error) {
-  if (!error_) error_ = error;
-  FailWith(error_, path_);
-}
-
-void FileReplacement::Write(QByteArrayView bytes) {
-  if (error_ || fd_ < 0) Fail(error_ ? error_ : EBADF);
-  if (!WriteAll(fd_, bytes)) Fail(errno);
-}
-
-void FileReplacement::Commit() {
-  if (error_ || fd_ < 0) Fail(error_ ? error_ : EBADF);
-  // The bytes reach the disk before the rename, so that neither a full disk
-  // found late nor a crash after the rename leaves a cut-short list.
-  if (::fdatasync(fd_) != 0) Fail(errno);
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) Fail(errno);
-  if (::rename(copy_.constData(), target_.constData()) != 0) Fail(errno);
-  copy_.clear();
-}
-
-void ReplaceFile(const QString& path, const QByteArray& bytes) {
-  FileReplacement file(path);
-  file.Write(bytes);
-  file.Commit();
-}
-
 void MakeFolder(const QString& folder) {
   if (!QDir().mkpath(folder))
     throw platform::VbError(platform::vbErrPathNotFound, QStringLiteral("Path not found: ") + folder);
-}
-
-QStringList RemoveStaleSaveCopies(const QString& folder) {
-  namespace fs = std::filesystem;
-  static const QRegularExpression copyName(QStringLiteral(R"(^.+\.(vlm|spl|lst)\.[A-Za-z0-9]{6}$)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
-  QStringList removed;
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(QFile::encodeName(folder).toStdString()), ec)) {
-    const QString name = QFile::decodeName(QByteArray::fromStdString(entry.path().filename().string()));
-    if (!copyName.match(name).hasMatch() || !LooksRandom(QStringView(name).right(6))) continue;
-    std::error_code fileEc;
-    if (!fs::is_regular_file(fs::symlink_status(entry.path(), fileEc))) continue;
-    const auto written = fs::last_write_time(entry.path(), fileEc);
-    if (fileEc || written > cutoff) continue;
-    if (fs::remove(entry.path(), fileEc)) removed.push_back(name);
-  }
-  return removed;
 }
 
 }  // namespace lists

@@ -50,8 +50,8 @@ LoadResult Playlists::LoadPlaylist(const QString& sFilename, controls::ListView&
     wasRead = true;
   });
   if (!wasRead) return LoadResult::Failed;
-  if (read.lfLineEnds)
-    modErrorHandling::LogEvent(QStringLiteral("List file with LF line ends, read with LF as its line end: ") + path);
+  if (read.bareLineEnds)
+    modErrorHandling::LogEvent(QStringLiteral("List file with bare LF or CR line ends, each read as a line end: ") + path);
 
   const bool watchList = &lvwList == &frm_.lvwWatchFLDR();
   const bool watchCase = watchList && sFilename == u"watch.vlm";

@@ -8,6 +8,7 @@
 // list's cells into the buffer.
 #include <optional>
 
+#include "frame/ReplaceFile.h"
 #include "frame/Trap.h"
 #include "frame/modVariables.h"
 #include "lists/ListFileIO.h"
@@ -24,7 +25,7 @@ constexpr qsizetype kPieceBytes = 512 * 1024;
 bool Playlists::SavePlaylist_v2(const QString& sFilename, controls::ListView& lvwList) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("SavePlaylist_v2")};
   const QString folder = modVariables::sBasePath + QStringLiteral("playlists/");
-  std::optional<FileReplacement> file;
+  std::optional<frame::FileReplacement> file;
   // playlists/ is made, with the profile folder above it when that was
   // removed while the player ran; a sub-folder named in sFilename is not.
   t.step([&] { MakeFolder(folder); });

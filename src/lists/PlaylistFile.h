@@ -35,17 +35,16 @@ StoredRowView ViewOf(const StoredRow& row);
 // What a reader found in a file's text.
 struct ReadRows {
   std::vector<StoredRow> rows;
-  // Format 2.0: the file held no CR LF but LF line ends (written by another
-  // tool), and was cut at LF.
-  bool lfLineEnds = false;
+  // Format 2.0: some line ended in a CR or LF alone, not CR LF (a row
+  // written by another tool).
+  bool bareLineEnds = false;
   // Old form: the file ended in the middle of a record; `rows` holds the
   // rows before it.
   bool recordCutShort = false;
 };
 
-// Reads format 2.0. The text is cut at every CR LF (a lone CR or LF is
-// ordinary text), or at every LF when it holds LF but no CR LF at all. A
-// piece of two characters or fewer is skipped; any other is cut at TAB into
+// Reads format 2.0. The text is cut into lines at every CR LF, CR or LF
+// (see ForEachLine). A line of two characters or fewer is skipped; any other is cut at TAB into
 // the six fields, each trimmed of spaces; fields past the sixth are ignored
 // and missing ones are empty. In Title and Artist "CHR(34)" becomes '"'.
 ReadRows ReadPlaylistV2(QStringView text);
@@ -62,11 +61,18 @@ struct OldRecords {
 };
 OldRecords ReadOldRecords(QStringView text, int fields);
 
-// Whether `text` holds format 2.0 rather than the old form: it has at least
-// one row, and every row (every line of more than two characters) holds a
-// TAB and is not a record of quoted values separated by commas. Every row
-// is looked at, so that one row does not decide for a whole file.
-bool HoldsFormat2(QStringView text);
+// The form a list file's text is in, judged by every row (every line of
+// more than two characters), so that one row does not decide for a whole
+// file:
+enum class ListForm {
+  Format2,  // some row holds a TAB and none is an old-form record; rows
+            // without a TAB are format 2.0 rows with fields missing
+  Old,      // every row is an old-form record: quoted values separated by
+            // commas (or there is no row at all)
+  Neither,  // old-form records beside TAB rows, or no row of either kind:
+            // reading it in either form would garble it
+};
+ListForm JudgeListForm(QStringView text);
 
 // One row as a format 2.0 line, CR LF included. TAB, CR and LF inside a
 // value become spaces.

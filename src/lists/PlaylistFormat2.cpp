@@ -1,5 +1,6 @@
 #include "lists/PlaylistFile.h"
 
+#include "lists/ListLines.h"
 #include "lists/ListText.h"
 
 namespace lists {
@@ -44,15 +45,9 @@ qsizetype PlaylistLineUnits(const StoredRow& row) {
 
 ReadRows ReadPlaylistV2(QStringView text) {
   ReadRows result;
-  QStringView lineEnd = u"\r\n";
-  if (!text.contains(lineEnd) && text.contains(u'\n')) {
-    lineEnd = u"\n";
-    result.lfLineEnds = true;
-  }
-  for (QStringView line : text.tokenize(lineEnd)) {
-    if (line.size() <= 2) continue;
-    result.rows.push_back(RowOfLine(line));
-  }
+  result.bareLineEnds = ForEachLine(text, [&](QStringView line) {
+    if (line.size() > 2) result.rows.push_back(RowOfLine(line));
+  });
   return result;
 }
 

@@ -10,6 +10,7 @@
 //   records are passed over;
 // - the end of the text in the middle of a record cuts the record short,
 //   and the reader says so: a record is never dropped silently.
+#include "lists/ListLines.h"
 #include "lists/PlaylistFile.h"
 
 namespace lists {
@@ -125,15 +126,20 @@ ReadRows ReadPlaylistOld(QStringView text) {
   return result;
 }
 
-bool HoldsFormat2(QStringView text) {
-  bool rows = false;
-  for (QStringView line : text.tokenize(u'\n')) {
-    if (line.endsWith(u'\r')) line.chop(1);
-    if (line.size() <= 2) continue;
-    if (!line.contains(u'\t') || IsQuotedRecord(line)) return false;
-    rows = true;
-  }
-  return rows;
+ListForm JudgeListForm(QStringView text) {
+  qsizetype quoted = 0, tabbed = 0, other = 0;
+  ForEachLine(text, [&](QStringView line) {
+    if (line.size() <= 2) return;
+    if (IsQuotedRecord(line))
+      ++quoted;
+    else if (line.contains(u'\t'))
+      ++tabbed;
+    else
+      ++other;
+  });
+  if (tabbed > 0) return quoted == 0 ? ListForm::Format2 : ListForm::Neither;
+  // No rows at all: nothing to lose whichever way it is read.
+  return other == 0 ? ListForm::Old : ListForm::Neither;
 }
 
 }  // namespace lists

@@ -2,8 +2,8 @@
 // shown, and saving the list shown under a name.
 #include <QDir>
 
+#include "frame/ReplaceFile.h"
 #include "frame/Trap.h"
-#include "lists/ListFileIO.h"
 #include "lists/PlaylistRowCells.h"
 #include "lists/Playlists.h"
 #include "lists/RowSnapshot.h"
@@ -76,7 +76,7 @@ bool Playlists::SaveSpecialPlaylist(const QString& sName, const QString& sLocati
   bool saved = false;
   t.step([&] {
     const QString folder = sLocation + QStringLiteral("/");
-    ReplaceFile(folder + SavedPlaylistFile(folder, sName), text.toUtf8());
+    frame::ReplaceFile(folder + SavedPlaylistFile(folder, sName), text.toUtf8());
     saved = true;
   });
   return saved;

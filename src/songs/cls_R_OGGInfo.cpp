@@ -8,6 +8,7 @@
 
 #include "frame/TextDecoding.h"
 #include "songs/OggCommentPacket.h"
+#include "songs/TagLength.h"
 #include "songs/clsMP3.h"
 
 namespace songs {
@@ -112,7 +113,7 @@ void cls_R_OGGInfo::ReadTag(const QString& fileName) {
       });
       if (comment == header.comments.end()) continue;
       found = true;
-      const QString text = frame::DecodeText(comment->value);
+      const QString text = CroppedTagText(frame::DecodeText(comment->value));
       switch (name[0]) {
         case 'T':
           if (name[1] == 'I') {

@@ -1,7 +1,8 @@
 // The Vorbis comments of an Ogg Vorbis file: the comment header packet is
 // taken whole from the Ogg pages and each field found by its name, in any
 // letter case; values are UTF-8 (Windows-1252 when they are not valid UTF-8,
-// as older tools wrote them). Create one object per file and task, set
+// as older tools wrote them), cut to songs::kMaxTagText characters. Create
+// one object per file and task, set
 // FilePath, call ReadOGGInfo, read the properties (and Error when they are
 // empty). Only reads; the Ogg comment tool writes.
 #pragma once

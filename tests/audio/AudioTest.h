@@ -28,7 +28,7 @@ class FakeMixers final : public audio::MixerDevices {
     bool speakers = true, waveOut = true;
     qint32 speakersValue = 0, waveOutValue = 0;
     bool refuses = false;  // a set fails
-    std::vector<std::pair<quint32, qint32>> writes;  // (control id, left value)
+    std::vector<std::pair<quint32, qint32>> writes{};  // (control id, left value)
   };
   std::vector<Device> devices;
   bool opens = true;

@@ -59,11 +59,12 @@ TEST_F(FrmSoundLookTest, HeadingsLieClearOfEveryControl) {
     for (int x = 0; x < bare.width(); ++x) {
       if (bare.pixel(x, y) == skin.pixel(x, y)) continue;
       ++inked;
-      for (QWidget* widget : Children())
-        if (widget != &form->lblNoClose)  // no caption: nothing of it shows
-          ASSERT_FALSE(widget->geometry().contains(x, y))
-              << "a heading runs into the control at " << widget->geometry().x() << "," << widget->geometry().y()
-              << " (pixel " << x << "," << y << ")";
+      for (QWidget* widget : Children()) {
+        if (widget == &form->lblNoClose) continue;  // no caption: nothing of it shows
+        ASSERT_FALSE(widget->geometry().contains(x, y))
+            << "a heading runs into the control at " << widget->geometry().x() << "," << widget->geometry().y()
+            << " (pixel " << x << "," << y << ")";
+      }
     }
   EXPECT_GT(inked, 200) << "the four headings are drawn";
 }

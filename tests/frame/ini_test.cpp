@@ -2,19 +2,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDevice>
 #include <QProcess>
 #include <QString>
-#include <csignal>
+#include <atomic>
+#include <chrono>
 #include <fcntl.h>
+#include <future>
 #include <linux/capability.h>
-#include <sys/file.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
+#include "frame/IniLock.h"
 #include "frame/modVariables.h"
+#include "support/FileSizeLimit.h"
 #include "support/VelmoraTest.h"
 
 using namespace modINIMod;
@@ -41,27 +45,6 @@ class WithoutPermissionOverride {
   __user_cap_header_struct header_{};
   __user_cap_data_struct saved_[2]{};
   bool active_ = false;
-};
-
-// The file size limit a write past it fails on (EFBIG), for as long as this
-// exists; SIGXFSZ is ignored meanwhile so the failing write only fails.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t oldHandler_{};
 };
 
 class IniTest : public testing_support::VelmoraTest {
@@ -175,13 +158,13 @@ TEST_F(IniTest, AFailedWriteKeepsTheFileAndIsReported) {
   WriteINI("S", "K", "old", file());
   const QByteArray before = ReadFile(file());
   {
-    FileSizeLimit full(before.size() + 8);  // a disk that fills up during the write
+    const testing_support::FileSizeLimit full(before.size() + 8);  // a disk that fills up during the write
     EXPECT_FALSE(WriteINI("S", "Long", QString(4000, 'x'), file()));
     EXPECT_FALSE(WriteINI("S", "K", QString(100, 'y'), file()));
   }
   EXPECT_EQ(ReadFile(file()), before);
-  EXPECT_EQ(QDir(TempFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"})
-      << "no temporary or lock file left";
+  EXPECT_EQ(QDir(TempFolder()).entryList(QDir::Files | QDir::Hidden), (QStringList{"settings.ini", "settings.ini.lock"}))
+      << "no temporary file left";
   EXPECT_TRUE(modVariables::sStartupEvents.contains("INI file not written ("));
   // The same write once there is room again.
   EXPECT_TRUE(WriteINI("S", "Long", QString(4000, 'x'), file()));
@@ -191,16 +174,58 @@ TEST_F(IniTest, AFailedWriteKeepsTheFileAndIsReported) {
 
 TEST_F(IniTest, AWriteThatCannotHaveTheLockFailsAndKeepsTheFile) {
   WriteINI("S", "K", "old", file());
-  // Another program's rewrite that hangs while it holds the lock.
-  const int held = ::open(QFile::encodeName(file() + ".lock").constData(), O_RDWR | O_CREAT, 0644);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(flock(held, LOCK_EX), 0);
-  EXPECT_FALSE(WriteINI("S", "K", "new", file()));
-  EXPECT_TRUE(modVariables::sStartupEvents.contains("INI file not written (its lock is held by another program)"));
-  EXPECT_EQ(ReadINI("S", "K", "", file()), "old");
-  ::close(held);
+  {
+    // Another program's rewrite that hangs while it holds the lock.
+    frame::IniLock held;
+    QString why;
+    ASSERT_TRUE(held.acquire(file() + ".lock", 0, &why)) << why.toStdString();
+    EXPECT_FALSE(WriteINI("S", "K", "new", file()));
+    EXPECT_TRUE(modVariables::sStartupEvents.contains("INI file not written (its lock is held by another program)"));
+    EXPECT_EQ(ReadINI("S", "K", "", file()), "old");
+  }
   EXPECT_TRUE(WriteINI("S", "K", "new", file()));  // let go: the next write has it
   EXPECT_EQ(ReadINI("S", "K", "", file()), "new");
+}
+
+// A settings path that was a FIFO used to hang the player in its first
+// read (no end signal served), a device was read without end, and a huge
+// file was read whole at every call. Only a regular file of at most a
+// megabyte is read; any other gives the default, is never rewritten, and an
+// event says why.
+TEST_F(IniTest, OnlyARegularFileOfSaneSizeIsRead) {
+  const QByteArray settings = "[S]\r\nK=v\r\n";
+  WriteFile("large.ini", settings + QByteArray(1024 * 1024, ' '));
+  WriteFile("largest.ini", settings + QByteArray(1024 * 1024 - settings.size(), ' '));
+  const QString fifo = TempFolder() + "fifo.ini";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  // A device never ends: its read would fill the memory.
+  ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(TempFolder() + "device.ini").constData()), 0);
+  const struct {
+    const char* name;
+    const char* value;
+    const char* why;
+  } cases[] = {
+      {"largest.ini", "v", nullptr},
+      {"large.ini", "default", "(it is larger than 1048576 bytes)"},
+      {"fifo.ini", "default", "(it is not a regular file)"},
+      {"device.ini", "default", "(it is not a regular file)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = TempFolder() + c.name;
+    auto read = std::async(std::launch::async, [&] { return ReadINI("S", "K", "default", path); });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      // The read hangs in the FIFO's open: a writer lets it go on.
+      ::close(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK));
+      ADD_FAILURE() << "the read did not return";
+    }
+    EXPECT_EQ(read.get(), c.value);
+    if (!c.why) continue;
+    EXPECT_TRUE(modVariables::sStartupEvents.contains(QStringLiteral("INI file not read %1: %2").arg(c.why, path)));
+    EXPECT_FALSE(WriteINI("S", "K", "new", path));
+  }
+  EXPECT_EQ(ReadFile(TempFolder() + "large.ini").size(), 1024 * 1024 + settings.size());
+  EXPECT_EQ(QFileInfo(fifo).isFile(), false);
 }
 
 TEST_F(IniTest, AQuotedValueLosesItsQuotesAndADefaultItsTrailingBlanks) {
@@ -250,9 +275,44 @@ TEST_F(IniTest, ARewriteKeepsTheFileLineEnds) {
   EXPECT_EQ(ReadFile(file()), "[S]\nK=1\nL=2\n");
 }
 
-TEST_F(IniTest, NoLockFileIsLeftBehind) {
-  WriteINI("S", "K", "v", file());
-  EXPECT_FALSE(QFile::exists(file() + ".lock"));
+// The lock file used to be removed by each writer as it let go: a writer
+// then waiting held the lock of a file no longer there, and had to try
+// again against writers that kept coming back. It stays now, unlocked.
+TEST_F(IniTest, TheLockFileStaysAndNothingElseIsLeft) {
+  for (int i = 0; i < 3; ++i) WriteINI("S", QString("K%1").arg(i), "v", file());
+  EXPECT_EQ(QDir(TempFolder()).entryList(QDir::Files | QDir::Hidden), (QStringList{"settings.ini", "settings.ini.lock"}));
+  frame::IniLock lock;
+  QString why;
+  EXPECT_TRUE(lock.acquire(file() + ".lock", 0, &why)) << "nobody holds it: " << why.toStdString();
+}
+
+// A writer that lets go and at once comes back used to win the lock again
+// and again: a polling waiter got in only by luck, and a plain blocking
+// lock goes to whichever writer asks first after the release, most often
+// the one that just let go. A waiter now has its turn after at most one
+// hold, however often the other comes back.
+TEST_F(IniTest, AWriterThatKeepsComingBackCannotStarveAWaiter) {
+  const QString lockFile = file() + ".lock";
+  std::atomic<bool> stop{false};
+  std::thread busy([&] {
+    while (!stop) {
+      frame::IniLock lock;
+      QString why;
+      ASSERT_TRUE(lock.acquire(lockFile, 60000, &why)) << why.toStdString();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  });
+  int turns = 0;
+  for (int i = 0; i < 20; ++i) {
+    // Arrives while the busy writer holds the lock, as a new writer does.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    frame::IniLock lock;
+    QString why;
+    turns += lock.acquire(lockFile, 300, &why);
+  }
+  stop = true;
+  busy.join();
+  EXPECT_EQ(turns, 20);
 }
 
 // The refresh status file is written by several programs at once: each
@@ -274,17 +334,22 @@ TEST_F(IniTest, ConcurrentWritersKeepEachOthersKeys) {
 // again with only this test, told its file and section by the environment.
 TEST_F(IniTest, WriterProcess) {
   const QString target = qEnvironmentVariable("VELMORA_INI_WRITER_FILE");
-  if (target.isEmpty()) GTEST_SKIP() << "run by TwoProgramsWritingOneFileKeepEachOthersKeys";
+  if (target.isEmpty()) GTEST_SKIP() << "run by ProgramsWritingOneFileKeepEachOthersKeys";
   const QString section = qEnvironmentVariable("VELMORA_INI_WRITER_SECTION");
   const int keys = qEnvironmentVariableIntValue("VELMORA_INI_WRITER_KEYS");
   for (int i = 0; i < keys; ++i) ASSERT_TRUE(WriteINI(section, QString("K%1").arg(i), QString::number(i), target));
 }
 
-TEST_F(IniTest, TwoProgramsWritingOneFileKeepEachOthersKeys) {
-  constexpr int kKeys = 300;
+// The refresh status file is rewritten by the player, the scanner and the
+// library manager. With four writers each rewriting it as fast as it can,
+// a waiter used to be overtaken again and again until it gave up (8 keys
+// of 20,000 lost): each writer now blocks until the lock is let go.
+TEST_F(IniTest, ProgramsWritingOneFileKeepEachOthersKeys) {
+  constexpr int kKeys = 100;
+  const char* const sections[] = {"PLAYER", "SCANNER", "LIBRARY", "CONVERT"};
   const QString program = QFile::symLinkTarget("/proc/self/exe");
   std::vector<std::unique_ptr<QProcess>> writers;
-  for (const char* section : {"PLAYER", "SCANNER"}) {
+  for (const char* section : sections) {
     auto writer = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VELMORA_INI_WRITER_FILE", file());
@@ -296,14 +361,13 @@ TEST_F(IniTest, TwoProgramsWritingOneFileKeepEachOthersKeys) {
     writers.push_back(std::move(writer));
   }
   for (auto& writer : writers) {
-    ASSERT_TRUE(writer->waitForFinished(120000));
+    ASSERT_TRUE(writer->waitForFinished(240000));
     EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardOutput().toStdString();
   }
   int lost = 0;
-  for (const char* section : {"PLAYER", "SCANNER"})
+  for (const char* section : sections)
     for (int i = 0; i < kKeys; ++i) lost += ReadINI(section, QString("K%1").arg(i), "lost", file()) != QString::number(i);
   EXPECT_EQ(lost, 0);
-  EXPECT_FALSE(QFile::exists(file() + ".lock"));
 }
 
 }  // namespace

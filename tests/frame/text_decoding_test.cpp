@@ -25,6 +25,12 @@ TEST(TextDecodingTest, EachLineIsReadInTheEncodingItIsValidIn) {
       {"a last line cut inside a character", "Beyonc\xc3\xa9\r\nBeyonc\xc3",
        beyonce + "\r\n" + QString::fromUtf8("Beyonc\u00c3")},
       {"empty", "", ""},
+      // An editor's "Unicode" save used to read as Windows-1252 and was
+      // written back as garbage.
+      {"UTF-16 LE with its mark", QByteArray("\xff\xfe" "C\0a\0f\0\xe9\0\r\0\n\0\xe5\x65\x3c\xd8\xb5\xdf", 20),
+       QString::fromUtf8("Caf\u00e9\r\n\u65e5\U0001F3B5")},
+      {"UTF-16 BE with its mark", QByteArray("\xfe\xff" "\0C\0a\0f\0\xe9\0\r\0\n\x65\xe5\xd8\x3c\xdf\xb5", 20),
+       QString::fromUtf8("Caf\u00e9\r\n\u65e5\U0001F3B5")},
   };
   for (const DecodeCase& c : cases) EXPECT_EQ(frame::DecodeText(c.bytes), c.text) << c.name;
 }

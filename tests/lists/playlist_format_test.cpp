@@ -45,16 +45,24 @@ INSTANTIATE_TEST_SUITE_P(
         // the path of the row before it.
         V2Case{"short_line_leaves_fields_empty", "1\tT\tA\tt\tg\t/m/a.mp3\r\n2\tU\r\n",
                {{"1", "T", "A", "t", "g", "/m/a.mp3"}, {"2", "U", "", "", "", ""}}},
-        V2Case{"lone_cr_and_lf_are_text_in_a_crlf_file", "1\tT\nx\tA\rB\tt\tg\tf\r\n",
-               {{"1", "T\nx", "A\rB", "t", "g", "f"}}},
+        // The programs never write a CR or LF inside a value: a lone one is
+        // a row another tool added, and it used to run into its neighbour.
+        V2Case{"lone_lf_and_cr_end_lines_in_a_crlf_file", "1\tT\tA\tt\tg\tf\r\n2\tU\tB\tt\tg\th\n3\tV\tC\tt\tg\ti\r"
+               "4\tW\tD\tt\tg\tj\r\n",
+               {{"1", "T", "A", "t", "g", "f"}, {"2", "U", "B", "t", "g", "h"}, {"3", "V", "C", "t", "g", "i"},
+                {"4", "W", "D", "t", "g", "j"}}},
+        V2Case{"lf_cr_pairs_are_two_line_ends", "1\tT\tA\tt\tg\tf\n\r2\tU\tB\tt\tg\th",
+               {{"1", "T", "A", "t", "g", "f"}, {"2", "U", "B", "t", "g", "h"}}},
         V2Case{"lf_only_file_cut_at_lf", "1\tT\tA\tt\tg\tf\n2\tU\tB\tt\tg\th\n",
                {{"1", "T", "A", "t", "g", "f"}, {"2", "U", "B", "t", "g", "h"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReadV2Flags, LfLineEndsAreReportedOnlyWithoutCrLf) {
-  EXPECT_TRUE(ReadPlaylistV2(u"1\tT\tA\tt\tg\tf\n").lfLineEnds);
-  EXPECT_FALSE(ReadPlaylistV2(u"1\tT\tA\tt\tg\tf\r\n2\tx\ny\tA\tt\tg\tf\r\n").lfLineEnds);
-  EXPECT_FALSE(ReadPlaylistV2(u"1\tT\tA\tt\tg\tf").lfLineEnds);
+TEST(ReadV2Flags, LineEndsOtherThanCrLfAreReported) {
+  EXPECT_TRUE(ReadPlaylistV2(u"1\tT\tA\tt\tg\tf\n").bareLineEnds);
+  EXPECT_TRUE(ReadPlaylistV2(u"1\tT\tA\tt\tg\tf\r\n2\tx\ny\tA\tt\tg\tf\r\n").bareLineEnds);
+  EXPECT_TRUE(ReadPlaylistV2(u"1\tT\tA\tt\tg\tf\r").bareLineEnds);
+  EXPECT_FALSE(ReadPlaylistV2(u"1\tT\tA\tt\tg\tf\r\n\r\n").bareLineEnds);
+  EXPECT_FALSE(ReadPlaylistV2(u"1\tT\tA\tt\tg\tf").bareLineEnds);
 }
 
 struct OldCase {

@@ -2,6 +2,7 @@
 
 #include "OggPages.h"
 #include "SongTest.h"
+#include "songs/TagLength.h"
 #include "songs/cls_R_OGGInfo.h"
 
 namespace songs_test {
@@ -167,6 +168,19 @@ TEST_F(OggInfoTest, ValuesAreUtf8OrElseWindows1252) {
   EXPECT_EQ(ReadComments({"ARTIST=Caf\xE9 \x80"}).Artist(), QString::fromUtf8("Café €"));
 }
 
+// A title of 40,000 characters used to be kept whole: the ticker's fitting
+// failed with an overflow and the lists held it in every row.
+TEST_F(OggInfoTest, LongValuesAreCutToTheLengthOfATagText) {
+  const QByteArray note = "\xE2\x99\xAB";          // one unit
+  const QByteArray clef = "\xF0\x9D\x84\x9E";      // two units, a surrogate pair
+  const QByteArray title = "TITLE=" + QByteArray(songs::kMaxTagText - 1, 'x') + clef + note.repeated(40000);
+  const QByteArray artist = "ARTIST=" + note.repeated(40000);
+  const cls_R_OGGInfo ogg = ReadComments({title, artist, "GENRE=Trance"});
+  EXPECT_EQ(ogg.Title(), QString(songs::kMaxTagText - 1, 'x')) << "not cut inside the pair";
+  EXPECT_EQ(ogg.Artist(), QString::fromUtf8(note.repeated(songs::kMaxTagText)));
+  EXPECT_EQ(ogg.Genre(), "Trance");
+}
+
 TEST_F(OggInfoTest, TheWholeCommentHeaderIsReadOverItsPages) {
   const QByteArray picture = "METADATA_BLOCK_PICTURE=" + QByteArray(200000, 'p');
   const QByteArray longer = "LYRICS=" + QByteArray(300, 'y');
@@ -215,8 +229,9 @@ TEST_F(OggInfoTest, DamagedFilesAreReadOrRefused) {
     ASSERT_EQ(ogg.ReadOGGInfo(), 0);
     const bool failed = !ogg.Error().isEmpty();
     ASSERT_EQ(failed, !ogg.TagPresent()) << round;
-    if (failed)
+    if (failed) {
       ASSERT_EQ(ogg.Title() + ogg.Artist() + ogg.Album() + ogg.Comment() + ogg.Genre() + ogg.FileDate(), "") << round;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/Application.h"
 
@@ -20,12 +21,24 @@ QByteArray offscreenPlatform() {
   return "offscreen:configfile=" + path.toUtf8();
 }
 
+// Qt wants a private runtime folder (XDG_RUNTIME_DIR, as a desktop session
+// sets it) and warns on every start without one. A CI shell has none: the
+// tests, and the programs they start, get one of their own user's.
+void giveRuntimeFolder() {
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+  const QString path = QDir::tempPath() + QStringLiteral("/velmora-test-runtime-%1").arg(::getuid());
+  QDir().mkpath(path);
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM", offscreenPlatform());
   qputenv("QT_QPA_FONTDIR", "/usr/share/fonts");
+  giveRuntimeFolder();
   platform::Application app(argc, argv);
   return RUN_ALL_TESTS();
 }

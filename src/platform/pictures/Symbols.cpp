@@ -139,7 +139,16 @@ void DrawSymbol(QPainter& p, Symbol symbol, const QRectF& b, const QColor& ink) 
     case Symbol::Bracket:
     case Symbol::Jog:
     case Symbol::Menu:
-    case Symbol::FxPanel: break;
+    case Symbol::FxPanel:
+    case Symbol::FaderTrack:
+    case Symbol::FaderKnob:
+    case Symbol::Marker:
+    case Symbol::LevelKnob:
+    case Symbol::VolumePanel:
+    case Symbol::QuestionBox:
+    case Symbol::StandbyFace:
+    case Symbol::Logo:
+    case Symbol::Stack: break;
     case Symbol::Tick: tick(p, b, ink); break;
     case Symbol::LockOpen: padlock(p, b, ink, false); break;
     case Symbol::LockClosed: padlock(p, b, ink, true); break;

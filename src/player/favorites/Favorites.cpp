@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "frame/ReplaceFile.h"
 #include "frame/TextDecoding.h"
 #include "frame/Trap.h"
 #include "frame/modVariables.h"
@@ -67,7 +68,7 @@ bool SaveNoteList(frmPlayer& frm) {
       text += Quoted(note.SubItems(1)) + QChar(',') + Quoted(note.SubItems(2)) + QStringLiteral("\r\n");
     }
     QDir().mkpath(QFileInfo(NotesFile()).absolutePath());
-    lists::ReplaceFile(NotesFile(), text.toUtf8());
+    frame::ReplaceFile(NotesFile(), text.toUtf8());
     saved = true;
   });
   return saved;

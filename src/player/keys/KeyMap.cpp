@@ -19,7 +19,7 @@ std::uint32_t VkOf(const QKeyEvent& event, bool& extended) {
       extended = keypad;  // the keypad's Enter is an extended key
       return kVkEnter;
     case Qt::Key_Escape: return kVkEsc;
-    case Qt::Key_Slash: return keypad ? 0x6F : kVkSlash;  // keypad "/" is Divide
+    case Qt::Key_Slash: return keypad ? 0x6Fu : std::uint32_t{kVkSlash};  // keypad "/" is Divide
     case Qt::Key_Left: extended = true; return kVkLeft;
     case Qt::Key_Up: extended = true; return kVkUp;
     case Qt::Key_Right: extended = true; return kVkRight;

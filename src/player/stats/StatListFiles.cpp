@@ -2,11 +2,13 @@
 
 #include <QFileInfo>
 
+#include "frame/ReplaceFile.h"
 #include "frame/TextDecoding.h"
 #include "frame/Trap.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "lists/ListFileIO.h"
+#include "lists/ListLines.h"
 #include "lists/ListText.h"
 #include "lists/PlaylistFile.h"
 
@@ -17,14 +19,16 @@ QString PlaylistsFolder() { return modVariables::sBasePath + QStringLiteral("pla
 
 std::vector<QStringList> ReadV2(const QString& text, int fields) {
   std::vector<QStringList> rows;
-  const QString lineEnd = text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
-  for (const QString& line : text.split(lineEnd)) {
-    if (line.size() <= 2) continue;
-    QStringList values = line.split(QChar('\t'));
-    for (QString& value : values) value = value.trimmed();
+  lists::ForEachLine(text, [&](QStringView line) {
+    if (line.size() <= 2) return;
+    QStringList values;
+    for (QStringView value : line.tokenize(u'\t')) {
+      if (values.size() == fields) break;
+      values.push_back(value.trimmed().toString());
+    }
     while (values.size() < fields) values.push_back({});
-    rows.push_back(values.mid(0, fields));
-  }
+    rows.push_back(std::move(values));
+  });
   return rows;
 }
 
@@ -92,7 +96,7 @@ bool SaveStatList(const QString& name, controls::ListView& list, int fields, con
       }
       text += QStringLiteral("\r\n");
     }
-    lists::ReplaceFile(folder + name, text.toUtf8());
+    frame::ReplaceFile(folder + name, text.toUtf8());
     saved = true;
   });
   return saved;

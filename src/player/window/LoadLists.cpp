@@ -9,11 +9,11 @@
 
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
+#include "frame/ReplaceFile.h"
 #include "frame/SettingsFiles.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "lists/ListConversion.h"
-#include "lists/ListFileIO.h"
 #include "lists/PlaylistRowCells.h"
 #include "player/favorites/Favorites.h"
 #include "player/stats/StatLists.h"
@@ -75,6 +75,7 @@ lists::LoadResult ConvertStep(frmPlayer& frm, const ListStep& step) {
     case lists::Conversion::NotSaved:
       frm.setListsInFormat2(false);
       return lists::LoadResult::Loaded;
+    case lists::Conversion::Neither:
     case lists::Conversion::LoadFailed:
       break;
   }
@@ -111,10 +112,11 @@ std::vector<lists::StoredRow> RowsOf(controls::ListView& list) {
   return rows;
 }
 
-// Stale temporary copies of saves cut short in an earlier run.
+// Stale temporary copies of saves cut short in an earlier run, in the
+// folders of the lists and of the profile's INI files.
 void RemoveStaleSaveCopies() {
-  for (const char* folder : {"playlists/", "playlists/saved/", "playlists/favorites/", "config/options/"})
-    for (const QString& name : lists::RemoveStaleSaveCopies(modVariables::sBasePath + QString::fromLatin1(folder)))
+  for (const char* folder : {"", "playlists/", "playlists/saved/", "playlists/favorites/", "config/options/"})
+    for (const QString& name : frame::RemoveStaleSaveCopies(modVariables::sBasePath + QString::fromLatin1(folder)))
       modErrorHandling::LogEvent(QStringLiteral("Removed the temporary copy of a save cut short: ") +
                                  QString::fromLatin1(folder) + name);
 }

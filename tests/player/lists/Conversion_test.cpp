@@ -113,6 +113,50 @@ TEST_F(ConversionTest, FilesAlreadyInFormat2AreReadAsTheyAreWhenTheVersionWasLos
   EXPECT_EQ(ListBytes("newsongs.vlm"), newSongs);
 }
 
+// With the stored version lost, a format 2.0 Library holding one line
+// without a TAB (a note a script added) used to be taken whole for the old
+// form and "converted": 12 lines became 2 garbled rows, and "2.0" was
+// stored over them. A file is old-form only when its rows are old-form
+// records: this one is read as format 2.0 and left as it is.
+TEST_F(ConversionTest, AFormat2FileWithARowWithoutTabsIsNotConverted) {
+  WriteFile(frame::ProfileSettingsFile(), "");
+  ConvertAtLoad();
+  QByteArray library;
+  for (int i = 0; i < 11; ++i) {
+    const QByteArray n = QByteArray::number(i);
+    library += "120.0\tTitle " + n + "\tA\t03:00.0\tPop\t/m/" + n + ".mp3\r\n";
+  }
+  library += "added by a script\r\n";
+  WriteFile(List("fullplaylist.vlm"), library);
+  player::frmPlayer& frm = Load();
+  ASSERT_EQ(frm.lvwFull().ListItems.Count(), 12);
+  EXPECT_EQ(frm.lvwFull().ListItems(11).SubItems(6), "/m/10.mp3");
+  EXPECT_EQ(frm.lvwFull().ListItems(12).SubItems(1), "added by a script");
+  EXPECT_EQ(ListBytes("fullplaylist.vlm"), library);
+  EXPECT_FALSE(QFile::exists(List("preconversion/fullplaylist.vlm")));
+  EXPECT_TRUE(Events().join('\n').contains("Already in format 2.0, not converted: " + List("fullplaylist.vlm")));
+  EXPECT_EQ(ReadProfile("PROG SETTINGS", "PLAYLISTVERSION"), "2.0");
+}
+
+// Old-form records beside format 2.0 rows: reading the file in either form
+// would garble it. It is left as it is, not read, and reported; its list
+// counts as not loaded, so power-down keeps the file, and the version is
+// not stored.
+TEST_F(ConversionTest, AFileInNeitherFormIsKeptAndReported) {
+  ConvertAtLoad();
+  const QByteArray mixed = kKinds[0].newRow + kKinds[3].oldRow;
+  WriteFile(List("fullplaylist.vlm"), mixed);
+  player::frmPlayer& frm = Load();
+  EXPECT_TRUE(frm.LoadFailed(player::KeptList::Library));
+  EXPECT_EQ(frm.lvwFull().ListItems.Count(), 0);
+  EXPECT_TRUE(modVariables::sErrorText.contains("Neither format 2.0 nor the old form, not read and left as it is: " +
+                                                List("fullplaylist.vlm")));
+  EXPECT_FALSE(QFile::exists(List("preconversion/fullplaylist.vlm")));
+  frm.PowerDownVelmora();
+  EXPECT_EQ(ListBytes("fullplaylist.vlm"), mixed);
+  EXPECT_EQ(ReadProfile("PROG SETTINGS", "PLAYLISTVERSION"), "<missing>");
+}
+
 // The lists used to be read again from the converted files in format 2.0,
 // which trims each value: the spaces the old form keeps inside quotes were
 // lost, in memory and then in the files power-down wrote.

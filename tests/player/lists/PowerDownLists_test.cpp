@@ -5,9 +5,13 @@
 // power-down stores reads back the same at the next start.
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <chrono>
 #include <filesystem>
 
+#include "frame/DateForms.h"
+#include "frame/ReplaceFile.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "player/autodj/AutoDJOptions.h"
@@ -89,6 +93,89 @@ TEST_F(PowerDownListsTest, MostPlayedFailedAtLoadIsLeftUntouched) {
   EXPECT_TRUE(QFile::exists(Profile("playlists/newsongs.vlm")));
 }
 
+// Each list a line file of several forms must keep whole through a start
+// and a power-down: its file and the fields of its row `i`.
+struct RowFile {
+  const char* file;
+  controls::ListView& (*view)(player::frmPlayer&);
+  QStringList (*row)(int i, const QString& today);
+};
+
+const RowFile kRowFiles[] = {
+    {"playlists/fullplaylist.vlm", [](player::frmPlayer& f) -> controls::ListView& { return f.lvwFull(); },
+     [](int i, const QString&) { return QStringList{"120.0", QStringLiteral("Title %1").arg(i), "A", "03:00.0", "Pop", QStringLiteral("/m/%1.mp3").arg(i)}; }},
+    {"playlists/mostplayed.vlm", [](player::frmPlayer& f) -> controls::ListView& { return f.lvwMostPlayed(); },
+     [](int i, const QString& today) { return QStringList{"120.0", QStringLiteral("Title %1").arg(i), "A", "03:00.0", "Pop", "7", today, QStringLiteral("/m/%1.mp3").arg(i)}; }},
+    {"playlists/newsongs.vlm", [](player::frmPlayer& f) -> controls::ListView& { return f.lvwNewSongs(0); },
+     [](int i, const QString& today) { return QStringList{"120.0", QStringLiteral("Title %1").arg(i), "A", "03:00.0", "Pop", today, QStringLiteral("/m/%1.mp3").arg(i)}; }},
+};
+
+// The rows of a RowFile as the player writes them.
+QByteArray SavedRows(const RowFile& kind, int rows, const QString& today) {
+  QByteArray bytes;
+  for (int i = 0; i < rows; ++i) bytes += kind.row(i, today).join('\t').toUtf8() + "\r\n";
+  return bytes;
+}
+
+// Rows a script appended with LF or CR alone used to run into their
+// neighbours in a CR LF list: 300 lines gave 101 rows, and the power-down
+// saved those. Every line end ends a row, in the Library and in the
+// statistics lists alike.
+TEST_F(PowerDownListsTest, ListsMixingLineEndsKeepEveryRow) {
+  constexpr int kRows = 300;
+  const char* const ends[] = {"\r\n", "\n", "\r"};
+  const QString today = frame::ShortDate(clock.Now().date());
+  for (const RowFile& kind : kRowFiles) {
+    QByteArray bytes;
+    for (int i = 0; i < kRows; ++i) bytes += kind.row(i, today).join('\t').toUtf8() + ends[(i * 7 / 3) % 3];
+    WriteFile(Profile(kind.file), bytes);
+  }
+  player::frmPlayer& frm = Load();
+  for (const RowFile& kind : kRowFiles) {
+    SCOPED_TRACE(kind.file);
+    controls::ListView& list = kind.view(frm);
+    ASSERT_EQ(list.ListItems.Count(), kRows);
+    const QStringList last = kind.row(kRows - 1, today);
+    EXPECT_EQ(list.ListItems(kRows).SubItems(last.size()), last.back());
+    EXPECT_EQ(list.ListItems(kRows).SubItems(2), last[1]);
+  }
+  frm.PowerDownVelmora();
+  for (const RowFile& kind : kRowFiles) EXPECT_EQ(ReadFile(Profile(kind.file)), SavedRows(kind, kRows, today)) << kind.file;
+}
+
+// A list saved as UTF-16 by an editor (with its byte-order mark) used to be
+// read as Windows-1252 and written back as garbage; it reads as the text it
+// is, and is written back in the player's own form.
+TEST_F(PowerDownListsTest, AListInUtf16IsReadAsItsText) {
+  const QString today = frame::ShortDate(clock.Now().date());
+  const struct {
+    const RowFile& kind;
+    QStringDecoder::Encoding encoding;
+    QByteArray mark;
+  } files[] = {
+      {kRowFiles[0], QStringConverter::Utf16LE, "\xFF\xFE"},
+      {kRowFiles[1], QStringConverter::Utf16BE, "\xFE\xFF"},
+  };
+  for (const auto& f : files) {
+    QString text;
+    for (int i = 0; i < 3; ++i) text += f.kind.row(i, today).join('\t').replace("Title", QString::fromUtf8("T\u00eftle \u266b")) + "\r\n";
+    WriteFile(Profile(f.kind.file), f.mark + QStringEncoder(f.encoding).encode(text));
+  }
+  player::frmPlayer& frm = Load();
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.kind.file);
+    controls::ListView& list = f.kind.view(frm);
+    ASSERT_EQ(list.ListItems.Count(), 3);
+    EXPECT_EQ(list.ListItems(1).SubItems(1), "120.0");
+    EXPECT_EQ(list.ListItems(3).SubItems(2), QString::fromUtf8("T\u00eftle \u266b 2"));
+  }
+  frm.PowerDownVelmora();
+  for (const auto& f : files)
+    EXPECT_EQ(ReadFile(Profile(f.kind.file)),
+              SavedRows(f.kind, 3, today).replace("Title", QString::fromUtf8("T\u00eftle \u266b").toUtf8()))
+        << f.kind.file;
+}
+
 // A full disk used to be met only at the commit, after the old file was
 // gone: the list file came out empty or cut short and the save said nothing.
 TEST_F(PowerDownListsTest, ASaveOnAFullDiskKeepsTheOldFileAndIsReported) {
@@ -111,8 +198,8 @@ TEST_F(PowerDownListsTest, ASaveOnAFullDiskKeepsTheOldFileAndIsReported) {
   EXPECT_TRUE(modVariables::sErrorText.contains(QStringLiteral("SavePlaylist_v2")));
   EXPECT_TRUE(modVariables::sErrorText.contains(QStringLiteral("SaveMostPlayed_v2")));
   // No temporary copy is left beside the lists.
-  for (const QString& name : QDir(Profile("playlists")).entryList(QDir::Files))
-    EXPECT_FALSE(name.contains(QStringLiteral(".vlm."))) << name.toStdString();
+  for (const QString& name : QDir(Profile("playlists")).entryList(QDir::Files | QDir::Hidden))
+    EXPECT_FALSE(frame::IsSaveCopyName(name)) << name.toStdString();
 }
 
 // A Library far over one piece of the save: the disk fills in the middle.
@@ -130,7 +217,7 @@ TEST_F(PowerDownListsTest, ALongListThatFillsTheDiskKeepsItsFileAndFailsOnce) {
   }
   EXPECT_EQ(ReadFile(Profile("playlists/fullplaylist.vlm")), old);
   EXPECT_EQ(modVariables::sErrorText.count(QStringLiteral("ERROR NUM:61")), 1);
-  EXPECT_EQ(QDir(Profile("playlists")).entryList(QDir::Files), QStringList{"fullplaylist.vlm"});
+  EXPECT_EQ(QDir(Profile("playlists")).entryList(QDir::Files | QDir::Hidden), QStringList{"fullplaylist.vlm"});
 
   ASSERT_TRUE(frm.Playlists().SavePlaylist_v2(QStringLiteral("fullplaylist.vlm"), frm.lvwFull()));
   const QByteArray saved = ReadFile(Profile("playlists/fullplaylist.vlm"));
@@ -151,22 +238,28 @@ TEST_F(PowerDownListsTest, ListsAreWrittenAfterTheProfileFolderWasRemoved) {
 }
 
 // A killed save leaves its temporary copy beside the list; the next start
-// removes it, but not a copy another program may be writing now.
-TEST_F(PowerDownListsTest, TheNextStartRemovesStaleCopiesOfSavesCutShort) {
+// removes it, but not a copy another program may be writing now, and never
+// a copy the DJ made beside the lists (it used to remove those too).
+TEST_F(PowerDownListsTest, TheNextStartRemovesStaleCopiesOfSavesCutShortOnly) {
   namespace fs = std::filesystem;
-  const QStringList stale = {"playlists/newsongs.vlm.Ab12Cd", "playlists/saved/Party.spl.Zz9Yy8",
-                             "playlists/favorites/General.lst.a1b2c3", "config/options/notes.lst.Q1w2E3"};
-  for (const QString& name : stale) {
+  const QStringList stale = {"playlists/.newsongs.vlm.velmora-save-Ab12Cd", "playlists/saved/.Party.spl.velmora-save-Zz9Yy8",
+                             "playlists/favorites/.General.lst.velmora-save-a1b2c3",
+                             "config/options/.notes.lst.velmora-save-Q1w2E3",
+                             "config/options/.settings.ini.velmora-save-Q1w2E3", ".refresh.ini.velmora-save-000000"};
+  const QStringList djCopies = {"playlists/fullplaylist.vlm.251214", "playlists/requests.vlm.set001",
+                                "playlists/saved/MySet.spl.v2copy", "playlists/newsongs.vlm.Ab12Cd"};
+  for (const QString& name : stale + djCopies) {
     WriteFile(Profile(name), "cut");
     fs::last_write_time(fs::path(Profile(name).toStdString()),
                         fs::file_time_type::clock::now() - std::chrono::minutes(10));
   }
-  WriteFile(Profile("playlists/watch.vlm.Fr35h1"), "being written");
+  WriteFile(Profile("playlists/.watch.vlm.velmora-save-Fr35h1"), "being written");
   Load();
   for (const QString& name : stale) EXPECT_FALSE(QFile::exists(Profile(name))) << name.toStdString();
-  EXPECT_TRUE(QFile::exists(Profile("playlists/watch.vlm.Fr35h1")));
+  for (const QString& name : djCopies) EXPECT_EQ(ReadFile(Profile(name)), "cut") << name.toStdString();
+  EXPECT_TRUE(QFile::exists(Profile("playlists/.watch.vlm.velmora-save-Fr35h1")));
   EXPECT_TRUE(Events().contains(
-      QStringLiteral("Removed the temporary copy of a save cut short: playlists/newsongs.vlm.Ab12Cd")));
+      QStringLiteral("Removed the temporary copy of a save cut short: playlists/.newsongs.vlm.velmora-save-Ab12Cd")));
 }
 
 // "True" is what power-down writes for the Auto-DJ's play statistics; the

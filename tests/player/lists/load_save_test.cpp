@@ -120,7 +120,7 @@ TEST_F(LoadSave, LfOnlyFileReadsItsRowsAndIsLogged) {
   WriteFile(ListFile("watch.vlm"), "1\tT\tA\tt\tg\t/m/a.mp3\n2\tU\tB\tt\tg\t/m/b.mp3\n");
   lists->LoadPlaylist("watch.vlm", frm->lvwWatchFLDR());
   EXPECT_EQ(Column(frm->lvwWatchFLDR(), 7), (QStringList{"/m/a.mp3", "/m/b.mp3"}));
-  EXPECT_TRUE(Events().contains("LF line ends"));
+  EXPECT_TRUE(Events().contains("LF or CR line ends"));
 }
 
 TEST_F(LoadSave, EmptyListIsSavedAsZeroBytes) {
@@ -191,7 +191,7 @@ TEST_F(LoadSave, FailedSaveKeepsTheOldFileAndSaysSo) {
   EXPECT_FALSE(lists->SavePlaylist_v2("djplaylist.vlm", frm->lvwDJPlaylist()));
   EXPECT_EQ(ReadFile(ListFile("djplaylist.vlm")), kTwoRows);
   EXPECT_TRUE(Errors().contains("SavePlaylist_v2"));
-  EXPECT_EQ(QDir(ListFile("")).entryList(QDir::Files), QStringList{"djplaylist.vlm"});  // no temporary left
+  EXPECT_EQ(QDir(ListFile("")).entryList(QDir::Files | QDir::Hidden), QStringList{"djplaylist.vlm"});  // no temporary left
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(Saved, OverwritingReplacesTheFileWhateverItsLetterCase) {
   WriteFile(SavedFile("Best.spl"), "1\told\ta\tt\tg\t/old\r\n");
   AddRow(frm->lvwDJPlaylist(), {"1", "new", "a", "t", "g", "/new"});
   EXPECT_TRUE(lists->SaveSpecialPlaylist("best", modVariables::sBasePath + "playlists/saved"));
-  EXPECT_EQ(QDir(SavedFile("")).entryList(QDir::Files), QStringList{"Best.spl"});
+  EXPECT_EQ(QDir(SavedFile("")).entryList(QDir::Files | QDir::Hidden), QStringList{"Best.spl"});
   EXPECT_EQ(ReadFile(SavedFile("Best.spl")), "1\tnew\ta\tt\tg\t/new\r\n");
 }
 
@@ -78,7 +78,7 @@ TEST_F(Saved, NamesThatAreNoPlainFileNameAreRefused) {
   for (const QString& name : {QString("../escape"), QString("a/b"), QString("a\\b"), QString("tab\there"), QString()})
     EXPECT_FALSE(lists->SaveSpecialPlaylist(name, modVariables::sBasePath + "playlists/saved")) << name.toStdString();
   EXPECT_FALSE(QFile::exists(modVariables::sBasePath + "playlists/escape.spl"));
-  EXPECT_TRUE(QDir(SavedFile("")).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(QDir(SavedFile("")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // --- the save box ---

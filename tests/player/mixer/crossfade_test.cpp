@@ -47,7 +47,9 @@ TEST_F(CrossfadeTest, MoverTable) {
     CrossfadeTo(c.x);
     EXPECT_NEAR(frm->iCrossfadeX, c.knob, 1e-4);
     EXPECT_FLOAT_EQ(frm->iCrossFadePercent, c.percent);
-    if (c.percent == 0) EXPECT_FALSE(std::signbit(frm->iCrossFadePercent));  // never a "-0" percent
+    if (c.percent == 0) {
+      EXPECT_FALSE(std::signbit(frm->iCrossFadePercent));  // never a "-0" percent
+    }
     EXPECT_EQ(Volume(1), c.deck1);
     EXPECT_EQ(Volume(2), c.deck2);
     EXPECT_EQ(modVariables::iP1Volume, c.deck1);

@@ -258,10 +258,11 @@ TEST_F(ListCommandsTest, TheSaveBoxAndTheEventLogFitTheirPanels) {
   log.raise();
   for (QWidget* panel : {static_cast<QWidget*>(&frm.picPLMenu()(115)), static_cast<QWidget*>(&log)})
     for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (!child->isHidden())
+      if (!child->isHidden()) {
         EXPECT_TRUE(panel->rect().contains(child->geometry()))
             << child->metaObject()->className() << " " << child->x() << "," << child->y() << " " << child->width()
             << "x" << child->height() << " in " << panel->width() << "x" << panel->height();
+      }
   const bool shots = qEnvironmentVariableIsSet("VELMORA_SHOTS");
   if (shots) frm.grab().save(qEnvironmentVariable("VELMORA_SHOTS") + "/event_log.png");
   log.hide();

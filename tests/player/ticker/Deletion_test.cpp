@@ -143,7 +143,9 @@ TEST_F(DeletionTest, TheListsLoseEveryRowOfTheSongAndOnlyAnMp3OrOggIsAnnounced) 
     EXPECT_EQ(messages.contains("File Deleted!"), k.announced) << k.name;
     const int expected = k.announced ? 37 : 41;
     EXPECT_EQ(frm->lvwRequests().ListItems.Count(), expected) << k.name;
-    if (k.announced) EXPECT_EQ(frm->lvwRequests().ListItems(expected).Text(), QString::number(expected)) << k.name;
+    if (k.announced) {
+      EXPECT_EQ(frm->lvwRequests().ListItems(expected).Text(), QString::number(expected)) << k.name;
+    }
   }
   messages.clear();
   player::library::DeleteFile(*frm, TempFolder() + "gone.mp3");

@@ -131,7 +131,9 @@ TEST_F(RandomHelpTest, TheTickerResetWithNoneOneAndThreeRowsQueued) {
     EXPECT_EQ(frm.iNoMessageMax, k.limit) << k.rows;
     EXPECT_TRUE(frm.bNoMessage);
     EXPECT_FALSE(frm.bScrollMessage);
-    if (k.leftAfter > 0) EXPECT_EQ(frm.lvwMessages.ListItems(1).Text(), "1");
+    if (k.leftAfter > 0) {
+      EXPECT_EQ(frm.lvwMessages.ListItems(1).Text(), "1");
+    }
   }
 }
 
