@@ -4,6 +4,7 @@
 // The list procedures themselves are in Playlists.h.
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include "lists/PathSet.h"
 #include "platform/controls/CheckBox.h"
@@ -65,6 +66,9 @@ class PlayerLists {
   virtual void SetLoadStatus(const QString& text) = 0;
   // The list view shown in the playlist area, or nullptr.
   virtual controls::ListView* GetVisibleList() = 0;
+  // The question box's text and look for a question about a song:
+  // `sQuestion`, then each of `sSongLines` fitted to one line of the box.
+  virtual void SetQuestion(const QString& sQuestion, const QStringList& sSongLines) = 0;
 
   // The window's state flags.
   bool bStartup = false;      // its load is running

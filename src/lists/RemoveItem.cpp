@@ -37,8 +37,7 @@ void Playlists::RemoveItemFromList() {
     t.step([&] { frm_.CloseAllPLWindows(); });
     t.step([&] {
       const controls::ListItem row = list.ListItems(n);
-      frm_.lblPlaylistInfo()(11).setCaption(QStringLiteral("PERM. DELETE?\r\n") + row.SubItems(2) +
-                                            QStringLiteral("\r\n") + row.SubItems(3));
+      frm_.SetQuestion(QStringLiteral("PERM. DELETE?"), {row.SubItems(2), row.SubItems(3)});
     });
     t.step([&] { frm_.picPLMenu()(101).Move(kPromptLeft, kPromptTop, kPromptWidth, kPromptHeight); });
     t.step([&] {

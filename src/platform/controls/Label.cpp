@@ -78,18 +78,22 @@ int Label::textFlags() const {
   return horizontal | Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : 0);
 }
 
+// The size is the one the caption's lines take as paintEvent lays them out:
+// lines stand further apart than the font's height in many fonts and
+// sizes, and a size counted in font heights would cut off the last line.
 void Label::fit() {
   if (!autoSize_) return;
   const QFontMetrics metrics(font());
+  const int wide = wordWrap_ ? std::max(1, width()) : 100000;
+  const QRect needed = metrics.boundingRect(QRect(0, 0, wide, 100000), textFlags(), Lines(caption_));
+  const int high = std::max(needed.height(), metrics.height());
   if (wordWrap_) {
-    const int wide = std::max(1, width());
-    const QRect needed = metrics.boundingRect(QRect(0, 0, wide, 100000), textFlags(), Lines(caption_));
-    setSizeFromPixels(QSize(wide, std::max(needed.height(), metrics.height())));
+    setSizeFromPixels(QSize(wide, high));
   } else {
-    const QStringList lines = Lines(caption_).split(QLatin1Char('\n'));
     int widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-    setSizeFromPixels(QSize(widest, metrics.height() * static_cast<int>(lines.size())));
+    for (const QString& line : Lines(caption_).split(QLatin1Char('\n')))
+      widest = std::max(widest, metrics.horizontalAdvance(line));
+    setSizeFromPixels(QSize(widest, high));
   }
 }
 

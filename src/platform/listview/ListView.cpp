@@ -1,5 +1,7 @@
 #include "platform/listview/ListView.h"
 
+#include <algorithm>
+
 #include "platform/VbError.h"
 #include "platform/controls/Drag.h"
 #include "platform/listview/ListViewWidget.h"
@@ -35,10 +37,19 @@ ListItem ListView::Items::Add(int index, const QString& text) {
 
 void ListView::Items::Remove(int i) {
   const int row = owner_.checkedRow(i - 1);
-  if (owner_.rows_.Selected(row)) --owner_.selectedCount_;
+  const bool wasSelected = owner_.rows_.Selected(row);
+  if (wasSelected) --owner_.selectedCount_;
   owner_.rows_.Remove(row);
   if (owner_.current_ == row) owner_.current_ = -1;
   else if (owner_.current_ > row) --owner_.current_;
+  // A single selection passes to the row that takes the removed one's place
+  // (the new last row when it was the last), as the list's window shows it:
+  // a song that leaves its list hands the selection to the next song.
+  if (wasSelected && !owner_.multiSelect_ && owner_.rows_.Count() > 0) {
+    const int next = std::min(row, owner_.rows_.Count() - 1);
+    owner_.selectRow(next, true);
+    owner_.current_ = next;
+  }
   if (owner_.view_) owner_.view_->RowRemoved(row);
 }
 

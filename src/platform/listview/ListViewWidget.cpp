@@ -85,6 +85,9 @@ void ListViewWidget::RowRemoved(int row) {
   } else {
     resetPending_ = true;
   }
+  // The view moves its current row off a removed one and may select it on
+  // its own; the list's selection is what it must show.
+  selectionPending_ = true;
   schedule();
 }
 

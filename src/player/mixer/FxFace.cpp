@@ -49,20 +49,14 @@ void Menus(frmPlayer& frm) {
   Spot(frm, 23, &frm.picPLMenu()(126), 3, 91, 171, 43);
   Spot(frm, 25, &frm.picPLMenu()(127), 120, 194, 51, 27);
 
-  // The playlist selector's rows, top to bottom. Its panel has no picture
-  // of its own, so the rows carry their names.
-  const struct { int index; const char* name; } rows[] = {
-      {27, "iPod"},      {29, "Notepad"},    {30, "Library"}, {31, "Requests"}, {32, "Auto-DJ"},    {33, "Favorites"},
-      {34, "DJ"},        {35, "Watch List"}, {36, "Searches"}, {37, "New Songs"}, {38, "Most Played"}};
+  // The playlist selector's rows, top to bottom: see-through hot spots over
+  // the buttons of its picture, which carries their names.
+  const int rows[] = {27, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38};
   const double rowHeight = 5340.0 / 11;
   for (int r = 0; r < 11; ++r) {
-    controls::Label& row = frm.lblFXLabel.Load(rows[r].index, &frm.picPLMenu()(148));
+    controls::Label& row = frm.lblFXLabel.Load(rows[r], &frm.picPLMenu()(148));
     row.setBackStyle(controls::vbTransparent);
-    row.setCaption(QString::fromLatin1(rows[r].name));
-    row.setFont(QStringLiteral("Tahoma"), 9, true);
-    row.setForeColor(face::kInk);
-    row.setAlignment(controls::vbCenter);
-    row.Move(0, r * rowHeight + 120, 2250, rowHeight - 60);
+    row.Move(0, r * rowHeight, 2250, rowHeight);
   }
   // The tag editor's status caption.
   controls::Label& status = frm.lblFXLabel.Load(28, &frm.picPLMenu()(11));

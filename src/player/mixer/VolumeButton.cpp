@@ -19,7 +19,9 @@ void MasterVolumeButton(frmPlayer& frm) {
     return;
   }
   mixer::LoadMasterVolume(frm);
-  panel.Move(frm.picMain->Left() + 6420, frm.picMain->Top() + 4545, 2445, 2115);
+  // Just above the ticker, whose messages it would otherwise hide.
+  const double height = 2115;
+  panel.Move(frm.picMain->Left() + 6420, frm.picMain->Top() + frm.picUnchanged(1).Top() - height, 2445, height);
   panel.setPicture(frm.imgVolume.ListImages(12).Picture);
   frm.picPLMenu()(93).raise();
   panel.raise();

@@ -8,6 +8,7 @@
 #include "player/panels/Commands.h"
 #include "player/settings/ConfigDialog.h"
 #include "player/standby/frmStandby.h"
+#include "player/ticker/YesNoQuestions.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::panels {
@@ -38,8 +39,7 @@ void ShutdownButton(frmPlayer& frm, const PressContext&) {
     return;
   }
   frm.CloseAllPLWindows();
-  frm.chkShutdownPC->show();
-  frm.lblPlaylistInfo()(11).setCaption(QStringLiteral("\r\nAre you sure you want to Power Down?"));
+  ticker::SetQuestion(frm, QStringLiteral("\r\nAre you sure you want to Power Down?"), {}, true);
   box.Move(1185, 90, 4110, 1860);
   frm.picPLMenu()(102).show();
   frm.picPLMenu()(103).show();

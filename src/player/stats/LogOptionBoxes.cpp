@@ -1,5 +1,7 @@
 #include "player/stats/LogOptionBoxes.h"
 
+#include <QSignalBlocker>
+
 #include "frame/Trap.h"
 #include "player/window/frmPlayer.h"
 
@@ -9,7 +11,8 @@ namespace {
 constexpr int kBurnCopy = 3, kIPodList = 4, kNameBox = 5, kCaption = 14;
 
 // The burn-copy handling sets the iPod box and the name box itself; their
-// own handlers stay out while it does.
+// own handlers stay out while it does (the name box's would otherwise judge
+// the emptied name and take Save away again).
 bool settingBoxes = false;
 
 void BurnCopyMode(frmPlayer& frm, bool on) {
@@ -23,7 +26,10 @@ void BurnCopyMode(frmPlayer& frm, bool on) {
   frm.chkLogOptions()(kIPodList).setValue(controls::vbUnchecked);
   frm.lblPlaylistInfo()(kCaption).setCaption(on ? QStringLiteral("Click 'Save' to start copying")
                                                  : QStringLiteral("Please enter a playlist name"));
-  frm.txtMP3Info()(kNameBox).setText(QString());
+  {
+    const QSignalBlocker quiet(frm.txtMP3Info()(kNameBox));
+    frm.txtMP3Info()(kNameBox).setText(QString());
+  }
   settingBoxes = false;
   if (menu.Exists(160)) menu(160).setVisible(on);
 }

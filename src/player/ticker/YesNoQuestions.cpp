@@ -1,6 +1,7 @@
 #include "player/ticker/YesNoQuestions.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
@@ -142,6 +143,16 @@ void AnswerDelete(frmPlayer& frm, frame::Trap& t, const QString& action) {
 }
 
 }  // namespace
+
+void SetQuestion(frmPlayer& frm, const QString& question, const QStringList& songLines, bool powerDown) {
+  controls::Label& text = frm.lblPlaylistInfo()(11);
+  const QFontMetrics metrics(text.font());
+  QString caption = question;
+  for (const QString& line : songLines)
+    caption += QStringLiteral("\r\n") + metrics.elidedText(line, Qt::ElideRight, text.width());
+  text.setCaption(caption);
+  frm.chkShutdownPC->setVisible(powerDown);
+}
 
 void MessageResponseYes(frmPlayer& frm) {
   if (frm.bAnsweringQuestion) return;

@@ -9,12 +9,21 @@
 // Any other word (a notice's "ok", the idle "none") has nothing to carry out:
 // Yes then answers No. No, OK and the end of the countdown close the box.
 #pragma once
+#include <QStringList>
 
 namespace player {
 class frmPlayer;
 }
 
 namespace player::ticker {
+
+// The question text and look of the question about to be shown: `question`
+// as it stands, then each of `songLines` (a title, an artist: outside text
+// of any length) cut to one line of the box, so that every line shows and
+// none runs into the countdown; "Shutdown PC?" shows with the Power Down
+// question only. The box may have been left by a question that was never
+// answered, so every question sets its whole look.
+void SetQuestion(frmPlayer& frm, const QString& question, const QStringList& songLines, bool powerDown);
 
 // Yes. While one answer works (the power-down lets window events run) the
 // box's buttons are disabled and a second Yes returns at once.

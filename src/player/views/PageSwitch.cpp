@@ -104,9 +104,4 @@ void ChangePlaylistsByArrows(frmPlayer& frm, bool bLeft) {
   t.step([&] { frm.picMainPLScroll(0).raise(); });
 }
 
-void ChooseList(frmPlayer& frm, int position) {
-  frm.iViewPLIndex = position == 0 ? 10 : position - 1;
-  ChangePlaylistsByArrows(frm, false);
-}
-
 }  // namespace player::views

@@ -16,10 +16,6 @@ namespace player::views {
 // only way the shown page changes.
 void ChangePlaylistsByArrows(frmPlayer& frm, bool bLeft);
 
-// A direct choice of list `position` (the selector's buttons, the keyboard's
-// list keys): one step right from the position before it.
-void ChooseList(frmPlayer& frm, int position);
-
 // Shows page `page` alone, with its title picture and its first list, and
 // records it as iViewPLIndex.
 void ShowPage(frmPlayer& frm, int page);

@@ -4,7 +4,6 @@
 
 #include "platform/controls/Label.h"
 #include "platform/pictures/PictureTable.h"
-#include "player/views/PageSwitch.h"
 #include "player/window/Face.h"
 #include "player/window/frmPlayer.h"
 
@@ -15,8 +14,6 @@ namespace {
 constexpr int kSelectorOrder[11] = {10, 7, 1, 5, 4, 8, 3, 6, 0, 9, 2};
 const char* const kSelectorNames = "iPod|Notepad|Library|Requests|Auto-DJ|Favorites|DJ|Watch List|Searches|"
                                    "New Songs|Most Played";
-// The selector: 150 by 356 pixels (2250 by 5340 twips).
-constexpr double kSelectorWidth = 2250, kSelectorHeight = 5340;
 
 int RowOfPosition(int position) {
   for (int row = 0; row < 11; ++row)
@@ -57,8 +54,8 @@ int SelectorImage(int position) {
 }
 
 controls::Label& SelectorLabel(frmPlayer& frm, int position) {
-  const QString name = QStringLiteral("lblFXLabel_%1").arg(RowOfPosition(position));
-  return *frm.picPLMenu()(148).findChild<controls::Label*>(name, Qt::FindDirectChildrenOnly);
+  static constexpr int kRowLabels[11] = {27, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38};
+  return frm.lblFXLabel(kRowLabels[RowOfPosition(position)]);
 }
 
 void BuildPlaylistInfo(frmPlayer& frm) {
@@ -87,16 +84,7 @@ void BuildPlaylistInfo(frmPlayer& frm) {
   info.setAutoSize(true);
   info.show();
 
-  controls::PictureBox& selector = frm.picPLMenu()(148);
-  selector.setPicture(frm.imgButtons.ListImages(SelectorImage(1)).Picture);
-  for (int row = 0; row < 11; ++row) {
-    auto* label = new controls::Label(&selector);
-    label->setObjectName(QStringLiteral("lblFXLabel_%1").arg(row));
-    label->setBackStyle(controls::vbTransparent);
-    label->Move(0, row * kSelectorHeight / 11, kSelectorWidth, kSelectorHeight / 11);
-    const int position = kSelectorOrder[row];
-    label->Click = [&frm, position] { ChooseList(frm, position); };
-  }
+  frm.picPLMenu()(148).setPicture(frm.imgButtons.ListImages(SelectorImage(1)).Picture);
 }
 
 }  // namespace player::views

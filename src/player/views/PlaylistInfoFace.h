@@ -1,8 +1,9 @@
 // The controls of the playlist area that the list views keep up to date:
 // the caption "Playlist:" and the count line under the lists, the info
 // panel beside them (frame, moving holder, text label), and the list
-// selector's picture with one caption-less label over each of its eleven
-// buttons. The pages end above this strip.
+// selector's picture, which carries the names of its eleven buttons (the
+// caption-less hot spots over them are lblFXLabel 27 and 29-38, the FX
+// menu's labels). The pages end above this strip.
 #pragma once
 
 namespace controls {

@@ -86,7 +86,8 @@ void frmPlayer::BuildLists() {
            2355);
   lvwNewSongs_[1].setVisible(false);
   MakeList(lvwIPod_, QStringLiteral("lvwIPod"), -1, kPlaylistColumns, &picPlaylists(10));
-  picPLMenu_.Load(161, &picPlaylists(10));
+  // The iPod bar under the list, in the panels' dark like the rest of the face.
+  picPLMenu_.Load(161, &picPlaylists(10)).setBackColor(face::kPanel);
   MakeList(lvwSavedPlaylists_, QStringLiteral("lvwSavedPlaylists"), -1, kSavedColumns, &picPLMenu_(111), 75, 75,
            picPLMenu_(111).Width() - 150, picPLMenu_(111).Height() - 675);
   // The working lists are never shown.

@@ -97,6 +97,10 @@ void frmPlayer::picPLMenu_Click(int Index) { panels::picPLMenu_Click(*this, Inde
 
 controls::ListView* frmPlayer::GetVisibleList() { return views::GetVisibleList(*this); }
 
+void frmPlayer::SetQuestion(const QString& sQuestion, const QStringList& sSongLines) {
+  ticker::SetQuestion(*this, sQuestion, sSongLines, false);
+}
+
 void frmPlayer::SetLoadStatus(const QString& text) { frame::frmLoading::Instance().lblLoadStatus->setCaption(text); }
 
 // --- frame::EventLogView ---

@@ -109,6 +109,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   void picPLMenu_Click(int Index) override;
   void SetLoadStatus(const QString& text) override;
   controls::ListView* GetVisibleList() override;
+  void SetQuestion(const QString& sQuestion, const QStringList& sSongLines) override;
 
   // --- frame::EventLogView, over lvwEventLog(2) and chkLogOptions ---
   int RowCount() const override;

@@ -80,4 +80,44 @@ TEST_F(PictureBoxTest, LabelsShowPlainTextAndSizeToIt) {
   EXPECT_GT(title.Height(), metrics.height() * 15) << "wrapped onto more lines";
 }
 
+// The lowest pixel row of `label` that holds ink, drawn at its width with
+// room to spare below.
+int LowestInkRow(const Label& label, int width) {
+  Label roomy;
+  roomy.setFont(label.FontName(), label.FontSize(), label.FontBold());
+  roomy.setForeColor(vbWhite);
+  roomy.setBackColor(vbBlack);
+  roomy.setWordWrap(label.WordWrap());
+  roomy.setCaption(label.Caption());
+  roomy.resize(width, 1000);
+  const QImage drawn = roomy.grab().toImage();
+  for (int y = drawn.height() - 1; y >= 0; --y)
+    for (int x = 0; x < drawn.width(); ++x)
+      if (qRed(drawn.pixel(x, y)) > 64) return y;
+  return -1;
+}
+
+// A caption of several lines, in the fonts and sizes whose lines stand
+// further apart than their font's height: the sized label holds every line
+// down to its last pixel.
+TEST_F(PictureBoxTest, AnAutoSizedLabelHoldsItsLastLineWhole) {
+  const struct {
+    const char* font;
+    double points;
+  } fonts[] = {{"Trebuchet MS", 9.75}, {"Trebuchet MS", 11.25}, {"Trebuchet MS", 14.25}, {"Arial", 8},
+               {"Arial", 11.25},      {"Arial", 12},          {"Tahoma", 8}};
+  for (const auto& f : fonts) {
+    for (bool wrap : {false, true}) {
+      SCOPED_TRACE(QString("%1 %2 %3").arg(f.font).arg(f.points).arg(wrap ? "wrapped" : "").toStdString());
+      Label message;
+      message.setFont(f.font, f.points, true);
+      message.setWordWrap(wrap);
+      message.Move(0, 0, 6000, 300);
+      message.setAutoSize(true);
+      message.setCaption("Invalid Sample Rate! Velmora only supports\r44100\r\nThe current song is: 48000 gjpqy");
+      EXPECT_LT(LowestInkRow(message, message.width()), message.height());
+    }
+  }
+}
+
 }  // namespace

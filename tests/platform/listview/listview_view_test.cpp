@@ -117,6 +117,48 @@ TEST_F(ListViewWidgetTest, SelectionFromCodeReachesTheView) {
   EXPECT_EQ(lvw.SelectedItem()->Index(), 4);
 }
 
+// A removed row: the list decides which row is selected after it, and the
+// view shows exactly that, whatever it would choose on its own.
+TEST_F(ListViewWidgetTest, AfterARemoveTheViewShowsTheListsSelection) {
+  struct Case {
+    const char* name;
+    bool multi;
+    QList<int> selected;  // from 1, the last one clicked last
+    bool unselect;        // the selection taken away by code afterwards
+    int removed;
+    QList<int> after;
+  };
+  const Case cases[] = {
+      {"the selected row: the next one takes its place", false, {2}, false, 2, {2}},
+      {"the selected last row: the new last row", false, {5}, false, 5, {4}},
+      {"a row above the selected one", false, {3}, false, 1, {2}},
+      {"the current row, selected no more: none", false, {2}, true, 2, {}},
+      {"one of several selected rows: the others stay", true, {2, 4}, false, 4, {2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lvw.ListItems.Clear();
+    lvw.setMultiSelect(c.multi);
+    addRows(5);
+    platform::DoEvents();
+    for (int row : c.selected) clickRow(row - 1);
+    if (c.multi) lvw.ListItems(c.selected.first()).setSelected(true);
+    if (c.unselect) lvw.setSelectedItem(std::nullopt);
+    platform::DoEvents();
+
+    lvw.ListItems.Remove(c.removed);
+    platform::DoEvents();
+    QList<int> inList, inView;
+    for (int row = 1; row <= lvw.ListItems.Count(); ++row)
+      if (lvw.ListItems(row).Selected()) inList << row;
+    for (const QModelIndex& index : view->selectionModel()->selectedRows()) inView << index.row() + 1;
+    std::sort(inView.begin(), inView.end());
+    EXPECT_EQ(inList, c.after);
+    EXPECT_EQ(inView, c.after);
+    EXPECT_EQ(lvw.SelectedItem().has_value(), !c.after.isEmpty());
+  }
+}
+
 TEST_F(ListViewWidgetTest, AClickInTheViewSelectsTheRowAndRaisesTheEventsInOrder) {
   addRows(5);
   platform::DoEvents();

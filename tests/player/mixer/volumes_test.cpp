@@ -193,6 +193,19 @@ TEST_F(VolumeTest, MasterButtonOpensOnMasterAndClosesWithoutTheMixer) {
   frm->bAutoFade = false;
 }
 
+// The opened panel leaves the ticker's window free, so a message that comes
+// while the DJ sets a volume is read whole.
+TEST_F(VolumeTest, ThePanelOpensClearOfTheTickersWindow) {
+  frm->show();
+  OpenPanel();
+  const QRect panel(Panel().mapTo(frm, QPoint(0, 0)), Panel().size());
+  controls::PictureBox& window = frm->picMessHolder();
+  const QRect ticker(window.mapTo(frm, QPoint(0, 0)), window.size());
+  EXPECT_FALSE(panel.intersects(ticker)) << "panel " << panel.top() << ".." << panel.bottom() << ", ticker "
+                                         << ticker.top() << ".." << ticker.bottom();
+  EXPECT_TRUE(frm->rect().contains(panel));
+}
+
 struct MasterCase {
   int from;
   bool up;

@@ -129,6 +129,52 @@ TEST_F(ListCommandsTest, TheSaveBoxModes) {
   EXPECT_EQ(caption.Caption(), "No songs in current playlist");
 }
 
+// The burn copy ticked with the mouse, whatever the DJ did in the box
+// first: the box ends in copy mode with Save to start it.
+TEST_F(ListCommandsTest, TickingTheBurnCopyAfterANameOffersSaveToCopy) {
+  player::frmPlayer& frm = Load();
+  ShowList(3);
+  Fill(frm.lvwDJPlaylist(), 3);
+  frm.show();
+  ClickButton(frm, 8);
+  controls::CheckBox& burn = frm.chkLogOptions()(3);
+  controls::CheckBox& iPod = frm.chkLogOptions()(4);
+  auto tick = [](controls::CheckBox& box) { QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2)); };
+  struct Order {
+    const char* name;
+    bool iPodFirst;
+    bool burnFirst;  // ticked and unticked before the name is typed
+  };
+  for (const Order& order : {Order{"name, then tick", false, false}, Order{"iPod list and name, then tick", true, false},
+                             Order{"tick, untick, name, tick", false, true}}) {
+    SCOPED_TRACE(order.name);
+    ClickButton(frm, 110);
+    if (!Open(115)) ClickButton(frm, 110);
+    ASSERT_EQ(burn.Value(), controls::vbUnchecked);
+    if (order.iPodFirst) tick(iPod);
+    if (order.burnFirst) {
+      tick(burn);
+      tick(burn);
+      EXPECT_TRUE(Open(117));
+      EXPECT_FALSE(Open(118));
+    }
+    TypeName("Friday set");
+    ASSERT_TRUE(Open(118));
+    tick(burn);
+    ASSERT_EQ(burn.Value(), controls::vbChecked);
+    EXPECT_TRUE(Open(118));
+    EXPECT_FALSE(Open(117));
+    EXPECT_FALSE(frm.txtMP3Info()(5).Visible());
+    EXPECT_TRUE(frm.txtMP3Info()(5).Text().isEmpty());
+    EXPECT_TRUE(Open(160));
+    EXPECT_FALSE(iPod.Visible());
+    EXPECT_EQ(iPod.Value(), controls::vbUnchecked);
+    EXPECT_FALSE(frm.chkOverwrite().Visible());
+    EXPECT_EQ(frm.lblPlaylistInfo()(14).Caption(), "Click 'Save' to start copying");
+    tick(burn);  // back to naming a saved playlist
+  }
+}
+
 TEST_F(ListCommandsTest, ANameWithAPathInItSavesNothing) {
   player::frmPlayer& frm = Load();
   ShowList(3);

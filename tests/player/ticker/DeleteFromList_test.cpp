@@ -2,8 +2,10 @@
 // mouse, the Delete key pressed on the list, the list sorted by a click on a
 // column header while the question stands, then Yes. The song asked about
 // (a real song, loaded in a deck) goes from the deck and the disk; the songs
-// that took its row number stay.
+// that took its row number stay. The question's own look and its fit to the
+// box, after a question left unanswered.
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QTest>
 
 #include "player/decks/DeckTest.h"
@@ -53,6 +55,46 @@ TEST_F(DeleteFromListTest, TheDeleteKeyAsksAndYesDeletesThatSongAfterASort) {
   EXPECT_EQ(library.ListItems.Count(), 2);
   for (int row = 1; row <= library.ListItems.Count(); ++row) EXPECT_NE(PathAt(library, row), bee);
   EXPECT_FALSE(frm->picPLMenu()(101).Visible());
+}
+
+// The Power Down question left open (its button pressed again closes the
+// box without an answer), then a delete question about a song with a long
+// title: the box drops "Shutdown PC?", and the title and the artist each
+// take one line, measured in the box's font, clear of the countdown.
+TEST_F(DeleteFromListTest, TheDeleteQuestionHasItsOwnLookAndFitsALongSong) {
+  const QString song = Song("clicks.mp3", "long.mp3");
+  frm->show();
+  player::views::ShowPage(*frm, kLibrary);
+  controls::ListView& library = frm->lvwFull();
+  const QString title = "A Very Long Title Of A Song That Goes On And On (Extended Club Remix Version)";
+  const QString artist = "The Artist With A Name Far Too Long For Any Box Of This Width";
+  AddRow(library, song, title);
+  library.ListItems(1).setSubItems(3, artist);
+
+  ClickButton(*frm, 6);
+  ASSERT_TRUE(frm->chkShutdownPC->isVisible());
+  ClickButton(*frm, 6);
+  ASSERT_FALSE(frm->picPLMenu()(101).Visible());
+
+  ClickRow(library, 1);
+  Key(library, QEvent::KeyPress, Qt::Key_Delete);
+  Key(library, QEvent::KeyRelease, Qt::Key_Delete);
+  ASSERT_TRUE(frm->picPLMenu()(101).isVisible());
+  EXPECT_FALSE(frm->chkShutdownPC->isVisible());
+
+  controls::Label& question = frm->lblPlaylistInfo()(11);
+  const QStringList lines = question.Caption().split("\r\n");
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0], "PERM. DELETE?");
+  EXPECT_NE(lines[1], title) << "a title this long must be cut to fit";
+  EXPECT_TRUE(title.startsWith(lines[1].chopped(1))) << lines[1].toStdString();
+  EXPECT_TRUE(artist.startsWith(lines[2].chopped(1))) << lines[2].toStdString();
+  const QFontMetrics metrics(question.font());
+  for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), question.width()) << line.toStdString();
+  const QRect laidOut = metrics.boundingRect(QRect(0, 0, question.width(), 10000), Qt::AlignHCenter | Qt::TextWordWrap,
+                                             lines.join('\n'));
+  EXPECT_LE(laidOut.height(), question.height());
+  EXPECT_LE(question.geometry().bottom(), frm->lblPlaylistInfo()(13).geometry().top());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Which list is shown and moving between the eleven lists: the arrows
 // beside the load buttons, the list selector, and what follows the shown
 // list (title, selector picture, count line, info panel, focus).
+#include <QPainter>
+
 #include "player/views/PageSwitch.h"
 #include "player/views/PlaylistInfoFace.h"
 #include "player/views/ViewsTest.h"
@@ -79,6 +81,40 @@ TEST_F(SwitchTest, TheSelectorChoosesEachListDirectly) {
   }
   // A direct choice is a step to the right.
   EXPECT_EQ(Events().count(QStringLiteral("Change Playlists to Left")), lefts);
+}
+
+// The selector, opened by a click on the list's title, shows its picture
+// and nothing over it: the row names are the picture's, drawn once.
+TEST_F(SwitchTest, TheSelectorShowsItsPictureAlone) {
+  frm->show();
+  for (int page : {kLibrary, kIPod}) {
+    for (int step = 0; step <= 10 && frm->iViewPLIndex != page; ++step) Press(145);
+    Click(*frm->picPlaylistTitle);
+    controls::PictureBox& selector = frm->picPLMenu()(148);
+    ASSERT_TRUE(selector.isVisible());
+    const QImage shown = selector.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage picture(shown.size(), QImage::Format_RGB32);
+    picture.fill(controls::ToQColor(selector.BackColor()));
+    QPainter(&picture).drawPixmap(0, 0, selector.Picture().Pixmap());
+    EXPECT_EQ(selector.Picture().Number(), player::views::SelectorImage(page));
+    EXPECT_TRUE(shown == picture) << "page " << page;
+  }
+}
+
+// The iPod page's bar under its list is as dark as the face around it: the
+// strip right of its button, as the screen shows it.
+TEST_F(SwitchTest, TheIPodBarIsDark) {
+  frm->show();
+  for (int step = 0; step <= 10 && frm->iViewPLIndex != kIPod; ++step) Press(145);
+  controls::PictureBox& bar = frm->picPLMenu()(161);
+  ASSERT_TRUE(bar.isVisible());
+  const QImage shown = frm->grab().toImage();
+  const QRect strip(bar.mapTo(frm, QPoint(frm->picPLMenu()(162).geometry().right() + 4, 2)),
+                    QSize(bar.width() / 2, bar.height() - 4));
+  float lightest = 0;
+  for (int y = strip.top(); y <= strip.bottom(); ++y)
+    for (int x = strip.left(); x <= strip.right(); ++x) lightest = std::max(lightest, QColor(shown.pixel(x, y)).lightnessF());
+  EXPECT_LT(lightest, 0.3);
 }
 
 // Arriving on a list: its count, its selected song in the info panel and
