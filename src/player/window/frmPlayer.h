@@ -273,6 +273,9 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // deck's rate, and the rate to put back on the release.
   std::array<bool, 2> bPitchNudged{};
   std::array<double, 2> dblPitchBeforeNudge{};
+  // The percentage each deck's pitch label shows (element 0 deck 1): the
+  // number its text was written from, so no one reads it back from the text.
+  std::array<double, 2> dblPitchShown{};
 
   // --- the message ticker (player/ticker/) ---
   // picUnchanged(1) shows the ticker's look and holds its window
