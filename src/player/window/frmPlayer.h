@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "audio/modMixerControls.h"
 #include "frame/EventLogView.h"
 #include "frame/utilities/MWheel.h"
 #include "lists/PlayerLists.h"
@@ -263,10 +264,11 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // A volume knob drag: 1 while on; the pointer's Y at its last step.
   qint16 bVolumeDrag = 0;
   qint32 lngVolumeDragY = 0;
-  // The master volume as the mixer gave it (0-65535; -1 when the read
-  // failed) and the mixer the last master load opened.
-  qint32 lngMasterVolume = 0;
+  // The mixer the last master load opened, and the wave-out volume control
+  // the last load that found one found there (empty before): a load that
+  // finds none sends the master value with it again.
   qint32 lngMixerHandle = 0;
+  modMixerControls::MIXERCONTROL mxcWaveOutVolume;
   // An Auto-Fade runs: the volumes are not to be touched by hand.
   bool bAutoFade = false;
   // Each deck's pitch nudge (element 0 deck 1): whether a press bent the
