@@ -40,8 +40,6 @@ QString OutputPercent(double level) {
 
 int OutputPicture(int volume) { return int(roundEven(volume / 25.0)) + 1; }
 
-double MasterLevel(int value) { return roundOneDecimal(value / 6553.0); }
-
 int MasterStep(int value, Drag drag, int steps) {
   // In 64 bits: no number of steps can wrap the sum.
   const qint64 change = qint64(steps) * 1000;
@@ -55,8 +53,12 @@ int MasterDragSteps(double y, double lastY) {
   return std::max(1, int(std::fabs(y - lastY) / kTwipsPerPixel));
 }
 
-int MasterPicture(double level) { return int(roundEven(level + 1.0)); }
+int MasterKnobPicture(int value) { return 1 + int(roundEven(value / 6553.0)); }
 
-QString MasterPercent(double level) { return QString::number(int(roundEven(level * 10.0))) + '%'; }
+QString MasterStepLabel(int value) {
+  return QString::number(int(std::floor(roundOneDecimal(value / 655.3) + 0.5))) + '%';
+}
+
+QString MasterLoadLabel(int value) { return QString::number((MasterKnobPicture(value) - 1) * 10) + '%'; }
 
 }  // namespace audio

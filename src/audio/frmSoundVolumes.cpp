@@ -1,7 +1,8 @@
 // The four volume knobs of the sound-device window. Each mouse-move event of
-// a drag moves a knob one step (VolumeSteps.h); an output knob sets the
-// level of its output's channel (the test sound's, while one plays), the
-// master knob the system mixer's volume on every mixer device.
+// a drag moves an output knob one step, the master knob a step for each
+// pixel the pointer went (VolumeSteps.h); an output knob sets the level of
+// its output's channel (the test sound's, while one plays), the master knob
+// the system mixer's volume on every mixer device.
 #include <cmath>
 
 #include "audio/MixerDevices.h"
@@ -76,12 +77,13 @@ void frmSound::picMasterVol_MouseMove(int, int, float, float Y) {
   frame::Trap t{QStringLiteral("frmSound"), QStringLiteral("picMasterVol_MouseMove")};
   qint32& master = modVariables::lngMasterVolume;
   t.step([&] {
-    const double level = audio::MasterLevel(master);
     master = audio::MasterStep(master, audio::DragDirection(Y, masterDrag_.lastY),
                                audio::MasterDragSteps(Y, masterDrag_.lastY));
     masterDrag_.lastY = wholeY(Y);
-    picMasterVol.setPicture(imgMaster.ListImages(audio::MasterPicture(level)).Picture);
-    lblMasterPercen.setCaption(audio::MasterPercent(level));
+    // The value after the step, as the volume panel shows it: a drag may
+    // take many steps in one event.
+    picMasterVol.setPicture(imgMaster.ListImages(audio::MasterKnobPicture(master)).Picture);
+    lblMasterPercen.setCaption(audio::MasterStepLabel(master));
   });
   t.step([&] { platform::DoEvents(); });
   t.step([&] { writeMasterToDevices(); });
@@ -140,9 +142,8 @@ void frmSound::LoadMasterVolume() {
 void frmSound::showMasterLoaded() {
   const qint32 master = modVariables::lngMasterVolume;
   if (master == -1) return;
-  const int n = int(std::nearbyint(master / 6553.0));
-  picMasterVol.setPicture(imgMaster.ListImages(n + 1).Picture);
-  lblMasterPercen.setCaption(QString::number(n * 10) + '%');
+  picMasterVol.setPicture(imgMaster.ListImages(audio::MasterKnobPicture(master)).Picture);
+  lblMasterPercen.setCaption(audio::MasterLoadLabel(master));
 }
 
 void frmSound::closeMixer() {

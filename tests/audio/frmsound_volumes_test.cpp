@@ -101,7 +101,7 @@ TEST_F(VolumesTest, MasterDragWritesEachDevicesOwnControls) {
   mixers.devices[0].writes.clear();
   DragMaster(1, -15);  // a pixel up
   EXPECT_EQ(modVariables::lngMasterVolume, 33768);
-  EXPECT_EQ(form->lblMasterPercen.Caption(), "50%");
+  EXPECT_EQ(form->lblMasterPercen.Caption(), "52%");
   using Writes = std::vector<std::pair<quint32, qint32>>;
   EXPECT_EQ(mixers.devices[0].writes, (Writes{{1, 33768}, {2, 33768}}));
   EXPECT_EQ(mixers.devices[1].writes, (Writes{{2, 33768}}));
@@ -129,7 +129,7 @@ TEST_F(VolumesTest, WithoutAMixerTheMasterKnobShowsItsValueAndChangesNothing) {
   EXPECT_EQ(form->lblMasterPercen.Caption(), "0%");
   DragMaster(14, -5);
   EXPECT_EQ(modVariables::lngMasterVolume, 14000);
-  EXPECT_EQ(form->lblMasterPercen.Caption(), "20%");
+  EXPECT_EQ(form->lblMasterPercen.Caption(), "21%");
   EXPECT_EQ(form->picMasterVol.Picture(), form->imgMaster.ListImages(3).Picture);
   // The master value is the program's: a window made later shows it as the
   // volume panel left it.

@@ -48,18 +48,11 @@ void SendToDevices(frmPlayer& frm) {
 // The master value on the knob and the label, in tens of per cent.
 void ShowMasterLoaded(frmPlayer& frm) {
   if (modVariables::lngMasterVolume == -1) return;
-  const int picture = MasterKnobPicture(modVariables::lngMasterVolume);
-  ShowVolume(frm, picture, QString::number((picture - 1) * 10) + QLatin1Char('%'));
+  ShowVolume(frm, audio::MasterKnobPicture(modVariables::lngMasterVolume),
+             audio::MasterLoadLabel(modVariables::lngMasterVolume));
 }
 
 }  // namespace
-
-int MasterKnobPicture(int value) { return 1 + static_cast<int>(std::nearbyint(value / 6553.0)); }
-
-QString MasterStepLabel(int value) {
-  const double oneDecimal = std::nearbyint(value / 655.3 * 10) / 10;
-  return QString::number(static_cast<int>(std::floor(oneDecimal + 0.5))) + QLatin1Char('%');
-}
 
 void LoadMasterVolume(frmPlayer& frm) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("LoadMasterVolume")};
@@ -111,7 +104,7 @@ void ChangeMasterVolume(frmPlayer& frm, float Y) {
                                audio::MasterDragSteps(Y, frm.lngVolumeDragY));
     frm.lngVolumeDragY = static_cast<qint32>(std::nearbyint(double(Y)));
   });
-  t.step([&] { ShowVolume(frm, MasterKnobPicture(master), MasterStepLabel(master)); });
+  t.step([&] { ShowVolume(frm, audio::MasterKnobPicture(master), audio::MasterStepLabel(master)); });
   // Later moves of the same drag may run whole steps here; each device
   // call then takes the newest value.
   t.step([] { platform::DoEvents(); });

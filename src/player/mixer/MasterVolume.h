@@ -20,8 +20,4 @@ void LoadMasterVolume(frmPlayer& frm);
 // sent to every device.
 void ChangeMasterVolume(frmPlayer& frm, float Y);
 
-// The knob's picture (1-11) and the label while dragged.
-int MasterKnobPicture(int value);
-QString MasterStepLabel(int value);
-
 }  // namespace player::mixer
