@@ -68,6 +68,13 @@ class DeckTest : public PlayerTest {
     return {&modFMod::Engine(), &modFMod2::Engine(), &modFMod3::Engine()};
   }
 
+  // Each output on a sound device of its own: the headphones cue a deck only so.
+  static void OwnDevices() {
+    modVariables::iP1Device = 1;
+    modVariables::iP2Device = 2;
+    modVariables::iHPDevice = 3;
+  }
+
   // A copy of fixture sound/<name> in the test's folder, named `as`.
   QString Song(const QString& name, const QString& as = {}) {
     const QString path = TempFolder() + (as.isEmpty() ? name : as);

@@ -21,9 +21,7 @@ class EndOfSongTest : public DeckTest {
  protected:
   void SetUp() override {
     DeckTest::SetUp();
-    modVariables::iP1Device = 1;
-    modVariables::iP2Device = 2;
-    modVariables::iHPDevice = 3;
+    OwnDevices();
     frm->show();
     player::standby::frmStandby::Instance();
   }

@@ -13,9 +13,7 @@ class HeadphoneTest : public DeckTest {
  protected:
   void SetUp() override {
     DeckTest::SetUp();
-    modVariables::iP1Device = 1;
-    modVariables::iP2Device = 2;
-    modVariables::iHPDevice = 3;
+    OwnDevices();
   }
   void Press(int deck) { Click(frm->picPLMenu()(deck == 1 ? 153 : 154)); }
   player::decks::Deck Loaded(int deck, const char* as) {
