@@ -18,6 +18,7 @@ qint16 iP2Fader = 0;
 qint16 iP1Device = 0;
 qint16 iP2Device = 0;
 qint16 iHPDevice = 0;
+qint32 lngMasterVolume = 0;
 qint16 iLoop = 0;
 
 namespace {
@@ -25,6 +26,7 @@ const bool registered = platform::OnResetProgramState([] {
   lngP1Stream = lngP1Channel = lngP2Stream = lngP2Channel = lngHPStream = lngHPChannel = 0;
   iP1Volume = iP2Volume = iHPVolume = iP1Fader = iP2Fader = 0;
   iP1Device = iP2Device = iHPDevice = 0;
+  lngMasterVolume = 0;
   iLoop = 0;
 });
 }  // namespace

@@ -28,6 +28,11 @@ extern qint16 iP1Device;
 extern qint16 iP2Device;
 extern qint16 iHPDevice;
 
+// The desktop's master volume, 0-65535, as last read from the mixers or
+// set by a drag; -1 after a failed read. One value for the sound-device
+// window and the main window's volume panel, which both show it.
+extern qint32 lngMasterVolume;
+
 // Devices listed by the sound-device window's fills, added up over every
 // fill of the run; the master volume addresses mixer devices 0 to iLoop - 1.
 extern qint16 iLoop;

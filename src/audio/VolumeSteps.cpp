@@ -1,5 +1,6 @@
 #include "audio/VolumeSteps.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace audio {
@@ -39,16 +40,25 @@ QString OutputPercent(double level) {
 
 int OutputPicture(int volume) { return int(roundEven(volume / 25.0)) + 1; }
 
-double MasterLevel(int value) { return roundOneDecimal(value / 6553.0); }
-
-int MasterStep(int value, Drag drag) {
-  if (drag == Drag::Down) return value >= 1000 ? value - 1000 : 0;
-  if (drag == Drag::Up) return value <= 64535 ? value + 1000 : 65535;
+int MasterStep(int value, Drag drag, int steps) {
+  // In 64 bits: no number of steps can wrap the sum.
+  const qint64 change = qint64(steps) * 1000;
+  if (drag == Drag::Down) return int(std::max<qint64>(value - change, 0));
+  if (drag == Drag::Up) return int(std::min<qint64>(value + change, 65535));
   return value;
 }
 
-int MasterPicture(double level) { return int(roundEven(level + 1.0)); }
+int MasterDragSteps(double y, double lastY) {
+  constexpr double kTwipsPerPixel = 15;
+  return std::max(1, int(std::fabs(y - lastY) / kTwipsPerPixel));
+}
 
-QString MasterPercent(double level) { return QString::number(int(roundEven(level * 10.0))) + '%'; }
+int MasterKnobPicture(int value) { return 1 + int(roundEven(value / 6553.0)); }
+
+QString MasterStepLabel(int value) {
+  return QString::number(int(std::floor(roundOneDecimal(value / 655.3) + 0.5))) + '%';
+}
+
+QString MasterLoadLabel(int value) { return QString::number((MasterKnobPicture(value) - 1) * 10) + '%'; }
 
 }  // namespace audio

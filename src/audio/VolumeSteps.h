@@ -1,8 +1,11 @@
 // The steps of the volume knobs of the sound-device window. One mouse-move
-// event while dragging moves a knob one step, however far the pointer went:
-// 5 on an output (engine volume 0-255), 1000 on the master (0-65535).
-// Levels are on a 0-10 scale; labels and pictures show the level from
-// before the step. Rounding is half to even throughout.
+// event while dragging moves an output knob one step, however far the
+// pointer went: 5 (engine volume 0-255); its level is on a 0-10 scale, and
+// its label and picture show the level from before the step. The master
+// (0-65535) moves 1000 a step, one step for each pixel the pointer travels
+// (MasterDragSteps), and shows its value after the step, in this window and
+// on the main window's volume panel alike. Rounding is half to even unless
+// said otherwise.
 #pragma once
 #include <QString>
 
@@ -33,11 +36,18 @@ QString OutputPercent(double level);
 // The picture (1-11) of an output knob at an engine volume.
 int OutputPicture(int volume);
 
-// The master knob: its level (one decimal) and one step.
-double MasterLevel(int value);
-int MasterStep(int value, Drag drag);
-// Picture (1-11) and label of the master knob at a level.
-int MasterPicture(double level);
-QString MasterPercent(double level);
+// The master after `steps` steps.
+int MasterStep(int value, Drag drag, int steps = 1);
+// The steps of a master drag from `lastY` to `y` (twips): one for each whole
+// pixel the pointer travelled, and one for a shorter move, so that a drag
+// turns the master by its length, however few events the window system
+// delivered for it.
+int MasterDragSteps(double y, double lastY);
+// The master knob's picture (1-11) at a value, and its label: while dragged
+// the value's percentage, taken to one decimal and then to a whole number
+// with halves up (9476 shows 15%); when loaded in tens (32768 shows 50%).
+int MasterKnobPicture(int value);
+QString MasterStepLabel(int value);
+QString MasterLoadLabel(int value);
 
 }  // namespace audio

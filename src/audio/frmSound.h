@@ -79,8 +79,6 @@ class frmSound : public QWidget {
   void picMasterVol_MouseDown(int Button, int Shift, float X, float Y);
   void picMasterVol_MouseMove(int Button, int Shift, float X, float Y);
   void picMasterVol_MouseUp(int Button, int Shift, float X, float Y);
-  // The master value the knob shows and writes, 0-65535.
-  qint32 MasterValue() const { return masterValue_; }
 
  protected:
   // The window has no close button of its own; a close from the desktop
@@ -119,12 +117,12 @@ class frmSound : public QWidget {
   void moveOutputKnob(OutputSide& side, KnobDrag& drag, float Y);
   void showOutputKnob(OutputSide& side, int volume, double level);
   void writeMasterToDevices();
+  void showMasterLoaded();
   void unload();
   void closeMixer();
 
   std::array<OutputSide, 3> sides_;  // deck 1, deck 2, headphones
   KnobDrag p1Drag_, p2Drag_, hpDrag_, masterDrag_;
-  qint32 masterValue_ = 0;
   qint32 hMixer_ = 0;
   modMixerControls::MIXERCONTROL waveOutControl_, speakersControl_;
   bool loaded_ = false;

@@ -1,7 +1,8 @@
 // The four volume knobs of the sound-device window. Each mouse-move event of
-// a drag moves a knob one step (VolumeSteps.h); an output knob sets the
-// level of its output's channel (the test sound's, while one plays), the
-// master knob the system mixer's volume on every mixer device.
+// a drag moves an output knob one step, the master knob a step for each
+// pixel the pointer went (VolumeSteps.h); an output knob sets the level of
+// its output's channel (the test sound's, while one plays), the master knob
+// the system mixer's volume on every mixer device.
 #include <cmath>
 
 #include "audio/MixerDevices.h"
@@ -74,12 +75,15 @@ void frmSound::showOutputKnob(OutputSide& side, int volume, double level) {
 void frmSound::picMasterVol_MouseMove(int, int, float, float Y) {
   if (masterDrag_.dragging != 1) return;
   frame::Trap t{QStringLiteral("frmSound"), QStringLiteral("picMasterVol_MouseMove")};
+  qint32& master = modVariables::lngMasterVolume;
   t.step([&] {
-    const double level = audio::MasterLevel(masterValue_);
-    masterValue_ = audio::MasterStep(masterValue_, audio::DragDirection(Y, masterDrag_.lastY));
+    master = audio::MasterStep(master, audio::DragDirection(Y, masterDrag_.lastY),
+                               audio::MasterDragSteps(Y, masterDrag_.lastY));
     masterDrag_.lastY = wholeY(Y);
-    picMasterVol.setPicture(imgMaster.ListImages(audio::MasterPicture(level)).Picture);
-    lblMasterPercen.setCaption(audio::MasterPercent(level));
+    // The value after the step, as the volume panel shows it: a drag may
+    // take many steps in one event.
+    picMasterVol.setPicture(imgMaster.ListImages(audio::MasterKnobPicture(master)).Picture);
+    lblMasterPercen.setCaption(audio::MasterStepLabel(master));
   });
   t.step([&] { platform::DoEvents(); });
   t.step([&] { writeMasterToDevices(); });
@@ -88,13 +92,14 @@ void frmSound::picMasterVol_MouseMove(int, int, float, float Y) {
 // Every mixer device gets the master value on its own wave-out and speakers
 // controls; a device without them is left alone.
 void frmSound::writeMasterToDevices() {
+  const qint32 master = modVariables::lngMasterVolume;
   for (qint32 device = 0; device < modVariables::iLoop; ++device) {
     MIXERCONTROL waveOut, speakers;
     if (GetMixerControl(device, MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT, MIXERCONTROL_CONTROLTYPE_VOLUME, waveOut))
-      SetMixerControlValue(device, waveOut, masterValue_, masterValue_);
+      SetMixerControlValue(device, waveOut, master, master);
     if (!GetMixerControl(device, MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, MIXERCONTROL_CONTROLTYPE_VOLUME, speakers))
       continue;
-    if (!SetMixerControlValue(device, speakers, masterValue_, masterValue_)) {
+    if (!SetMixerControlValue(device, speakers, master, master)) {
       platform::dialogs().MsgBox(QStringLiteral("Volume change didn't happen on device: ") + QString::number(device));
       masterDrag_.dragging = 0;
     }
@@ -103,8 +108,9 @@ void frmSound::writeMasterToDevices() {
 
 void frmSound::LoadMasterVolume() {
   frame::Trap t{QStringLiteral("frmSound"), QStringLiteral("LoadMasterVolume")};
-  // Without any mixer the knob just shows its value and sets nothing.
-  if (audio::mixerDevices().Count() == 0) return;
+  qint32& master = modVariables::lngMasterVolume;
+  // Without any mixer the knob just shows the master value and sets nothing.
+  if (audio::mixerDevices().Count() == 0) return showMasterLoaded();
   t.step([&] { hMixer_ = audio::mixerDevices().Open(0); });
   if (t.left()) return;
   if (hMixer_ == 0) {
@@ -114,24 +120,30 @@ void frmSound::LoadMasterVolume() {
   }
   t.step([&] {
     if (GetMixerControl(hMixer_, MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT, MIXERCONTROL_CONTROLTYPE_VOLUME, waveOutControl_))
-      masterValue_ = GetMixerControlValue(hMixer_, waveOutControl_);
+      master = GetMixerControlValue(hMixer_, waveOutControl_);
     else
       platform::dialogs().MsgBox(QStringLiteral("No sound devices found!"));
   });
   t.step([&] {
     if (GetMixerControl(hMixer_, MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, MIXERCONTROL_CONTROLTYPE_VOLUME,
                         speakersControl_))
-      masterValue_ = GetMixerControlValue(hMixer_, speakersControl_);
+      master = GetMixerControlValue(hMixer_, speakersControl_);
     else
       platform::dialogs().MsgBox(QStringLiteral("No sound devices found!"));
   });
   t.step([&] {
-    if (masterValue_ == -1) return;
-    if (!waveOutControl_.IsEmpty()) SetMixerControlValue(hMixer_, waveOutControl_, masterValue_, masterValue_);
-    const int n = int(std::nearbyint(masterValue_ / 6553.0));
-    picMasterVol.setPicture(imgMaster.ListImages(n + 1).Picture);
-    lblMasterPercen.setCaption(QString::number(n * 10) + '%');
+    if (master == -1) return;
+    if (!waveOutControl_.IsEmpty()) SetMixerControlValue(hMixer_, waveOutControl_, master, master);
+    showMasterLoaded();
   });
+}
+
+// The knob and label in tens of per cent, as a load shows the master value.
+void frmSound::showMasterLoaded() {
+  const qint32 master = modVariables::lngMasterVolume;
+  if (master == -1) return;
+  picMasterVol.setPicture(imgMaster.ListImages(audio::MasterKnobPicture(master)).Picture);
+  lblMasterPercen.setCaption(audio::MasterLoadLabel(master));
 }
 
 void frmSound::closeMixer() {

@@ -84,7 +84,7 @@ TEST_F(VolumesTest, OutputKnobWithoutATestSoundStepsTheKeptLevel) {
 TEST_F(VolumesTest, MasterStartsFromTheSpeakersVolume) {
   mixers.devices = {{.speakersValue = 32768, .waveOutValue = 1000}};
   Load();
-  EXPECT_EQ(form->MasterValue(), 32768);
+  EXPECT_EQ(modVariables::lngMasterVolume, 32768);
   EXPECT_EQ(form->picMasterVol.Picture(), form->imgMaster.ListImages(6).Picture);
   EXPECT_EQ(form->lblMasterPercen.Caption(), "50%");
   EXPECT_EQ(mixers.devices[0].waveOutValue, 32768) << "wave-out made equal to the master";
@@ -99,15 +99,15 @@ TEST_F(VolumesTest, MasterDragWritesEachDevicesOwnControls) {
   mixers.devices = {{.speakersValue = 32768}, {.waveOut = false}};
   Load();
   mixers.devices[0].writes.clear();
-  DragMaster(1, -40);
-  EXPECT_EQ(form->MasterValue(), 33768);
-  EXPECT_EQ(form->lblMasterPercen.Caption(), "50%");
+  DragMaster(1, -15);  // a pixel up
+  EXPECT_EQ(modVariables::lngMasterVolume, 33768);
+  EXPECT_EQ(form->lblMasterPercen.Caption(), "52%");
   using Writes = std::vector<std::pair<quint32, qint32>>;
   EXPECT_EQ(mixers.devices[0].writes, (Writes{{1, 33768}, {2, 33768}}));
   EXPECT_EQ(mixers.devices[1].writes, (Writes{{2, 33768}}));
 
   DragMaster(40, 3);
-  EXPECT_EQ(form->MasterValue(), 0);
+  EXPECT_EQ(modVariables::lngMasterVolume, 0);
   EXPECT_EQ(mixers.devices[1].speakersValue, 0);
   EXPECT_EQ(form->picMasterVol.Picture(), form->imgMaster.ListImages(1).Picture);
 }
@@ -117,9 +117,9 @@ TEST_F(VolumesTest, ADeviceRefusingTheVolumeEndsTheDrag) {
   Load();
   dialogs.ExpectMsgBox("Volume change didn't happen on device: 1");
   form->picMasterVol_MouseDown(1, 0, 0, 100);
-  form->picMasterVol_MouseMove(1, 0, 0, 50);
-  form->picMasterVol_MouseMove(1, 0, 0, 0);  // the drag has ended
-  EXPECT_EQ(form->MasterValue(), 11000);
+  form->picMasterVol_MouseMove(1, 0, 0, 85);
+  form->picMasterVol_MouseMove(1, 0, 0, 70);  // the drag has ended
+  EXPECT_EQ(modVariables::lngMasterVolume, 11000);
   EXPECT_EQ(mixers.devices[0].speakersValue, 11000) << "the other devices are still written";
 }
 
@@ -128,9 +128,37 @@ TEST_F(VolumesTest, WithoutAMixerTheMasterKnobShowsItsValueAndChangesNothing) {
   Load();
   EXPECT_EQ(form->lblMasterPercen.Caption(), "0%");
   DragMaster(14, -5);
-  EXPECT_EQ(form->MasterValue(), 14000);
-  EXPECT_EQ(form->lblMasterPercen.Caption(), "20%");
+  EXPECT_EQ(modVariables::lngMasterVolume, 14000);
+  EXPECT_EQ(form->lblMasterPercen.Caption(), "21%");
   EXPECT_EQ(form->picMasterVol.Picture(), form->imgMaster.ListImages(3).Picture);
+  // The master value is the program's: a window made later shows it as the
+  // volume panel left it.
+  modVariables::lngMasterVolume = 45000;
+  Load();
+  EXPECT_EQ(form->lblMasterPercen.Caption(), "70%");
+  EXPECT_EQ(form->picMasterVol.Picture(), form->imgMaster.ListImages(8).Picture);
+}
+
+// A drag turns the master one step for each pixel the pointer travels,
+// however many move events the window system delivers for it (at least one
+// step an event).
+TEST_F(VolumesTest, TheMasterTurnsAStepAPixelHoweverFewEventsCarryTheDrag) {
+  mixers.devices.clear();
+  Load();
+  struct Case {
+    int events;
+    float twips;  // each event's travel, up (negative) or down
+    qint32 from, to;
+  };
+  const Case cases[] = {{1, -450, 0, 30000},   {2, -225, 0, 30000},    {30, -15, 0, 30000},
+                        {1, -1350, 0, 65535},  {3, 150, 40000, 10000}, {4, 7, 40000, 36000},
+                        {1, 1500, 40000, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.events) + " x " + std::to_string(c.twips));
+    modVariables::lngMasterVolume = c.from;
+    DragMaster(c.events, c.twips);
+    EXPECT_EQ(modVariables::lngMasterVolume, c.to);
+  }
 }
 
 TEST_F(VolumesTest, MixerFailuresAtLoad) {

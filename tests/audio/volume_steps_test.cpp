@@ -59,27 +59,42 @@ TEST(OutputKnob, LabelRoundsTheLevelAndStopsAt100) {
   EXPECT_EQ(audio::OutputPercent(10.2), "100%");
 }
 
+// The master's steps, and what both windows show of it: the picture and,
+// while dragged, the percentage (to one decimal, then whole, halves up) or,
+// when loaded, the tens.
 TEST(MasterKnob, StepsPicturesAndLabels) {
   struct Case {
     int value;
     Drag drag;
+    int steps;
     int after;
     int picture;
-    const char* label;
+    const char* dragged;
+    const char* loaded;
   };
   const Case cases[] = {
-      {32768, Drag::Up, 33768, 6, "50%"},   {32768, Drag::Down, 31768, 6, "50%"},
-      {64600, Drag::Up, 65535, 11, "99%"},  {700, Drag::Down, 0, 1, "1%"},
-      {65535, Drag::Up, 65535, 11, "100%"}, {34732, Drag::Still, 34732, 6, "53%"},
-      {36042, Drag::Up, 37042, 6, "55%"},   {0, Drag::Down, 0, 1, "0%"},
+      {32768, Drag::Up, 1, 33768, 6, "52%", "50%"},    {32768, Drag::Down, 1, 31768, 6, "49%", "50%"},
+      {64600, Drag::Up, 1, 65535, 11, "100%", "100%"}, {700, Drag::Down, 1, 0, 1, "0%", "0%"},
+      {8476, Drag::Up, 1, 9476, 2, "15%", "10%"},      {36042, Drag::Up, 1, 37042, 7, "57%", "60%"},
+      {34732, Drag::Still, 1, 34732, 6, "53%", "50%"}, {0, Drag::Up, 70, 65535, 11, "100%", "100%"},
+      {40000, Drag::Down, 30, 10000, 3, "15%", "20%"}, {-1, Drag::Up, 1, 999, 1, "2%", "0%"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    EXPECT_EQ(audio::MasterStep(c.value, c.drag), c.after);
-    const double level = audio::MasterLevel(c.value);
-    EXPECT_EQ(audio::MasterPicture(level), c.picture);
-    EXPECT_EQ(audio::MasterPercent(level), QString::fromLatin1(c.label));
+    EXPECT_EQ(audio::MasterStep(c.value, c.drag, c.steps), c.after);
+    EXPECT_EQ(audio::MasterKnobPicture(c.after), c.picture);
+    EXPECT_EQ(audio::MasterStepLabel(c.after), QString::fromLatin1(c.dragged));
+    EXPECT_EQ(audio::MasterLoadLabel(c.after), QString::fromLatin1(c.loaded));
   }
+}
+
+// A step for each whole pixel (15 twips) the pointer went, at least one.
+TEST(MasterKnob, ADragStepsOncePerPixel) {
+  EXPECT_EQ(audio::MasterDragSteps(0, 0), 1);
+  EXPECT_EQ(audio::MasterDragSteps(14, 0), 1);
+  EXPECT_EQ(audio::MasterDragSteps(30, 0), 2);
+  EXPECT_EQ(audio::MasterDragSteps(0, 450), 30);
+  EXPECT_EQ(audio::MasterDragSteps(1349.5, 0), 89);
 }
 
 TEST(DragDirection, ComparesWithTheLastPosition) {

@@ -5,6 +5,7 @@
 #include "frame/utilities/modProgressBar.h"
 #include "player/decks/Deck.h"
 #include "player/displays/LedDigits.h"
+#include "player/ticker/TickerTickSteps.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::decks {
@@ -25,6 +26,11 @@ void ShowTime(frmPlayer& frm, int first, double seconds) {
 void ShowZeroTime(frmPlayer& frm, int first) { displays::DrawTimeText(frm, Group(frm, first), displays::LedTimeText(0)); }
 
 void DrawSongProgress(frmPlayer& frm, int index, long minimum, long maximum, long value) {
+  DrawMainSongProgress(frm, index, minimum, maximum, value);
+  ticker::DrawStandbyProgress(index, minimum, maximum, value);
+}
+
+void DrawMainSongProgress(frmPlayer& frm, int index, long minimum, long maximum, long value) {
   modProgressBar::DrawProgressBar(frm.picSongProgress(index), minimum, maximum, value, false, 0xFFFFFF, 0xFF0000,
                                   0xFFFF80, 2, false);
 }

@@ -15,8 +15,11 @@ namespace player::decks {
 void ShowTime(frmPlayer& frm, int first, double seconds);
 // The group shows 00:00.0.
 void ShowZeroTime(frmPlayer& frm, int first);
-// The deck's progress bar (element `index`) at `value` of min..max.
+// The deck's progress bar (element `index`: 0 deck 1, 1 deck 2) at `value`
+// of min..max, and its mirror on the stand-by window.
 void DrawSongProgress(frmPlayer& frm, int index, long minimum, long maximum, long value);
+// The main window's bar alone.
+void DrawMainSongProgress(frmPlayer& frm, int index, long minimum, long maximum, long value);
 // The deck's two title boxes carry `caption`, the second one 350 twips
 // after the first.
 void LayoutTitle(frmPlayer& frm, int deck, const QString& caption);

@@ -46,6 +46,7 @@ void DeckSound::FSOUND_Stream_SetTime(qint32 stream, double milliseconds) {
 qint32 DeckSound::FSOUND_Stream_GetLengthMs(qint32 stream) const { return engine_.Stream_GetLengthMs(stream); }
 bool DeckSound::FSOUND_GetPaused(qint32 channel) const { return engine_.GetPaused(channel); }
 void DeckSound::FSOUND_SetPaused(qint32 channel, bool paused) { engine_.SetPaused(channel, paused); }
+bool DeckSound::FSOUND_IsPlaying(qint32 channel) const { return engine_.IsPlaying(channel); }
 void DeckSound::FSOUND_SetVolume(qint32 channel, int volume) { engine_.SetVolume(channel, volume); }
 int DeckSound::FSOUND_GetVolume(qint32 channel) const { return engine_.GetVolume(channel); }
 int DeckSound::FSOUND_GetFrequency(qint32 channel) const { return engine_.GetFrequency(channel); }

@@ -35,6 +35,8 @@ class DeckSound {
   // Non-zero when the channel is paused. Ask only for a channel that is not 0.
   bool FSOUND_GetPaused(qint32 channel) const;
   void FSOUND_SetPaused(qint32 channel, bool paused);
+  // The channel still exists, paused or not: it has not run to its end.
+  bool FSOUND_IsPlaying(qint32 channel) const;
   void FSOUND_SetVolume(qint32 channel, int volume);
   int FSOUND_GetVolume(qint32 channel) const;
   int FSOUND_GetFrequency(qint32 channel) const;
@@ -50,8 +52,11 @@ class DeckSound {
   // so that no one touches the closed stream through an old handle.
   void CloseStream(qint32& stream, qint32& channel);
 
-  // A channel that exists and is not paused.
-  bool IsPlaying(qint32 channel) const { return channel != 0 && !FSOUND_GetPaused(channel); }
+  // A channel that exists and is not paused. A song that has run to its end
+  // has no channel left, whatever handle its deck still holds.
+  bool IsPlaying(qint32 channel) const {
+    return channel != 0 && FSOUND_IsPlaying(channel) && !FSOUND_GetPaused(channel);
+  }
 
  private:
   sound::SoundEngine& engine_;

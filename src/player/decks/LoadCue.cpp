@@ -87,8 +87,10 @@ bool OpenOnHeadphones(frmPlayer& frm, const QString& sFile, frame::Trap& t) {
   const int followed = bHPOnP1 ? 1 : bHPOnP2 ? 2 : 0;
   if (followed == 0) return false;
   const Deck d = DeckOf(frm, followed);
-  // Never open the headphones on an image that was never filled.
-  if (d.bytFile.size() < 2 || d.lngStream == 0) return false;
+  // Never open the headphones on an image that was never filled. A stopped
+  // deck keeps its song's image (not its stream): the headphones take the
+  // song from there, at its start.
+  if (d.bytFile.size() < 2) return false;
   DeckState& s = d.s;
   t.step([&] { hp.CloseStream(lngHPStream, lngHPChannel); });
   bytHPFile = QByteArray(d.bytFile.constData(), d.bytFile.size());
@@ -115,7 +117,8 @@ bool OpenOnHeadphones(frmPlayer& frm, const QString& sFile, frame::Trap& t) {
     s.iProgMax = WholeSeconds(hp.FSOUND_Stream_GetLengthMs(lngHPStream));
     s.iProgMin = 0;
   });
-  t.step([&] { DrawSongProgress(frm, d.index(), s.iProgMin, s.iProgMax, WholeSeconds(s.CueTime)); });
+  // The stand-by window's bar follows the headphones from the next tick.
+  t.step([&] { DrawMainSongProgress(frm, d.index(), s.iProgMin, s.iProgMax, WholeSeconds(s.CueTime)); });
   t.step([&] { ShowTime(frm, d.firstDigit(), cue / 1000); });
   t.step([&] { ShowTime(frm, d.firstDigit() + 6, d.sound().FSOUND_Stream_GetLengthMs(d.lngStream) / 1000.0); });
   return !t.left();

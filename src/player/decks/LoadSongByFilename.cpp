@@ -146,7 +146,10 @@ bool LoadSongByFilename(frmPlayer& frm, bool bPlayer1, const QString& sFile, boo
     t.step([&] { SetKeyLock(frm, d.number, false, false); });
     s.iMeterLevel = 1;
   } else {
+    // A stopped deck has no channel to take a rate from: its stop put its
+    // pitch back to normal, the rate the headphone stream starts at.
     t.step([&] {
+      if (d.lngChannel == 0) return;
       DeckSound(3).FSOUND_SetFrequency(modVariables::lngHPChannel, sound.FSOUND_GetFrequency(d.lngChannel));
     });
   }

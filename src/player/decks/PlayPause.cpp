@@ -126,7 +126,9 @@ void lblPlayerPlay_Click(frmPlayer& frm, int deck) {
   modErrorHandling::LogEvent(QStringLiteral("Player %1 Play").arg(deck));
   if (d.s.sFilename.isEmpty()) return;
   if (d.bHPOn) {
-    if (modVariables::lngHPChannel == 0) return StartPath(frm, d, t);
+    // Headphones whose song has run out (as a stopped deck's does, the tick
+    // leaving it alone) start it again from the cue.
+    if (!DeckSound(3).FSOUND_IsPlaying(modVariables::lngHPChannel)) return StartPath(frm, d, t);
     t.step([&] { Toggle(DeckSound(3), modVariables::lngHPChannel); });
     return AfterToggle(frm, d, t);
   }

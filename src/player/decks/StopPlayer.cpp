@@ -1,11 +1,13 @@
 // Stopping a deck: back to its resting state with the song still loaded.
 #include "audio/SoundState.h"
 #include "frame/Trap.h"
+#include "platform/Timer.h"
 #include "platform/sound/Fsound.h"
 #include "player/decks/Deck.h"
 #include "player/decks/DeckDisplays.h"
 #include "player/decks/DeckVariables.h"
 #include "player/decks/Decks.h"
+#include "player/mixer/BeatLights.h"
 #include "player/mixer/BrakeAuto.h"
 #include "player/decks/KeyLock.h"
 #include "player/mixer/PlayerControls.h"
@@ -47,6 +49,7 @@ void StopPlayer(frmPlayer& frm, int deck, bool bForce) {
   t.step([&] { SetKeyLock(frm, d.number, false, false); });
   t.step([&] { DrawSongProgress(frm, d.index(), 0, 100, 0); });
   t.step([&] { deck == 1 ? mixer::TurnOnPlayer1Controls(frm) : mixer::TurnOnPlayer2Controls(frm); });
+  t.step([&] { mixer::BeatTimer(frm, deck).setEnabled(false); });
   modVariables::bTapDone = true;
   s.bBeatSet = false;
   panels::EndPitchNudge(frm, d.index());

@@ -5,6 +5,7 @@
 
 #include "audio/MixerDevices.h"
 #include "audio/SoundState.h"
+#include "audio/VolumeSteps.h"
 #include "audio/modMixerControls.h"
 #include "frame/ErrorReporter.h"
 #include "frame/Messages.h"
@@ -18,8 +19,6 @@ namespace {
 
 using namespace modMixerControls;
 
-constexpr int kMasterStep = 1000, kMasterTop = 65535;
-
 void Critical(const QString& text) {
   frame::AddNewMessage(text, QStringLiteral("Simple"), true, false, QStringLiteral("Crit"), 1, 5, false);
 }
@@ -32,13 +31,13 @@ bool Find(qint32 mixer, qint32 line, MIXERCONTROL& control) {
 // no speakers control, or one that refuses the value, did not take the
 // volume: the DJ hears of it, and the drag ends.
 void SendToDevices(frmPlayer& frm) {
+  const qint32 master = modVariables::lngMasterVolume;
   const int devices = std::min<int>(modVariables::iLoop, audio::mixerDevices().Count());
   for (qint32 device = 0; device < devices; ++device) {
     MIXERCONTROL waveOut, speakers;
-    if (Find(device, MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT, waveOut))
-      SetMixerControlValue(device, waveOut, frm.lngMasterVolume, frm.lngMasterVolume);
+    if (Find(device, MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT, waveOut)) SetMixerControlValue(device, waveOut, master, master);
     const bool set = Find(device, MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, speakers) &&
-                     SetMixerControlValue(device, speakers, frm.lngMasterVolume, frm.lngMasterVolume);
+                     SetMixerControlValue(device, speakers, master, master);
     if (!set) {
       Critical(QStringLiteral("Volume set didn't succeed: ") + QString::number(device));
       frm.bVolumeDrag = 0;
@@ -46,58 +45,66 @@ void SendToDevices(frmPlayer& frm) {
   }
 }
 
-}  // namespace
-
-int MasterKnobPicture(int value) { return 1 + static_cast<int>(std::nearbyint(value / 6553.0)); }
-
-QString MasterStepLabel(int value) {
-  const double oneDecimal = std::nearbyint(value / 655.3 * 10) / 10;
-  return QString::number(static_cast<int>(std::floor(oneDecimal + 0.5))) + QLatin1Char('%');
+// The master value on the knob and the label, in tens of per cent.
+void ShowMasterLoaded(frmPlayer& frm) {
+  if (modVariables::lngMasterVolume == -1) return;
+  ShowVolume(frm, audio::MasterKnobPicture(modVariables::lngMasterVolume),
+             audio::MasterLoadLabel(modVariables::lngMasterVolume));
 }
+
+}  // namespace
 
 void LoadMasterVolume(frmPlayer& frm) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("LoadMasterVolume")};
+  qint32& master = modVariables::lngMasterVolume;
   t.step([] { modErrorHandling::LogEvent(QStringLiteral("Load Master Volume")); });
   qint32 handle = 0;
   t.step([&] { handle = audio::mixerDevices().Open(0); });
   if (t.left()) return;
   if (handle == 0) {
     Critical(QStringLiteral("Couldn't open the mixer please check if a audio mixer is installed then retry."));
+    // The Master tab is lit: the knob shows the master value the sound-device
+    // window shows too, not what it showed for another tab.
+    ShowMasterLoaded(frm);
     return;
   }
   // The new handle takes the old one's place; the old one is let go.
   if (frm.lngMixerHandle != 0 && frm.lngMixerHandle != handle) audio::mixerDevices().Close(frm.lngMixerHandle);
   frm.lngMixerHandle = handle;
+  // A control not found keeps the record of the last load that found it.
   MIXERCONTROL waveOut, speakers;
   t.step([&] {
-    if (Find(handle, MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT, waveOut))
-      frm.lngMasterVolume = GetMixerControlValue(handle, waveOut);
-    else
+    if (Find(handle, MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT, waveOut)) {
+      frm.mxcWaveOutVolume = waveOut;
+      master = GetMixerControlValue(handle, waveOut);
+    } else {
       Critical(QStringLiteral("No sound devices found!"));
+    }
   });
   // The speakers' value wins over the wave-out's.
   t.step([&] {
     if (Find(handle, MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, speakers))
-      frm.lngMasterVolume = GetMixerControlValue(handle, speakers);
+      master = GetMixerControlValue(handle, speakers);
     else
       Critical(QStringLiteral("No sound devices found!"));
   });
   t.step([&] {
-    if (frm.lngMasterVolume == -1) return;
-    if (!waveOut.IsEmpty()) SetMixerControlValue(handle, waveOut, frm.lngMasterVolume, frm.lngMasterVolume);
-    const int picture = MasterKnobPicture(frm.lngMasterVolume);
-    ShowVolume(frm, picture, QString::number((picture - 1) * 10) + QLatin1Char('%'));
+    if (master == -1) return;
+    if (!frm.mxcWaveOutVolume.IsEmpty()) SetMixerControlValue(handle, frm.mxcWaveOutVolume, master, master);
+    ShowMasterLoaded(frm);
   });
 }
 
 void ChangeMasterVolume(frmPlayer& frm, float Y) {
   if (frm.bVolumeDrag != 1) return;
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("ChangeMasterVolume")};
+  qint32& master = modVariables::lngMasterVolume;
   t.step([&] {
-    frm.lngMasterVolume = VolumeStep(frm.lngMasterVolume, Y, frm.lngVolumeDragY, kMasterStep, kMasterTop);
+    master = audio::MasterStep(master, audio::DragDirection(Y, frm.lngVolumeDragY),
+                               audio::MasterDragSteps(Y, frm.lngVolumeDragY));
     frm.lngVolumeDragY = static_cast<qint32>(std::nearbyint(double(Y)));
   });
-  t.step([&] { ShowVolume(frm, MasterKnobPicture(frm.lngMasterVolume), MasterStepLabel(frm.lngMasterVolume)); });
+  t.step([&] { ShowVolume(frm, audio::MasterKnobPicture(master), audio::MasterStepLabel(master)); });
   // Later moves of the same drag may run whole steps here; each device
   // call then takes the newest value.
   t.step([] { platform::DoEvents(); });

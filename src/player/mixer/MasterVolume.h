@@ -1,4 +1,5 @@
-// The desktop's master volume (0-65535) on the volume panel, through the
+// The desktop's master volume (modVariables::lngMasterVolume, 0-65535, the
+// value the sound-device window shows too) on the volume panel, through the
 // sound-device mixers (audio::MixerDevices). A master step writes every
 // mixer device's own wave-out and speakers controls, looked up on that
 // device: a device without a control is never written, and a speakers
@@ -12,13 +13,11 @@ class frmPlayer;
 
 namespace player::mixer {
 
-// Reads the master volume from mixer device 0 and shows it.
+// Reads the master volume from mixer device 0 and shows it; the value as it
+// stands when the mixer cannot be opened or has neither control.
 void LoadMasterVolume(frmPlayer& frm);
-// One drag step of the master volume, sent to every device.
+// One drag step of the master volume (a step per pixel the pointer went),
+// sent to every device.
 void ChangeMasterVolume(frmPlayer& frm, float Y);
-
-// The knob's picture (1-11) and the label while dragged.
-int MasterKnobPicture(int value);
-QString MasterStepLabel(int value);
 
 }  // namespace player::mixer

@@ -55,7 +55,10 @@ void PitchMove(frmPlayer& frm, int index, float, float Y, bool redraw) {
   t.step([&] { ApplyFrequency(index, std::round(hertz)); });
   if (redraw) t.step([&] { PaintKnob(frm.picPitch(index), frm.picSLider(0).Picture(), left, paintAt); });
   // The label tells the request itself inside the range, not its rounding.
-  t.step([&] { frm.lblPitch(index).setCaption(CalcPercChange(kNominalHz, hertz, 2)); });
+  t.step([&] {
+    frm.dblPitchShown[index] = PercentChange(kNominalHz, hertz, 2);
+    frm.lblPitch(index).setCaption(PercentText(frm.dblPitchShown[index]));
+  });
 }
 
 namespace {

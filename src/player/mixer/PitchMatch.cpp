@@ -87,10 +87,14 @@ void MatchPitchByBPM(frmPlayer& frm, int Index) {
   }
   long bpmA = 0, bpmB = 0;
   if (!t.step([&] { bpmA = Tenths(bpm[moving]); }) || !t.step([&] { bpmB = Tenths(bpm[other]); })) return;
-  // The reference deck's own pitch, in tenths of a percent as its label
-  // shows it rounded to one decimal: a deck 4 % slow plays 125 BPM as 121.
-  const int hertzB = B.lngChannel != 0 ? B.sound().FSOUND_GetFrequency(B.lngChannel) : kNormal;
-  if (hertzB > 0 && hertzB != kNormal) bpmB -= std::lround(std::nearbyint(PitchHundredths(hertzB) / 10.0));
+  // The reference deck's own pitch as its label shows it, rounded to one
+  // decimal: a deck 4 % slow plays 125 BPM as 121. Whether it is slower or
+  // faster its channel's rate tells; a rate bent for a moment (a brake, the
+  // jog) does not change what the DJ set.
+  const int hertzB = B.sound().FSOUND_GetFrequency(B.lngChannel);
+  const long shownB = std::lround(std::nearbyint(std::fabs(frm.dblPitchShown[B.index()]) * 10));
+  if (hertzB < kNormal) bpmB -= shownB;
+  else if (hertzB > kNormal) bpmB += shownB;
 
   // From 0 % ...
   const int index = moving - 1;

@@ -2,7 +2,7 @@
 // faders, before the crossfader), the headphones' channel volume and the
 // desktop's master volume. The knob is turned by dragging: each mouse move
 // with the drag on is one step, down softer, up louder, however far the
-// pointer went. The panel's picture (imgVolume 12 Master, 13 deck 1, 14
+// pointer went (the master: one step a pixel). The panel's picture (imgVolume 12 Master, 13 deck 1, 14
 // deck 2, 15 headphones) is the choice of what a drag changes.
 #pragma once
 #include <QString>

@@ -1,5 +1,6 @@
 #include "player/standby/frmStandby.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
@@ -7,7 +8,6 @@
 
 #include "frame/Trap.h"
 #include "frame/startup/frmDisplayBack.h"
-#include "frame/utilities/modAutoSizeListView.h"
 #include "platform/Events.h"
 #include "platform/ProgramState.h"
 #include "platform/controls/MouseEvents.h"
@@ -89,6 +89,7 @@ void frmStandby::BuildControls() {
   Caption(*Label2, {}, QStringLiteral("Tahoma"), 8.25, false, kWhite);
   Label2->Move(60, 60, 5895, 300);
   Label2->MouseDown = [this](int b, int s, float x, float y) { Label2_MouseDown(b, s, x, y); };
+  Label2->MouseMove = [this](int b, int s, float x, float y) { Label2_MouseMove(b, s, x, y); };
   Label2->MouseUp = [this](int b, int s, float x, float y) { Label2_MouseUp(b, s, x, y); };
 
   // The decks' title panels, each with its two marquee boxes.
@@ -192,13 +193,21 @@ void frmStandby::Label1_Click(int Index) {
   t.step([&] { frm->PaintScrollBar(); });
 }
 
-void frmStandby::Label2_MouseDown(int Button, int, float X, float Y) {
-  frame::Trap t{QStringLiteral("frmStandby"), QStringLiteral("Label2_MouseDown")};
-  (void)Button;
-  t.step([&] { modAutoSizeListView::DragWindowWithMouse(X, Y, *this); });
+// The window follows the pointer's own travel on the screen: the strip
+// moves with the window, so a position on it would say nothing of where
+// the pointer went.
+void frmStandby::Label2_MouseDown(int, int, float, float) { drag_ = {true, pos(), QCursor::pos()}; }
+
+void frmStandby::Label2_MouseMove(int Button, int, float, float) {
+  if (!drag_.on) return;
+  if (Button == 0) {
+    drag_.on = false;
+    return;
+  }
+  move(drag_.window + QCursor::pos() - drag_.pointer);
 }
 
-void frmStandby::Label2_MouseUp(int, int, float, float) { modFunctions::vMouseDown = 0; }
+void frmStandby::Label2_MouseUp(int, int, float, float) { drag_.on = false; }
 
 void frmStandby::lblMessage_MouseDown(int Button, int, float, float) {
   if (Button == controls::vbLeftButton && MainWindow()) MainWindow()->bPauseMessage = true;

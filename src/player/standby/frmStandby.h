@@ -36,8 +36,11 @@ class frmStandby : public QWidget {
   void Form_Load();
   // Index 5, the arrow, returns to the main window; the decimal points do nothing.
   void Label1_Click(int Index);
-  // The top strip drags the window.
+  // The top strip drags the window: a press with any button takes it, each
+  // move with a button held brings it along, the release (or a move with
+  // no button held, when the release went elsewhere) lets it go.
   void Label2_MouseDown(int Button, int Shift, float X, float Y);
+  void Label2_MouseMove(int Button, int Shift, float X, float Y);
   void Label2_MouseUp(int Button, int Shift, float X, float Y);
   // The left button held on the message holds the ticker.
   void lblMessage_MouseDown(int Button, int Shift, float X, float Y);
@@ -70,6 +73,14 @@ class frmStandby : public QWidget {
  private:
   frmStandby();
   void BuildControls();
+
+  // The drag by the top strip: on while a button that took the strip is
+  // held; where the window and the pointer (on the screen) were then.
+  struct WindowDrag {
+    bool on = false;
+    QPoint window, pointer;
+  };
+  WindowDrag drag_;
   // One step of the caption scroll over title variable `title`, whose
   // source is the stand-by title label `source`.
   void ScrollTitle(QString& title, const controls::Label& source);

@@ -146,6 +146,7 @@ void EndDeckMessage(frmPlayer& frm, int deck) {
     frm.iNoMessageCount = 0;
     frm.bMessageClick = false;
   });
+  t.step([&] { frm.lblMessage->setCursor(Qt::ArrowCursor); });
   t.step([&] { ShowLook(frm, kIdleLook); });
   t.step([&] { frm.picMessHolder().hide(); });
   t.step([&] {
@@ -155,6 +156,7 @@ void EndDeckMessage(frmPlayer& frm, int deck) {
   });
   t.step([&] { frm.Playlists().ReNumberList(queue); });
   t.step([&] { frm.iNoMessageMax = queue.ListItems.Count() > 0 ? MessageWaitTime(queue, 1) : 60; });
+  t.step([&] { ColourTexts(frm, kYellow); });
 }
 
 void TickerColourStep(frmPlayer& frm) {

@@ -29,8 +29,9 @@ void TickerIdleStep(frmPlayer& frm);
 void TurnOffPlayerMessages(frmPlayer& frm);
 
 // Unloading deck `deck` (1 or 2) ends its song message when that message
-// is on show: the ticker falls idle and the deck's marker row leaves the
-// queue; the colours and the stand-by mirror stay as they are.
+// is on show: the ticker falls idle with its ordinary pointer and yellow
+// text (the stand-by copy's text too) and the deck's marker row leaves the
+// queue; the stand-by copy keeps its panel.
 void EndDeckMessage(frmPlayer& frm, int deck);
 
 // Starts the display of the head row (the ticker is ready and a row waits).

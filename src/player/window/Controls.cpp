@@ -140,7 +140,6 @@ void frmPlayer::BuildControls() {
   }
   progPlayerVolumes.Load(0, picMainMiddle).Move(2925, 75, 225, 2115);
   progPlayerVolumes.Load(1, picMainMiddle).Move(3585, 75, 225, 2115);
-  picPLMenu_.Load(124, picMainMiddle).Move(3293, 75, 150, 120);
   // The beat lights touch, deck 1's on the left, between the decks' volume
   // bars; each shows the left lamp column of its picture (14 of 47 pixels).
   Styled(picBeatLights.Load(0, picMainMiddle), face::kBack).Move(3150, 420, 210, 1035);
@@ -149,6 +148,8 @@ void frmPlayer::BuildControls() {
   picCrossfade = new controls::PictureBox(picMainMiddle);
   Styled(*picCrossfade, face::kPanel).Move(2535, 3210, 1665, 570);
   picCrossfade->Scale(-255, 0, 1665 / 3.23301, 570);
+  // The centre marker stands on the crossfader's track, over its middle.
+  picPLMenu_.Load(124, picMainMiddle).Move(3293, 3090, 150, 120);
   picPLMenu_.Load(122, picMainMiddle).Move(1140, 3255, 900, 480);
   picPLMenu_.Load(123, picMainMiddle).Move(4695, 3255, 900, 480);
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "audio/modMixerControls.h"
 #include "frame/EventLogView.h"
 #include "frame/utilities/MWheel.h"
 #include "lists/PlayerLists.h"
@@ -264,16 +265,20 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // A volume knob drag: 1 while on; the pointer's Y at its last step.
   qint16 bVolumeDrag = 0;
   qint32 lngVolumeDragY = 0;
-  // The master volume as the mixer gave it (0-65535; -1 when the read
-  // failed) and the mixer the last master load opened.
-  qint32 lngMasterVolume = 0;
+  // The mixer the last master load opened, and the wave-out volume control
+  // the last load that found one found there (empty before): a load that
+  // finds none sends the master value with it again.
   qint32 lngMixerHandle = 0;
+  modMixerControls::MIXERCONTROL mxcWaveOutVolume;
   // An Auto-Fade runs: the volumes are not to be touched by hand.
   bool bAutoFade = false;
   // Each deck's pitch nudge (element 0 deck 1): whether a press bent the
   // deck's rate, and the rate to put back on the release.
   std::array<bool, 2> bPitchNudged{};
   std::array<double, 2> dblPitchBeforeNudge{};
+  // The percentage each deck's pitch label shows (element 0 deck 1): the
+  // number its text was written from, so no one reads it back from the text.
+  std::array<double, 2> dblPitchShown{};
 
   // --- the message ticker (player/ticker/) ---
   // picUnchanged(1) shows the ticker's look and holds its window

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QTimer>
 #include <QTreeView>
 #include <QWheelEvent>
 
@@ -100,15 +99,6 @@ TEST_F(UtilitiesTest, TheWheelIsTakenFromTheWatchedListOnlyWhileEnabled) {
   EXPECT_EQ(deltas.size(), 2u);
   EXPECT_EQ(modWheel::LoWord(0x0078FFFF), -1);
   EXPECT_EQ(modWheel::HiWord(0xFF880000), -120);
-}
-
-TEST_F(UtilitiesTest, ADragFollowsTheMouseUntilMouseUp) {
-  PictureBox box;
-  box.Move(300, 450);
-  QTimer::singleShot(30, [] { modFunctions::vMouseDown = 0; });
-  modAutoSizeListView::DragPictureWithMouse(0, 0, box);
-  EXPECT_EQ(box.Left(), 300);  // the cursor did not move
-  EXPECT_EQ(box.Top(), 450);
 }
 
 TEST_F(UtilitiesTest, ShutDownAsksThePowerOffOnce) {

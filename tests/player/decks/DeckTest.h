@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "audio/Engines.h"
 #include "audio/SoundState.h"
 #include "frame/startup/StartupVariables.h"
+#include "frame/INI.h"
 #include "frame/Messages.h"
 #include "platform/controls/Drag.h"
 #include "platform/listview/ListViewWidget.h"
@@ -26,6 +28,8 @@
 #include "player/support/PlayerFixture.h"
 #include "player/views/PageSwitch.h"
 #include "songs/SongIDLookup.h"
+#include "songs/SongINI.h"
+#include "songs/SongIdentity.h"
 
 // Texts print as text in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -64,6 +68,13 @@ class DeckTest : public PlayerTest {
     return {&modFMod::Engine(), &modFMod2::Engine(), &modFMod3::Engine()};
   }
 
+  // Each output on a sound device of its own: the headphones cue a deck only so.
+  static void OwnDevices() {
+    modVariables::iP1Device = 1;
+    modVariables::iP2Device = 2;
+    modVariables::iHPDevice = 3;
+  }
+
   // A copy of fixture sound/<name> in the test's folder, named `as`.
   QString Song(const QString& name, const QString& as = {}) {
     const QString path = TempFolder() + (as.isEmpty() ? name : as);
@@ -71,6 +82,13 @@ class DeckTest : public PlayerTest {
     EXPECT_TRUE(QFile::copy(Fixture("sound/" + name), path)) << name.toStdString();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return path;
+  }
+
+  // Gives `path` its song ID and sets keys of its per-song INI.
+  static void SongKeys(const QString& path, const std::vector<std::array<QString, 3>>& keys) {
+    const QString id = songs::GetSongFileID(path);
+    ASSERT_FALSE(id.isEmpty());
+    for (const auto& [section, key, value] : keys) modINIMod::WriteINI(section, key, value, songs::SongINIFile(id));
   }
 
   // Appends a song row (numbered, the path under "Filename") and returns its number.

@@ -13,9 +13,7 @@ class HeadphoneTest : public DeckTest {
  protected:
   void SetUp() override {
     DeckTest::SetUp();
-    modVariables::iP1Device = 1;
-    modVariables::iP2Device = 2;
-    modVariables::iHPDevice = 3;
+    OwnDevices();
   }
   void Press(int deck) { Click(frm->picPLMenu()(deck == 1 ? 153 : 154)); }
   player::decks::Deck Loaded(int deck, const char* as) {
@@ -194,6 +192,36 @@ TEST_F(HeadphoneTest, StopEndsTheCue) {
   EXPECT_FALSE(d.bHPOn);
   EXPECT_EQ(modVariables::lngHPChannel, 0);
   EXPECT_EQ(ButtonPicture(153), 213);
+}
+
+// A stopped deck keeps its song's image: the headphones take the song from
+// there, at its start and its own rate, play it to its end, and play it
+// again with the next Play.
+TEST_F(HeadphoneTest, AStoppedDeckIsCuedFromItsSongsImage) {
+  const player::decks::Deck d = Loaded(1, "one.mp3");
+  Click(frm->lblFXLabel(26));  // Stop Player
+  ASSERT_EQ(d.lngChannel, 0);
+  ASSERT_EQ(d.s.sFilename, TempFolder() + "one.mp3");
+  Press(1);
+  ASSERT_TRUE(d.bHPOn);
+  EXPECT_TRUE(ShowsCued(1));
+  ASSERT_NE(modVariables::lngHPStream, 0);
+  EXPECT_EQ(Time(3, modVariables::lngHPStream), 0);
+  EXPECT_EQ(Engine(3).GetFrequency(modVariables::lngHPChannel), 44100);
+  player::decks::PlayP1(*frm);
+  EXPECT_EQ(Sounding(), "3");
+
+  RenderMs(3, Engine(3).Stream_GetLengthMs(modVariables::lngHPStream) + 100);
+  frm->TimerSpectrum_Timer();
+  EXPECT_EQ(Sounding(), "");
+  EXPECT_TRUE(d.bHPOn);
+  player::decks::PlayP1(*frm);
+  EXPECT_EQ(Sounding(), "3");
+
+  Press(1);
+  EXPECT_FALSE(d.bHPOn);
+  EXPECT_EQ(modVariables::lngHPStream, 0);
+  EXPECT_EQ(Sounding(), "");
 }
 
 }  // namespace

@@ -17,13 +17,6 @@ using LoadTest = DeckTest;
 
 const QString kNight = QStringLiteral("Night Drive    -    Velmora Test    -    House");
 
-// Gives `path` its song ID and sets keys of its per-song INI.
-void SongKeys(const QString& path, const std::vector<std::array<QString, 3>>& keys) {
-  const QString id = songs::GetSongFileID(path);
-  ASSERT_FALSE(id.isEmpty());
-  for (const auto& [section, key, value] : keys) modINIMod::WriteINI(section, key, value, songs::SongINIFile(id));
-}
-
 TEST_F(LoadTest, LibraryRowDroppedOnDeckOneShowsTitleBpmAndTimesPausedAtItsCue) {
   const QString song = Song("deck.mp3");
   SongKeys(song, {{"SONG INFO", "BPM", "128.46"}, {"CUEINFO", "DEFAULTCUE", "3"}, {"CUE3INFO", "CUESTART", "1234"}});

@@ -1,5 +1,9 @@
 // Stopping a deck back to rest with its song kept, and emptying it.
 #include "player/decks/DeckTest.h"
+#include "player/panels/PanelSupport.h"
+#include "player/standby/frmStandby.h"
+#include "player/ticker/TickerLooks.h"
+#include "player/ticker/TickerSupport.h"
 
 namespace player_test {
 namespace {
@@ -168,6 +172,47 @@ TEST_F(UnloadTest, TheEmptyDeckLoadsAgain) {
   EXPECT_TRUE(Engine(1).GetPaused(modVariables::lngP1Channel));
   EXPECT_EQ(frm->lblPlayerTitle(0).Caption(), "Night Drive    -    Velmora Test    -    House");
   EXPECT_EQ(Digits(6), "00030");
+}
+
+// A deck is emptied when its song is deleted: Remove on the Library row,
+// then Yes. Its song message was on show, with a critical notice on top
+// (red on both windows); the unload ends that display: the ticker falls
+// idle in its yellow on both windows, the deck's marker row leaves the
+// queue and the row behind it waits its own time. (A WMA, so that no
+// "File Deleted!" notice comes on after.)
+TEST_F(UnloadTest, DeletingTheDecksSongEndsItsMessageOnTheTicker) {
+  using namespace player::ticker;
+  frame::SetMessageSink([this](const frame::MessageRow& row) {
+    messages.push_back(row);
+    AddNewMessage(*frm, {row.Message, row.Type, row.Alignment, row.Clickable, row.SubType, row.Priority,
+                         row.WaitTime, row.Blink});
+  });
+  const QString song = Song("tone.wma");
+  player::views::ShowPage(*frm, kLibrary);
+  controls::ListView& library = frm->lvwFull();
+  Select(library, AddRow(library, song));
+  ClickButton(*frm, 142);
+  ASSERT_EQ(frm->DeckP1.sFilename, song);
+  ASSERT_TRUE(frm->bScrollMessage);
+  AddNewMessage(*frm, Simple("waiting", 3, 6));
+  AddNewBasicMessage(*frm, QStringLiteral("on top"));
+  const controls::Label& mirror = *player::standby::frmStandby::Instance().lblMessage;
+  ASSERT_EQ(mirror.ForeColor(), kRed);
+
+  Select(library, 1);
+  ClickButton(*frm, 5);
+  ASSERT_TRUE(frm->picPLMenu()(101).Visible());
+  ClickButton(*frm, 102);
+  EXPECT_FALSE(QFile::exists(song));
+  EXPECT_EQ(frm->DeckP1.sFilename, "");
+  EXPECT_FALSE(frm->bScrollMessage);
+  EXPECT_TRUE(frm->bNoMessage);
+  EXPECT_FALSE(frm->picMessHolder().Visible());
+  EXPECT_EQ(QueueTexts(*frm), QStringList({"1:waiting/Simple"}));
+  EXPECT_EQ(frm->iNoMessageMax, 6);
+  EXPECT_EQ(frm->lblMessage->ForeColor(), kYellow);
+  EXPECT_EQ(mirror.ForeColor(), kYellow);
+  EXPECT_EQ(frm->lblMessage->cursor().shape(), Qt::ArrowCursor);
 }
 
 }  // namespace

@@ -46,6 +46,20 @@ TEST_F(BeatLightsTest, APausedDeckTurnsItsLitLightOffAndStopsTheTimer) {
   EXPECT_EQ(Frame(1), kBeatOff);
 }
 
+// Stop Player from the deck's menu: the light at rest, the beat dropped,
+// its timer stopped.
+TEST_F(BeatLightsTest, AStopTurnsTheLightOffAndStopsItsTimer) {
+  OnDeck(1);
+  Run(1, 0.5, 6);
+  frm->TimerBeatP1.Tick();
+  ASSERT_EQ(Frame(1), 19);
+  QTest::mouseClick(&frm->lblFXLabel(26), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+  ASSERT_EQ(modVariables::lngP1Channel, 0);
+  EXPECT_EQ(Frame(1), kBeatOff);
+  EXPECT_FALSE(frm->DeckP1.bBeatSet);
+  EXPECT_FALSE(frm->TimerBeatP1.Enabled());
+}
+
 TEST_F(BeatLightsTest, AnArmedLightWaitsWhilePausedAndStartsWithPlay) {
   OnDeck(1);
   Run(1, 0.5, 6);

@@ -15,6 +15,7 @@ class FakeMixer final : public audio::MixerDevices {
     bool speakers = true, waveOut = true;
     qint32 speakersValue = 0, waveOutValue = 0;
     bool readFails = false;
+    bool lookupFails = false;  // the controls are there, but a look-up finds none
     std::vector<std::pair<quint32, qint32>> writes;  // (control id, left value)
   };
   std::vector<Device> devices;
@@ -36,7 +37,7 @@ class FakeMixer final : public audio::MixerDevices {
   void Close(qint32 handle) override { open.erase(handle); }
   bool FindControl(qint32 mixer, qint32 componentType, qint32, modMixerControls::MIXERCONTROL& control) override {
     const int d = deviceOf(mixer);
-    if (d < 0) return false;
+    if (d < 0 || devices[d].lookupFails) return false;
     const bool speakers = componentType == modMixerControls::MIXERLINE_COMPONENTTYPE_DST_SPEAKERS;
     if (speakers ? !devices[d].speakers : !devices[d].waveOut) return false;
     control = {speakers ? SpeakersId(d) : WaveOutId(d), modMixerControls::MIXERCONTROL_CONTROLTYPE_VOLUME, 0, {}};

@@ -16,12 +16,18 @@ TEST_F(MixerButtonsTest, PlayerOptionsOpenBesideTheirButtonsWithASong) {
   LoadDeck(2);
   ClickOn(frm->picPLMenu()(122));
   ClickOn(frm->picPLMenu()(123));
+  // Each opens outwards beside its button, their feet level, on the face.
+  auto inWindow = [&](const QWidget& w) { return QRect(w.mapTo(frm, QPoint(0, 0)), w.size()); };
+  const QRect face = inWindow(*frm->picMain);
   for (int i : {4, 5}) {
     SCOPED_TRACE(i);
     const controls::PictureBox& menu = frm->picFXMenu(i);
     EXPECT_TRUE(menu.Visible());
-    EXPECT_NEAR(menu.Top(), 5640, 1);
-    EXPECT_NEAR(menu.Left(), i == 4 ? 2325 : 10290, 1);
+    const QRect panel = inWindow(menu), button = inWindow(frm->picPLMenu()(i == 4 ? 122 : 123));
+    if (i == 4) EXPECT_EQ(panel.right() + 1, button.left());
+    else EXPECT_EQ(panel.left(), button.right() + 1);
+    EXPECT_EQ(panel.bottom(), button.bottom());
+    EXPECT_TRUE(face.contains(panel));
     EXPECT_NEAR(menu.Width(), 2640, 1);
     EXPECT_NEAR(menu.Height(), 4050, 1);
     EXPECT_EQ(menu.Picture().Number(), 174);
@@ -32,6 +38,16 @@ TEST_F(MixerButtonsTest, PlayerOptionsOpenBesideTheirButtonsWithASong) {
   EXPECT_TRUE(frm->picFXMenu(4).Visible());
   ClickOn(frm->picPLMenu()(123));
   EXPECT_FALSE(frm->picFXMenu(5).Visible());
+}
+
+// The centre marker stands on the crossfader's track, over its middle,
+// clear of the Auto-DJ button above.
+TEST_F(MixerButtonsTest, CentreButtonStandsJustAboveTheCrossfadersMiddle) {
+  auto inStrip = [&](const QWidget& w) { return QRect(w.mapTo(frm->picMainMiddle, QPoint(0, 0)), w.size()); };
+  const QRect marker = inStrip(frm->picPLMenu()(124)), track = inStrip(*frm->picCrossfade);
+  EXPECT_EQ(marker.bottom() + 1, track.top());
+  EXPECT_NEAR(marker.center().x(), track.center().x(), 1);
+  EXPECT_FALSE(marker.intersects(inStrip(frm->picPLMenu()(125))));
 }
 
 TEST_F(MixerButtonsTest, CentreButtonCentresTheCrossfader) {

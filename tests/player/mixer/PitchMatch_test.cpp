@@ -2,6 +2,7 @@
 // difference of the two songs, the other deck's own pitch counted in.
 #include "audio/SoundState.h"
 #include "player/mixer/PitchMatch.h"
+#include "player/mixer/PitchTrack.h"
 #include "player/mixer/TempoTest.h"
 
 namespace player_test {
@@ -22,18 +23,25 @@ class PitchMatchTest : public TempoTest {
 struct MatchCase {
   const char* a;       // the moving deck's song's BPM
   const char* b;       // the other deck's
-  int otherHertz;      // the other deck's frequency
+  int otherHertz;      // the other deck's pitch, set with its slider
+  int bentHertz;       // its rate bent for a moment (a brake, the jog), 0 none
   double hertz;        // where the moving deck ends
 };
 
+// The other deck's pitch counts as its label shows it, in the direction
+// its rate goes: a rate bent for a moment is not the pitch the DJ set.
 TEST_F(PitchMatchTest, TheMovingDeckEndsWhereItsLabelShowsTheDifference) {
-  for (MatchCase c : {MatchCase{"130", "125", 44100, 41897}, {"120", "123.3", 44100, 45554},
-                      {"121", "125", 42336, 44100}, {"129", "125", 45864, 44100}, {"128.0", "128", 44100, 44100},
-                      {"150", "125", 44100, 33077}, {"100", "125", 44100, 55123}}) {
-    SCOPED_TRACE(std::string(c.a) + " to " + c.b + " at " + std::to_string(c.otherHertz));
+  for (MatchCase c : {MatchCase{"130", "125", 44100, 0, 41897}, {"120", "123.3", 44100, 0, 45554},
+                      {"121", "125", 42336, 0, 44100}, {"129", "125", 45864, 0, 44100},
+                      {"121", "125", 42336, 43000, 44100}, {"129", "125", 45864, 46500, 44100},
+                      {"128.0", "128", 44100, 0, 44100}, {"150", "125", 44100, 0, 33077},
+                      {"100", "125", 44100, 0, 55123}}) {
+    SCOPED_TRACE(std::string(c.a) + " to " + c.b + " at " + std::to_string(c.otherHertz) + " bent to " +
+                 std::to_string(c.bentHertz));
     StoreBPM(one, c.a);
     StoreBPM(two, c.b);
-    player::decks::DeckSound(2).FSOUND_SetFrequency(modVariables::lngP2Channel, c.otherHertz);
+    player::mixer::picPitch_MouseMove(*frm, 1, 1, 0, 75, float(c.otherHertz));
+    if (c.bentHertz) player::decks::DeckSound(2).FSOUND_SetFrequency(modVariables::lngP2Channel, c.bentHertz);
     frm->iP1PitchY = 50000;  // anywhere: the match starts from 0 %
     player::mixer::MatchPitchByBPM(*frm, 20);
     EXPECT_EQ(Hertz(1), c.hertz);

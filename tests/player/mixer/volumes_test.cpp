@@ -3,6 +3,7 @@
 // the steps and labels of each volume, and the master volume on a fake
 // mixer, with its failures.
 #include "audio/SoundState.h"
+#include "audio/frmSound.h"
 #include "player/mixer/FakeMixer.h"
 #include "player/mixer/MasterVolume.h"
 #include "player/mixer/MixerTest.h"
@@ -222,9 +223,9 @@ TEST_F(VolumeTest, MasterStepsAndLabels) {
   OpenPanel();
   for (const MasterCase& c : cases) {
     SCOPED_TRACE(c.from);
-    frm->lngMasterVolume = c.from;
-    DragLevel({c.up ? 0.0 : 99.0});
-    EXPECT_EQ(frm->lngMasterVolume, c.to);
+    modVariables::lngMasterVolume = c.from;
+    DragLevel({c.up ? 49.0 : 51.0});  // a pixel: one step
+    EXPECT_EQ(modVariables::lngMasterVolume, c.to);
     EXPECT_EQ(Level().Caption(), QString::fromLatin1(c.label));
     EXPECT_EQ(mixer.devices[0].speakersValue, c.to);
     EXPECT_EQ(mixer.devices[0].waveOutValue, c.to);
@@ -238,9 +239,9 @@ TEST_F(VolumeTest, MasterStepWritesEachDeviceWithItsOwnControls) {
   mixer.devices[1].speakers = false;
   modVariables::iLoop = 3;
   OpenPanel();
-  frm->lngMasterVolume = 20000;
+  modVariables::lngMasterVolume = 20000;
   Press(Level(), {5, 50});
-  Drag(Level(), {5, 0});
+  Drag(Level(), {5, 49});
   EXPECT_EQ(mixer.devices[0].speakersValue, 21000);
   EXPECT_EQ(mixer.devices[2].speakersValue, 21000);
   EXPECT_EQ(mixer.devices[2].waveOutValue, 21000);
@@ -249,14 +250,14 @@ TEST_F(VolumeTest, MasterStepWritesEachDeviceWithItsOwnControls) {
   EXPECT_EQ(Critical(), std::vector<QString>{"Volume set didn't succeed: 1"});
   // The drag is over: the next move does nothing until a new press.
   Drag(Level(), {5, -50});
-  EXPECT_EQ(frm->lngMasterVolume, 21000);
+  EXPECT_EQ(modVariables::lngMasterVolume, 21000);
   Release(Level(), {5, -50});
 }
 
 TEST_F(VolumeTest, MasterLoadFailures) {
   // Neither control: the message twice, the old value shown.
   mixer.devices[0].speakers = mixer.devices[0].waveOut = false;
-  frm->lngMasterVolume = 13106;
+  modVariables::lngMasterVolume = 13106;
   OpenPanel();
   EXPECT_EQ(Critical(), (std::vector<QString>{"No sound devices found!", "No sound devices found!"}));
   EXPECT_EQ(KnobPicture(), 3);
@@ -269,7 +270,7 @@ TEST_F(VolumeTest, MasterLoadFailures) {
   mixer.devices[0].readFails = true;
   player::mixer::ShowVolume(*frm, 4, QStringLiteral("40%"));
   OpenPanel();
-  EXPECT_EQ(frm->lngMasterVolume, -1);
+  EXPECT_EQ(modVariables::lngMasterVolume, -1);
   EXPECT_EQ(KnobPicture(), 4);
   EXPECT_TRUE(mixer.devices[0].writes.empty());
   ClickAt(frm->picPLMenu()(93));
@@ -278,6 +279,64 @@ TEST_F(VolumeTest, MasterLoadFailures) {
   mixer.opens = false;
   OpenPanel();
   EXPECT_EQ(Critical().back(), "Couldn't open the mixer please check if a audio mixer is installed then retry.");
+}
+
+// A load that finds neither control this time (the lines did not answer the
+// look-up) shows the master value as it stands and sends it again with the
+// wave-out control the last load found.
+TEST_F(VolumeTest, ALoadFindingNoControlResendsTheValueWithTheLastWaveOutControl) {
+  OpenPanel();
+  DragLevel({49});  // a step up from 32768
+  ClickAt(frm->picPLMenu()(93));
+  mixer.devices[0].lookupFails = true;
+  mixer.devices[0].waveOutValue = 1000;  // changed behind the player's back
+  mixer.devices[0].writes.clear();
+  messages.clear();
+  OpenPanel();
+  EXPECT_EQ(Critical(), (std::vector<QString>{"No sound devices found!", "No sound devices found!"}));
+  using Writes = std::vector<std::pair<quint32, qint32>>;
+  EXPECT_EQ(mixer.devices[0].writes, (Writes{{FakeMixer::WaveOutId(0), 33768}}));
+  EXPECT_EQ(Level().Caption(), "50%");
+}
+
+// One master value, shown alike by the sound-device window and the volume
+// panel, with a mixer and without one; a drag in either window turns it a
+// step for each pixel the pointer goes, however few events carry it.
+TEST_F(VolumeTest, OneMasterValueShownAlikeInBothWindows) {
+  struct Case {
+    const char* name;
+    bool mixer;
+    const char* loaded;   // both windows, as loaded
+    const char* dragged;  // after 30 pixels up in the sound window, 10 down on the panel
+  };
+  const Case cases[] = {{"with a mixer at 45000", true, "70%", "80%"}, {"without a mixer", false, "0%", "30%"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mixer.devices.assign(c.mixer ? 1 : 0, FakeMixer::Device{});
+    if (c.mixer) mixer.devices[0].speakersValue = 45000;
+    modVariables::lngMasterVolume = 0;
+    frmSound sound;
+    sound.LoadMasterVolume();  // as the window's start-up loads it
+    OpenPanel();
+    EXPECT_EQ(Level().Caption(), QString::fromLatin1(c.loaded));
+    EXPECT_EQ(sound.lblMasterPercen.Caption(), QString::fromLatin1(c.loaded));
+    EXPECT_EQ(KnobPicture(), sound.picMasterVol.Picture().Number());
+
+    Press(sound.picMasterVol, {5, 60});
+    Drag(sound.picMasterVol, {5, 30});
+    Release(sound.picMasterVol, {5, 30});
+    const qint32 raised = modVariables::lngMasterVolume;
+    EXPECT_EQ(raised, std::min(c.mixer ? 45000 + 30000 : 30000, 65535));
+    DragLevel({53, 60});
+    EXPECT_EQ(modVariables::lngMasterVolume, raised - 10000);
+
+    ClickAt(frm->picPLMenu()(93));
+    OpenPanel();
+    sound.LoadMasterVolume();
+    EXPECT_EQ(Level().Caption(), QString::fromLatin1(c.dragged));
+    EXPECT_EQ(sound.lblMasterPercen.Caption(), QString::fromLatin1(c.dragged));
+    ClickAt(frm->picPLMenu()(93));
+  }
 }
 
 // Switching the list page closes every pop-up over the lists, the volume

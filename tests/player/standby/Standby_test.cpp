@@ -5,16 +5,15 @@
 // as PNGs, to look at.
 #include <QDir>
 #include <QFile>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QTest>
-#include <QTimer>
 
 #include "audio/Engines.h"
 #include "audio/SoundState.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmDisplayBack.h"
-#include "frame/utilities/modAutoSizeListView.h"
 #include "platform/sound/Fsound.h"
 #include "player/decks/Decks.h"
 #include "player/panels/PanelSupport.h"
@@ -232,32 +231,42 @@ TEST_F(StandbyTest, TheQuestionBoxAsTheDjSeesIt) {
 namespace player_test {
 namespace {
 
-// Pressed on the top strip, the window follows the cursor, keeping the
-// offset it had at the press, until the release on the strip ends the
-// drag; a press elsewhere (the message) moves nothing.
-TEST_F(StandbyTest, TheTopStripDragsTheWindowUntilItsRelease) {
+// Pressed on the top strip, the window follows the pointer on each move
+// while the button is held, keeping the offset it had at the press; the
+// press itself returns at once (no loop waits for the release). The release
+// ends the drag, and so does a move with no button held, for a release that
+// went to another window. A press elsewhere (the message) moves nothing.
+TEST_F(StandbyTest, TheTopStripDragsTheWindowWhileItsButtonIsHeld) {
   ClickButton(*frm, 7);
+  controls::Label& strip = *sb->Label2;
+  auto moveTo = [&](QPoint pointer, Qt::MouseButtons held) {
+    QCursor::setPos(pointer);
+    const QPointF at = strip.mapFromGlobal(QPointF(pointer));
+    QMouseEvent move(QEvent::MouseMove, at, QPointF(pointer), Qt::NoButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&strip, &move);
+  };
   sb->move(100, 80);
   const QPoint start = sb->pos();
   QCursor::setPos(QPoint(400, 300));
-  // The cursor moves, and a while later (the drag has followed it) the
-  // button comes up over the strip.
-  QTimer::singleShot(10, [this] {
-    QCursor::setPos(QPoint(430, 320));
-    QTimer::singleShot(50, [this] {
-      QMouseEvent up(QEvent::MouseButtonRelease, QPointF(2, 2), sb->Label2->mapToGlobal(QPointF(2, 2)),
-                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-      QCoreApplication::sendEvent(sb->Label2, &up);
-    });
-  });
-  Mouse(*sb->Label2, QEvent::MouseButtonPress, Qt::LeftButton);  // returns when the drag ends
-  EXPECT_EQ(QCursor::pos(), QPoint(430, 320));
+  Mouse(strip, QEvent::MouseButtonPress, Qt::RightButton);
+  moveTo({430, 320}, Qt::RightButton);
   EXPECT_EQ(sb->pos(), start + QPoint(30, 20));
-  EXPECT_EQ(modFunctions::vMouseDown, 0);
+  moveTo({390, 250}, Qt::RightButton);
+  EXPECT_EQ(sb->pos(), start + QPoint(-10, -50));
+  Mouse(strip, QEvent::MouseButtonRelease, Qt::RightButton);
+  moveTo({500, 500}, Qt::LeftButton);
+  EXPECT_EQ(sb->pos(), start + QPoint(-10, -50)) << "released: the window stays";
 
+  // The release is lost: the first move without a button lets the window go.
   const QPoint dropped = sb->pos();
+  Mouse(strip, QEvent::MouseButtonPress, Qt::LeftButton);
+  moveTo({520, 510}, Qt::NoButton);
+  moveTo({600, 600}, Qt::LeftButton);
+  EXPECT_EQ(sb->pos(), dropped);
+
   QCursor::setPos(QPoint(200, 200));
   Mouse(*sb->lblMessage, QEvent::MouseButtonPress, Qt::LeftButton);
+  moveTo({250, 250}, Qt::LeftButton);
   Mouse(*sb->lblMessage, QEvent::MouseButtonRelease, Qt::LeftButton);
   EXPECT_EQ(sb->pos(), dropped);
 }
