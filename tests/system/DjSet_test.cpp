@@ -167,8 +167,6 @@ TEST_F(DjSetTest, ASetOfKeysAndClicksActsOnceEachAndThePowerDownKeepsIt) {
 }
 
 TEST_F(DjSetTest, ASongPlayedToItsEndLetsThePlayerPowerDown) {
-  GTEST_SKIP() << "the decks' end-of-song step (CheckEndOfSong) is not built yet: a song that ends "
-                  "leaves its deck counted as playing";
   const QString song = player->MakeSong("short.ogg", 4, 550);
   ASSERT_NO_FATAL_FAILURE(StartWith({song}));
   ASSERT_TRUE(SelectRow(1));
