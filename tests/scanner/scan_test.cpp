@@ -131,6 +131,13 @@ TEST_F(ScannerTest, TheSongLimitKeepsTheFirstSongsAndSaysSoEveryScan) {
   EXPECT_EQ(WatchPaths().size(), 6);
   EXPECT_EQ(Status(), "NEW");
 
+  // A limit past the 16 bits the counters once had is a limit like any other.
+  Settings("LIMITCOUNTNUM", "40000");
+  SetStatus("RUN");
+  scan.TimerWatch_Timer();
+  EXPECT_EQ(WatchPaths().size(), 6);
+  EXPECT_EQ(Status(), "RUN") << "the same six songs: nothing to tell";
+
   // A limit of 0 adds nothing and says so.
   Settings("LIMITCOUNT", "True");
   Settings("LIMITCOUNTNUM", "0");
@@ -173,6 +180,25 @@ TEST_F(ScannerTest, AListFileThatCannotBeWrittenIsNotAnnouncedAndIsTriedAgain) {
   scan.TimerWatch_Timer();
   EXPECT_EQ(WatchPaths(), QStringList{"w/1.mp3"});
   EXPECT_EQ(Status(), "NEW");
+}
+
+// The folders are unknown when the list cannot be copied for the scan: the
+// list the player has stays as it is.
+TEST_F(ScannerTest, AWatchFoldersListThatCannotBeCopiedChangesNothing) {
+  Song("w/1.mp3");
+  WatchFolders({{music + "w", "Yes"}});
+  SetStatus("RUN");
+  scanner::frmMain& scan = Scanner();
+  SetStatus("RUN");
+  QFile::remove(WatchFile());
+  QFile::remove(profile + "config/options/wfldr.tmp");
+  WriteFile(profile + "config/options/wfldr.tmp/in the way", "");
+  scan.TimerWatch_Timer();
+  EXPECT_EQ(scan.lvwFull.size(), 1u);
+  EXPECT_FALSE(QFile::exists(WatchFile()));
+  EXPECT_EQ(Status(), "RUN");
+  EXPECT_TRUE(QString::fromUtf8(ReadFile(scanner::ErrorHandling::ErrorLogFile()))
+                  .contains("FUNCTION======       CheckWatchFoldersWatch_Trawlex.exe"));
 }
 
 // A tag is outside text: it can never add a row or move a path into

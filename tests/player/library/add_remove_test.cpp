@@ -69,6 +69,17 @@ TEST_F(AddRemoveTest, ARecordCutShortEndsTheListWhichIsAppliedOnce) {
   EXPECT_TRUE(Events().contains("Add-remove list ends inside a record: " + lists::AddRemoveListFile()));
 }
 
+// A Library past the 32,767 rows a 16-bit count reaches.
+TEST_F(AddRemoveTest, ARemoveFindsItsRowInALargeLibrary) {
+  player::frmPlayer& frm = Loaded();
+  controls::ListView& library = frm.lvwFull();
+  for (const lists::StoredRow& row : Rows(33000)) lists::AppendPlaylistRow(library, row);
+  Apply(frm, "\"\",\"\",\"\",\"\",\"/m/song32999.mp3\",\"REMOVE\"\r\n");
+  ASSERT_EQ(library.ListItems.Count(), 32999);
+  EXPECT_EQ(library.ListItems(32999).SubItems(6), "/m/song33000.mp3");
+  EXPECT_EQ(library.ListItems(32999).Text(), "32999");
+}
+
 TEST_F(AddRemoveTest, AnEmptyListChangesNothingAndGoes) {
   player::frmPlayer& frm = Loaded();
   for (const lists::StoredRow& row : Rows(3)) lists::AppendPlaylistRow(frm.lvwFull(), row);

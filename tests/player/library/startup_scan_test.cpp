@@ -106,5 +106,16 @@ TEST_F(StartupScanTest, WithoutAListTheLibraryKeepsItsRowsAndTheirTagsAreReadAga
   EXPECT_EQ(ReadProfile("PROG SETTINGS", "SCANFORNEW"), "False");
 }
 
+// The tag pass counts rows past the 32,767 a 16-bit counter reaches.
+TEST_F(StartupScanTest, TheTagPassReachesTheLastRowOfALargeLibrary) {
+  std::vector<StoredRow> rows;
+  for (int i = 1; i <= 32770; ++i) rows.push_back({"", "", "", "", "", "/m/not a song " + QString::number(i)});
+  rows.back().Filename = "/m/last.wma";
+  ListFile("fullplaylist.vlm", rows);
+  AskForScan();
+  player::frmPlayer& frm = Loaded();
+  EXPECT_EQ(frm.lvwFull().ListItems(32770).SubItems(3), "WMA file. Convert to MP3");
+}
+
 }  // namespace
 }  // namespace player_test
