@@ -1,6 +1,7 @@
 // The scanner's start, its two timers and its end: what it does on each
 // word of the handshake, and that it never outlives its player or runs twice
 // for one profile.
+#include <QDateTime>
 #include <QProcess>
 
 #include "scanner/ScannerTest.h"
@@ -117,26 +118,29 @@ TEST_F(ScannerTest, AMissingStatusEndsTheScannerRightAfterItWroteTheList) {
 
 // The player's side of the race: it writes "PAUSE" while the scanner meets
 // its limit again and again; the player must find its "PAUSE" still there
-// every time. This test program is started twice, once in each role.
+// every time. This test program is started twice, once in each role; both
+// run until the same moment, so that they overlap for seconds.
+bool RaceGoesOn() {
+  return QDateTime::currentMSecsSinceEpoch() < qEnvironmentVariable("VELMORA_RACE_UNTIL").toLongLong();
+}
+
 TEST_F(ScannerTest, PlayerRoleProcess) {
   const QString file = qEnvironmentVariable("VELMORA_RACE_FILE");
   if (file.isEmpty()) GTEST_SKIP() << "run by APauseIsNeverLostToTheScannerInAnotherProgram";
-  const int rounds = qEnvironmentVariableIntValue("VELMORA_RACE_ROUNDS");
-  int lost = 0;
-  for (int i = 0; i < rounds; ++i) {
+  int lost = 0, rounds = 0;
+  for (; RaceGoesOn(); ++rounds) {
     modINIMod::WriteINI("WATCHFLDR", "STATUS", "PAUSE", file);
     lost += modINIMod::ReadINI("WATCHFLDR", "STATUS", "", file) != "PAUSE";
     modINIMod::WriteINI("WATCHFLDR", "STATUS", "RUN", file);
   }
-  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(lost, 0) << "of " << rounds;
 }
 
 TEST_F(ScannerTest, ScannerRoleProcess) {
   const QString file = qEnvironmentVariable("VELMORA_RACE_FILE");
   if (file.isEmpty()) GTEST_SKIP() << "run by APauseIsNeverLostToTheScannerInAnotherProgram";
   modVariables::sBasePath = QFileInfo(file).absolutePath() + "/";
-  const int rounds = qEnvironmentVariableIntValue("VELMORA_RACE_ROUNDS");
-  for (int i = 0; i < rounds; ++i)
+  while (RaceGoesOn())
     scanner::ChangeWatchStatus("RUN", [](const QString& status) -> std::optional<QString> {
       if (status != "RUN") return std::nullopt;
       return QString("THISIS2MANY");
@@ -146,19 +150,21 @@ TEST_F(ScannerTest, ScannerRoleProcess) {
 TEST_F(ScannerTest, APauseIsNeverLostToTheScannerInAnotherProgram) {
   const QString file = profile + "refresh.ini";
   const QString program = QFile::symLinkTarget("/proc/self/exe");
+  // Time enough for both programs to start, then four seconds side by side.
+  const qint64 until = QDateTime::currentMSecsSinceEpoch() + 10000;
   std::vector<std::unique_ptr<QProcess>> roles;
   for (const char* role : {"PlayerRoleProcess", "ScannerRoleProcess"}) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VELMORA_RACE_FILE", file);
-    env.insert("VELMORA_RACE_ROUNDS", "300");
+    env.insert("VELMORA_RACE_UNTIL", QString::number(until));
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->start(program, {QString("--gtest_filter=ScannerTest.") + role});
     roles.push_back(std::move(process));
   }
   for (auto& process : roles) {
-    ASSERT_TRUE(process->waitForFinished(240000));
+    ASSERT_TRUE(process->waitForFinished(120000));
     EXPECT_EQ(process->exitCode(), 0) << process->readAll().toStdString();
   }
 }

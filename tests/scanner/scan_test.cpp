@@ -132,6 +132,7 @@ TEST_F(ScannerTest, TheSongLimitKeepsTheFirstSongsAndSaysSoEveryScan) {
   EXPECT_EQ(Status(), "NEW");
 
   // A limit past the 16 bits the counters once had is a limit like any other.
+  Settings("LIMITCOUNT", "True");
   Settings("LIMITCOUNTNUM", "40000");
   SetStatus("RUN");
   scan.TimerWatch_Timer();
@@ -139,7 +140,6 @@ TEST_F(ScannerTest, TheSongLimitKeepsTheFirstSongsAndSaysSoEveryScan) {
   EXPECT_EQ(Status(), "RUN") << "the same six songs: nothing to tell";
 
   // A limit of 0 adds nothing and says so.
-  Settings("LIMITCOUNT", "True");
   Settings("LIMITCOUNTNUM", "0");
   SetStatus("RUN");
   scan.TimerWatch_Timer();
