@@ -29,10 +29,7 @@ class CompanionsTest : public PlayerTest {
     PlayerTest::TearDown();
   }
 
-  void Song(const QString& path, const QString& fixture) {
-    QDir().mkpath(QFileInfo(music + path).absolutePath());
-    ASSERT_TRUE(QFile::copy(Fixture("songs/" + fixture), music + path));
-  }
+  void Song(const QString& path, const QString& fixture) { CopyFixture("songs/" + fixture, music + path); }
   bool Runs(const QString& program) {
     return frame::ProgramLock::IsHeld(frame::ProgramLockFile(modVariables::sBasePath, program));
   }

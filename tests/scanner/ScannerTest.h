@@ -49,11 +49,7 @@ class ScannerTest : public testing_support::VelmoraTest {
   }
   // A copy of fixture song `fixture` at `path` (under the music folder).
   QString Song(const QString& path, const QString& fixture = "notag.mp3") {
-    const QString full = music + path;
-    QDir().mkpath(QFileInfo(full).absolutePath());
-    QFile::remove(full);
-    EXPECT_TRUE(QFile::copy(Fixture("songs/" + fixture), full)) << full.toStdString();
-    return full;
+    return CopyFixture("songs/" + fixture, music + path);
   }
   void Settings(const QString& key, const QString& value) {
     modINIMod::WriteINI("WATCH FOLDERS", key, value, profile + "config/options/settings.ini");

@@ -39,9 +39,7 @@ class LibraryManagerTest : public testing_support::VelmoraTest {
   }
 
   QString Song(const QString& name, const QString& fixture = "notag.mp3") {
-    QDir().mkpath(QFileInfo(music + name).absolutePath());
-    EXPECT_TRUE(QFile::copy(Fixture("songs/" + fixture), music + name));
-    return music + name;
+    return CopyFixture("songs/" + fixture, music + name);
   }
   QString Status() { return modINIMod::ReadINI("REFRESH", "STATUS", "<missing>", profile + "refresh.ini"); }
   void SetStatus(const QString& word) { modINIMod::WriteINI("REFRESH", "STATUS", word, profile + "refresh.ini"); }

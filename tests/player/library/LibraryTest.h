@@ -44,11 +44,7 @@ class LibraryTest : public PlayerTest {
 
   // A copy of fixture song `fixture` at `path` under the music folder.
   QString Song(const QString& path, const QString& fixture = "notag.mp3") {
-    const QString full = music + path;
-    QDir().mkpath(QFileInfo(full).absolutePath());
-    QFile::remove(full);
-    EXPECT_TRUE(QFile::copy(Fixture("songs/" + fixture), full)) << full.toStdString();
-    return full;
+    return CopyFixture("songs/" + fixture, music + path);
   }
   // The per-song INI of song ID `id` with the BPM `bpm`.
   void StoreBPM(const QString& id, const QString& bpm) {
