@@ -23,6 +23,13 @@ FolderList ReadFolderList(const QString& path) {
   return list;
 }
 
+std::vector<FolderRecord> ReadFoldersToScan(const QString& path) {
+  FolderList list = ReadFolderList(path);
+  if (list.recordCutShort)
+    throw platform::VbError(platform::vbErrInputPastEnd, QStringLiteral("Input past end of file: ") + path);
+  return std::move(list.records);
+}
+
 bool FitsFolderList(const QString& path) {
   return !path.contains(QChar('"')) && !path.contains(QChar('\r')) && !path.contains(QChar('\n'));
 }

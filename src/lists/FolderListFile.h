@@ -34,6 +34,12 @@ QString WatchFoldersListFile();
 // platform::VbError.
 FolderList ReadFolderList(const QString& path);
 
+// The folders a scan walks, read from a folder list file. A file that ends
+// inside a record is damaged: walking only the folders before the cut would
+// drop every song of the others from the list the scan rebuilds, so it
+// throws platform::VbError (input past end) as an unreadable file does.
+std::vector<FolderRecord> ReadFoldersToScan(const QString& path);
+
 // Whether `path` can stand in a folder list: a double quote would end its
 // value early and a line break would split its record.
 bool FitsFolderList(const QString& path);

@@ -91,13 +91,14 @@ void frmMain::CheckFolders() {
         bBusy = false;
         return;
       }
+      // A list that cannot be read whole keeps the songs of the last scan.
+      const std::vector<lists::FolderRecord> folders = lists::ReadFoldersToScan(copy);
       lvwFull.clear();
-      const lists::FolderList folders = lists::ReadFolderList(copy);
-      if (folders.records.empty()) {
+      if (folders.empty()) {
         bBusy = false;
         return;
       }
-      for (const lists::FolderRecord& record : folders.records) {
+      for (const lists::FolderRecord& record : folders) {
         EndOnOff(QStringLiteral("RUN"));
         platform::DoEvents();
         const QString flag = record.Flag.isEmpty() ? QStringLiteral("Yes") : record.Flag;

@@ -103,7 +103,7 @@ std::vector<lists::StoredRow> LibraryManager::FindSongs() {
     return true;
   };
   // A folder that cannot be read is left out; the others still count.
-  for (const lists::FolderRecord& record : lists::ReadFolderList(lists::MediaPathsListFile()).records)
+  for (const lists::FolderRecord& record : lists::ReadFoldersToScan(lists::MediaPathsListFile()))
     if (record.Flag == u"Yes" && QFileInfo(record.Path).isDir()) walk.Walk(record.Path);
   for (size_t i = 0; i < songs.size(); ++i) {
     songs::ScanTags tags = songs::ReadScanTags(songs[i].Filename, kinds[i]);

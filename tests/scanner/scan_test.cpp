@@ -201,6 +201,25 @@ TEST_F(ScannerTest, AWatchFoldersListThatCannotBeCopiedChangesNothing) {
                   .contains("FUNCTION======       CheckWatchFoldersWatch_Trawlex.exe"));
 }
 
+// A watch folders list cut inside a record names only some of the folders:
+// the songs of the last scan stay, and the player's list with them.
+TEST_F(ScannerTest, AWatchFoldersListCutShortChangesNothing) {
+  Song("w/1.mp3");
+  Song("v/2.mp3");
+  WatchFolders({{music + "w", "Yes"}, {music + "v", "Yes"}});
+  SetStatus("RUN");
+  scanner::frmMain& scan = Scanner();
+  ASSERT_EQ(scan.lvwFull.size(), 2u);
+  const QByteArray listed = ReadFile(WatchFile());
+  SetStatus("RUN");
+  WriteFile(profile + "config/options/watchfolders.vlm", ("\"" + music + "w\",\"Yes\"\r\n\"" + music + "v\"").toUtf8());
+  scan.TimerWatch_Timer();
+  EXPECT_EQ(scan.lvwFull.size(), 2u);
+  EXPECT_EQ(ReadFile(WatchFile()), listed);
+  EXPECT_EQ(Status(), "RUN");
+  EXPECT_TRUE(QString::fromUtf8(ReadFile(scanner::ErrorHandling::ErrorLogFile())).contains("Input past end of file"));
+}
+
 // A tag is outside text: it can never add a row or move a path into
 // another column of the list the player loads.
 TEST_F(ScannerTest, TagsCannotForgeRowsOfTheWatchList) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
+#include <optional>
 
 #include "frame/CompanionProfile.h"
 #include "frame/INI.h"
@@ -99,14 +100,25 @@ TEST_F(LibraryManagerTest, ChangesGoToTheAddRemoveListFirstThenTheWholeLibrary) 
   EXPECT_EQ(LibraryRows()[1].Filename, music + "new \"live\".mp3");
 }
 
+// A media paths list that is gone, or cut inside a record, names no folders
+// to trust: walking what is left would drop the songs of the others.
 TEST_F(LibraryManagerTest, AFailureAnswersErrorAndKeepsTheLibrary) {
   Song("1.mp3");
-  lists::ReplaceFile(Library(), lists::WritePlaylistV2({{"0.0", "old", "", "", "", music + "1.mp3"}}));
-  QFile::remove(profile + "config/options/medialists.vlm");
-  SetStatus("REFRESH");
-  manager->TimerStatus_Timer();
-  EXPECT_EQ(Status(), "ERROR");
-  EXPECT_EQ(LibraryRows()[0].Title, "old");
+  Song("two/2.mp3");
+  const QString list = profile + "config/options/medialists.vlm";
+  const QByteArray cutShort = ("\"" + music + "\",\"Yes\"\r\n\"" + music + "two\"").toUtf8();
+  for (const std::optional<QByteArray>& text : {std::optional<QByteArray>{}, std::optional{cutShort}}) {
+    const std::vector<lists::StoredRow> stored{{"0.0", "old", "", "", "", music + "1.mp3"},
+                                               {"0.0", "old", "", "", "", music + "two/2.mp3"}};
+    lists::ReplaceFile(Library(), lists::WritePlaylistV2(stored));
+    QFile::remove(list);
+    if (text) WriteFile(list, *text);
+    SetStatus("REFRESH");
+    manager->TimerStatus_Timer();
+    EXPECT_EQ(Status(), "ERROR") << text.has_value();
+    EXPECT_EQ(LibraryRows(), stored) << text.has_value();
+    EXPECT_FALSE(QFile::exists(lists::AddRemoveListFile())) << text.has_value();
+  }
 }
 
 TEST_F(LibraryManagerTest, ItAnswersOnlyARefreshAndEndsOnOffOrWithoutThePlayer) {

@@ -56,18 +56,23 @@ void LoadAllDirectories(frmPlayer& frm) {
   bool copied = false;
   t.step([&] { copied = ::lists::CopyFolderList(::lists::MediaPathsListFile(), copy); });
   if (!copied) return;
-  ::lists::FolderList folders;
-  if (!t.step([&] { folders = ::lists::ReadFolderList(copy); })) return;
+  // A list that cannot be read whole leaves the Library as its file held
+  // it, whatever the answer to the error.
+  std::vector<::lists::FolderRecord> folders;
+  bool read = false;
+  t.step([&] {
+    folders = ::lists::ReadFoldersToScan(copy);
+    read = true;
+  });
+  if (!read) return;
   if (!t.step([&] { frm.lvwFull().ListItems.Clear(); })) return;
   // The Library is the walk's now, whatever its file held.
   frm.setLoadFailed(KeptList::Library, false);
-  for (const ::lists::FolderRecord& record : folders.records) {
+  for (const ::lists::FolderRecord& record : folders) {
     t.step([] { platform::DoEvents(); });
     if (record.Flag == u"Yes" && QFileInfo(record.Path).isDir()) t.step([&] { AddDirectory(frm, record.Path); });
     if (t.left()) return;
   }
-  if (folders.recordCutShort)
-    t.step([] { throw platform::VbError(platform::vbErrInputPastEnd, QStringLiteral("Input past end of file")); });
 }
 
 void AddDirectory(frmPlayer& frm, const QString& sPath) {

@@ -73,6 +73,19 @@ TEST_F(StartupScanTest, AnEmptyListEmptiesTheLibrary) {
   EXPECT_EQ(ReadRefresh("REFRESH"), "RUN");
 }
 
+// A media paths list cut inside a record is damaged: the Library stays as
+// its file held it instead of becoming the songs of the folders before the cut.
+TEST_F(StartupScanTest, AListCutShortKeepsTheLibrary) {
+  Song("one/1.mp3");
+  WriteFile(lists::MediaPathsListFile(), ("\"" + music + "one\",\"Yes\"\r\n\"" + music + "two\"").toUtf8());
+  ListFile("fullplaylist.vlm", Rows(2));
+  AskForScan();
+  player::frmPlayer& frm = Loaded();
+  EXPECT_EQ(Column(frm.lvwFull(), 6), (QStringList{"/m/song1.mp3", "/m/song2.mp3"}));
+  EXPECT_EQ(ReadProfile("PROG SETTINGS", "SCANFORNEW"), "False");
+  EXPECT_EQ(ReadRefresh("REFRESH"), "RUN");
+}
+
 // Without a media paths list nothing is walked, not even the copy an
 // earlier scan left; the tag pass reads the Library's own rows.
 TEST_F(StartupScanTest, WithoutAListTheLibraryKeepsItsRowsAndTheirTagsAreReadAgain) {
