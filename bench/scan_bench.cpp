@@ -19,17 +19,14 @@
 #include "lists/FolderListFile.h"
 #include "scanner/frmMain.h"
 #include "support/Figures.h"
+#include "support/Fixtures.h"
 
 namespace {
 
 constexpr int kSongs = 10000;
 constexpr int kFolders = 100;
 
-QByteArray Fixture(const char* name) {
-  QFile file(QStringLiteral(VELMORA_FIXTURES "/songs/") + name);
-  if (!file.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", name);
-  return file.readAll();
-}
+QByteArray Fixture(const char* name) { return bench::FixtureBytes(QStringLiteral("songs/") + name); }
 
 // An MP3 as the reader sees it: its first frames and its ID3v1 tag.
 QByteArray ShortMp3(const char* name) {
