@@ -8,8 +8,7 @@ extern bool bAutoManageNewSongs;
 extern QString sProfileFolder;
 extern QString sProfileName;
 extern QString sProfileRoot;
-// The profile folder + "/config/songs/" (the doubled separator is kept; the
-// file system reads it as one).
+// The profile folder + "config/songs/".
 extern QString sSongINIPath;
 extern QString sPlaylistVersion;
 // The list files still use the old format and are converted once at load.

@@ -285,8 +285,11 @@ void frmStartup::ChooseLocationProfile() {
   frmLoading::Instance().lblProfile->setCaption(QStringLiteral("@ ") + folder);
   modVariables::sProfileName = folder;
   LetEventsRun();
+  // The root is kept as the profile window keeps it: the organiser's
+  // re-linking visits every profile under it.
+  modVariables::sProfileRoot = root;
   modVariables::sBasePath = root + folder + '/';
-  modVariables::sSongINIPath = modVariables::sBasePath + QStringLiteral("/config/songs/");
+  modVariables::sSongINIPath = modVariables::sBasePath + QStringLiteral("config/songs/");
   LogEvent(QStringLiteral("Song INI Dir: ") + modVariables::sSongINIPath);
 }
 

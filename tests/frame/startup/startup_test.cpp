@@ -96,7 +96,8 @@ TEST_F(StartupTest, ANewAutomaticProfileRunsTheWholeSequenceToTheMainWindow) {
   EXPECT_EQ(modVariables::sBasePath, base);
   EXPECT_EQ(modVariables::sProfileFolder, "Club");
   EXPECT_EQ(modVariables::sProfileName, "Club");
-  EXPECT_EQ(modVariables::sSongINIPath, base + "/config/songs/");
+  EXPECT_EQ(modVariables::sSongINIPath, base + "config/songs/");
+  EXPECT_EQ(modVariables::sProfileRoot, profileRoot);
   EXPECT_TRUE(modErrorHandling::bErrorTrapping);
   EXPECT_TRUE(modVariables::bConvertPlaylists);  // no PLAYLISTVERSION yet
   EXPECT_EQ(modVariables::sOrganizePath, "C:\\CONFIGURE THIS");
