@@ -1,9 +1,9 @@
 #include "app/PlayerStartup.h"
 
-#include "app/DefaultProfile.h"
 #include "audio/Engines.h"
 #include "audio/SoundState.h"
 #include "audio/frmSound.h"
+#include "player/profiles/frmLocationProfile.h"
 #include "player/standby/frmStandby.h"
 
 namespace app {
@@ -33,7 +33,10 @@ bool PlayerStartup::SoundLayerStarts(int engine) {
   return started;
 }
 
-void PlayerStartup::ShowLocationProfile() { LoadDefaultProfile(); }
+void PlayerStartup::ShowLocationProfile() {
+  frmLocationProfile window;
+  window.ShowModal();
+}
 
 void PlayerStartup::ShowSoundDevices() {
   frmSound window;

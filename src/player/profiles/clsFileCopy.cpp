@@ -1,0 +1,106 @@
+#include "player/profiles/clsFileCopy.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+#include <cmath>
+
+#include "platform/Clock.h"
+#include "platform/Events.h"
+
+namespace {
+
+// The wait after each chunk read, in seconds, by transfer speed.
+double WaitOf(qint16 speed) {
+  switch (speed) {
+    case 1: return 0.05;
+    case 2: return 0.0005;
+    case 3: return 0.00005;
+    case 4: return 0.000005;
+    case 5: return 0;
+    default: return 0.00005;
+  }
+}
+
+QString TwoDigits(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QChar('0')); }
+
+}  // namespace
+
+void clsFileCopy::StartCopy() {
+  if (source_.isEmpty() || destination_.isEmpty()) return;
+  error_ = false;
+  copying_ = true;
+  if (transferSpeed_ == 0) transferSpeed_ = 5;
+  startTime_ = platform::clock().Monotonic();
+  bytesRead_ = 0;
+  copy();
+  copying_ = false;
+}
+
+void clsFileCopy::copy() {
+  QFile source(source_);
+  if (!source.open(QIODevice::ReadOnly)) {
+    error_ = true;
+    return;
+  }
+  fileLength_ = source.size();
+  // QSaveFile writes beside the destination and renames over it on commit;
+  // dropped uncommitted, it removes its temporary file.
+  QSaveFile destination(destination_);
+  if (!destination.open(QIODevice::WriteOnly)) {
+    error_ = true;
+    return;
+  }
+  QByteArray chunk(kChunkSize, Qt::Uninitialized);
+  while (bytesRead_ < fileLength_) {
+    const qint64 want = std::min(kChunkSize, fileLength_ - bytesRead_);
+    const qint64 got = source.read(chunk.data(), want);
+    if (got != want) {
+      error_ = true;
+      return;
+    }
+    bytesRead_ += got;
+    const int percent = static_cast<int>(100 * bytesRead_ / fileLength_);
+    percentage_ = QString::number(percent) + QStringLiteral(" %");
+    waitBySpeed();
+    if (destination.write(chunk.constData(), got) != got) {
+      error_ = true;
+      return;
+    }
+    platform::DoEvents();
+    const double elapsed = platform::clock().Monotonic() - startTime_;
+    elapsed_ = FormatTimeElapsed(elapsed);
+    remaining_ = CalcTimeRemaining(static_cast<qint64>(elapsed), percent);
+    if (OnCopyFile) OnCopyFile(percentage_, elapsed_, remaining_, transferRate_);
+  }
+  if (!destination.commit()) error_ = true;
+}
+
+void clsFileCopy::waitBySpeed() const {
+  const double delay = WaitOf(transferSpeed_);
+  if (delay <= 0) return;
+  // Each round sleeps at least 1 ms, so the rounds also bound the wait
+  // should the clock stand still.
+  const double from = platform::clock().Monotonic();
+  const int rounds = static_cast<int>(std::ceil(delay * 1000));
+  for (int round = 0; round < rounds; ++round) {
+    QThread::msleep(1);
+    platform::DoEvents();
+    if (platform::clock().Monotonic() - from >= delay) break;
+  }
+}
+
+QString clsFileCopy::FormatTimeElapsed(double seconds) {
+  const qint64 whole = static_cast<qint64>(std::fabs(seconds));
+  return QString::number(whole / 60) + ':' + TwoDigits(whole % 60);
+}
+
+QString clsFileCopy::CalcTimeRemaining(qint64 elapsedSeconds, int percent) {
+  if (percent <= 0) return QString();
+  const double remaining = static_cast<double>(elapsedSeconds) / percent * (100 - percent);
+  const qint64 minutes = static_cast<qint64>(remaining / 60);
+  const qint64 hours = minutes / 60;
+  const qint64 seconds = static_cast<qint64>(std::nearbyint(remaining)) % 60;
+  return TwoDigits(hours) + ':' + TwoDigits(minutes % 60) + ':' + TwoDigits(seconds);
+}

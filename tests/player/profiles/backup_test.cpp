@@ -1,0 +1,194 @@
+// The file-copy engine and the profile backup window with its start from
+// the location-profile window.
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <memory>
+
+#include "frame/INI.h"
+#include "frame/SettingsFiles.h"
+#include "frame/startup/StartupVariables.h"
+#include "frame/startup/frmLoading.h"
+#include "platform/Dialogs.h"
+#include "player/profiles/clsFileCopy.h"
+#include "player/profiles/frmBackupProfiles.h"
+#include "player/profiles/frmLocationProfile.h"
+#include "support/FileSizeLimit.h"
+#include "support/VelmoraTest.h"
+
+namespace {
+
+class FileCopyTest : public testing_support::VelmoraTest {
+ protected:
+  // Copies `bytes` through a new engine; the percentages of its events.
+  QStringList Copy(const QByteArray& bytes, clsFileCopy& copy) {
+    copy.setSource(WriteFile("source.bin", bytes));
+    copy.setDestination(TempFolder() + "dest.bin");
+    QStringList events;
+    copy.OnCopyFile = [&](QString p, QString, QString, QString) { events << p; };
+    copy.StartCopy();
+    return events;
+  }
+};
+
+TEST_F(FileCopyTest, CopiesInChunksWithOneEventEach) {
+  struct Case {
+    int size, events;
+  };
+  for (const Case c : {Case{1, 1}, Case{97, 1}, Case{20480, 1}, Case{20481, 2}, Case{40960, 2}, Case{0, 0}}) {
+    SCOPED_TRACE(c.size);
+    QByteArray bytes(c.size, Qt::Uninitialized);
+    for (int i = 0; i < c.size; ++i) bytes[i] = char(i * 7);
+    clsFileCopy copy;
+    const QStringList events = Copy(bytes, copy);
+    EXPECT_EQ(events.size(), c.events);
+    if (!events.isEmpty()) {
+      EXPECT_EQ(events.last(), "100 %");
+    }
+    EXPECT_FALSE(copy.HasError());
+    EXPECT_FALSE(copy.IsCopyingFile());
+    EXPECT_EQ(copy.GetBufferSize(), 5);
+    EXPECT_EQ(copy.GetProgressBarVal(), c.size);
+    EXPECT_EQ(ReadFile(TempFolder() + "dest.bin"), bytes);
+  }
+}
+
+TEST_F(FileCopyTest, FailuresSetTheErrorAndLeaveNoCutFile) {
+  clsFileCopy copy;
+  copy.setSource(TempFolder() + "missing.bin");
+  copy.setDestination(TempFolder() + "dest.bin");
+  copy.StartCopy();
+  EXPECT_TRUE(copy.HasError());
+  EXPECT_FALSE(QFileInfo::exists(TempFolder() + "dest.bin"));
+
+  copy.setSource(WriteFile("source.bin", "abc"));
+  copy.setDestination(TempFolder() + "no/such/folder/dest.bin");
+  copy.StartCopy();
+  EXPECT_TRUE(copy.HasError());
+
+  // A full disk: the earlier file of that name stays whole.
+  WriteFile("dest.bin", "earlier");
+  copy.setSource(WriteFile("big.bin", QByteArray(3 * clsFileCopy::kChunkSize, 'x')));
+  copy.setDestination(TempFolder() + "dest.bin");
+  {
+    testing_support::FileSizeLimit full(clsFileCopy::kChunkSize);
+    copy.StartCopy();
+  }
+  EXPECT_TRUE(copy.HasError());
+  EXPECT_EQ(ReadFile(TempFolder() + "dest.bin"), "earlier");
+  EXPECT_EQ(QDir(TempFolder()).entryList(QDir::Files).size(), 3);  // no temporary left
+
+  clsFileCopy empty;
+  empty.StartCopy();
+  EXPECT_FALSE(empty.HasError());
+}
+
+TEST_F(FileCopyTest, TimeTexts) {
+  EXPECT_EQ(clsFileCopy::FormatTimeElapsed(0), "0:00");
+  EXPECT_EQ(clsFileCopy::FormatTimeElapsed(61.7), "1:01");
+  EXPECT_EQ(clsFileCopy::FormatTimeElapsed(3600), "60:00");
+  EXPECT_EQ(clsFileCopy::CalcTimeRemaining(30, 25), "00:01:30");
+  EXPECT_EQ(clsFileCopy::CalcTimeRemaining(30, 100), "00:00:00");
+  EXPECT_EQ(clsFileCopy::CalcTimeRemaining(30, 0), "");
+}
+
+class BackupTest : public testing_support::VelmoraTest {
+ protected:
+  void SetUp() override {
+    VelmoraTest::SetUp();
+    root = TempFolder() + "profiles/";
+    target = TempFolder() + "backup";
+    WriteFile(root + "Default/config/options/settings.ini", "[A]\r\nB=1\r\n");
+    WriteFile(root + "profiles.vlm", "\"Default\",\"N/A\",\"1/1/2026\"\r\n");
+    // A folder deeper down that repeats the root's own path text.
+    WriteFile(root + "Default/profiles/x.txt", "deep");
+    WriteFile(root + "Default/.hidden", "secret");
+    QDir().mkpath(target);
+  }
+  void TearDown() override {
+    frame::frmLoading::Unload();
+    VelmoraTest::TearDown();
+  }
+  void RunBackup(frmBackupProfiles& b) {
+    b.sProfilePath = root;
+    b.sSavePath = target;
+    b.Form_Load();
+    b.TimerGo_Timer();
+  }
+  QString root, target;
+};
+
+TEST_F(BackupTest, EveryFileLandsAtItsPlaceBelowTheBackupFolder) {
+  WriteFile(target + "/profiles.vlm", "old");
+  WriteFile(target + "/other.txt", "kept");
+  frmBackupProfiles b;
+  RunBackup(b);
+  EXPECT_EQ(b.FoundFiles().size(), 3);
+  EXPECT_EQ(ReadFile(target + "/Default/config/options/settings.ini"), "[A]\r\nB=1\r\n");
+  EXPECT_EQ(ReadFile(target + "/profiles.vlm"), ReadFile(root + "profiles.vlm"));
+  EXPECT_EQ(ReadFile(target + "/Default/profiles/x.txt"), "deep");
+  EXPECT_EQ(ReadFile(target + "/other.txt"), "kept");
+  EXPECT_FALSE(QFileInfo::exists(target + "/Default/.hidden"));
+  EXPECT_TRUE(b.FailedFiles().isEmpty());
+  EXPECT_EQ(b.DestinationOf("/elsewhere/profiles/x"), "");
+}
+
+TEST_F(BackupTest, CancelBeforeTheWalkCopiesNothing) {
+  frmBackupProfiles b;
+  b.sProfilePath = root;
+  b.sSavePath = target;
+  b.Form_Load();
+  b.cmdCancel.Press();
+  b.TimerGo_Timer();
+  EXPECT_TRUE(QDir(target).isEmpty());
+}
+
+TEST_F(BackupTest, FilesThatCannotBeCopiedAreToldAtTheEnd) {
+  QDir().mkpath(target + "/profiles.vlm");  // a folder where the file should go
+  dialogs.ExpectMsgBox("1 file(s) could not be backed up");
+  frmBackupProfiles b;
+  RunBackup(b);
+  EXPECT_TRUE(dialogs.AllUsed());
+  EXPECT_EQ(b.FailedFiles(), QStringList{root + "profiles.vlm"});
+  EXPECT_TRUE(QFileInfo::exists(target + "/Default/config/options/settings.ini"));
+}
+
+class BackupStartTest : public BackupTest {
+ protected:
+  void SetUp() override {
+    BackupTest::SetUp();
+    modINIMod::WriteINI("PROFILE", "LOCATIONPROFILEROOT", root, frame::GlobalSettingsFile());
+    form = std::make_unique<frmLocationProfile>();
+    form->Form_Load();
+  }
+  std::unique_ptr<frmLocationProfile> form;
+};
+
+TEST_F(BackupStartTest, TargetsThatCannotTakeTheBackupAreRefused) {
+  struct Case {
+    QString target, message;
+  };
+  const Case cases[] = {
+      {TempFolder() + "gone/", "The path you selected is not correct!"},
+      {root, "You cannot select a folder inside the profile location as backup location!"},
+      {root + "Default/", "You cannot select a folder inside the profile location as backup location!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target.toStdString());
+    dialogs.ExpectFolder(c.target);
+    dialogs.ExpectMsgBox(c.message);
+    QTest::mouseClick(&form->picBackup, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.AllUsed());
+  }
+  EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
+}
+
+TEST_F(BackupStartTest, AConfirmedBackupRunsInItsWindow) {
+  dialogs.ExpectFolder(target + "/");
+  dialogs.ExpectMsgBox("This will begin backup\n\nFrom: \t" + root + "\nTo: \t" + target + "/", platform::vbOK);
+  QTest::mouseClick(&form->picBackup, Qt::LeftButton);
+  EXPECT_TRUE(dialogs.AllUsed());
+  EXPECT_EQ(ReadFile(target + "/profiles.vlm"), ReadFile(root + "profiles.vlm"));
+}
+
+}  // namespace
