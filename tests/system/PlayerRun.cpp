@@ -33,9 +33,12 @@ void Tool(const QString& program, const QStringList& arguments) {
 PlayerRun::PlayerRun(XDesktop& desktop) : desktop_(desktop) {
   // The DJ's answers of an earlier start: the sound-device window each time
   // (whatever cards the machine has), no donation question, no computer
-  // shut-down with the program.
+  // shut-down with the program, and the profile "Default" started without
+  // the profile window.
   Write(root_.filePath("config/velmora/globalsettings.ini"),
-        "[DONATIONS]\r\nCOUNT=1\r\n[SOUND]\r\nAUTORUNSOUND=No\r\n[PROG SETTINGS]\r\nSHUTDOWNPC=False\r\n");
+        "[DONATIONS]\r\nCOUNT=1\r\n[SOUND]\r\nAUTORUNSOUND=No\r\n[PROG SETTINGS]\r\nSHUTDOWNPC=False\r\n"
+        "[PROFILE]\r\nAUTORUNDEFAULTPROFILE=True\r\nLOCATIONPROFILEAUTONAME=Default\r\nLOCATIONPROFILEROOT=" +
+            root_.filePath("data/velmora/").toUtf8() + "\r\n");
   Write(Profile() + "config/options/settings.ini", "[PROG SETTINGS]\r\nPLAYLISTVERSION=2.0\r\n");
   QDir().mkpath(root_.filePath("home"));
   QDir().mkpath(root_.filePath("runtime"));
