@@ -52,8 +52,8 @@ void SelectAll(controls::TextBox& box) {
 
 void frmLocationProfile::picCreate_Click() {
   frame::Trap t{kObject, QStringLiteral("picCreate_Click")};
-  show(picLoad, 13);
-  show(picCancel, 17);
+  setLook(picLoad, 13);
+  setLook(picCancel, 17);
   showListControls(false);
   picLoad.show();
   picCreateNew.show();
@@ -62,7 +62,7 @@ void frmLocationProfile::picCreate_Click() {
 }
 
 void frmLocationProfile::picLoad_Click() {
-  if (shows(picLoad, 13)) createProfile();
+  if (hasLook(picLoad, 13)) createProfile();
   else loadProfile();
 }
 
@@ -141,8 +141,8 @@ void frmLocationProfile::createProfile() {
     WriteINI(QStringLiteral("PROG SETTINGS"), QStringLiteral("ERROR_METHOD"), ErrorMethodCode(cboErrorOptions.Text()),
              settings);
   });
-  show(picLoad, 11);
-  show(picCancel, 15);
+  setLook(picLoad, 11);
+  setLook(picCancel, 15);
   showListControls(true);
   picCreateNew.hide();
   SaveProfileList();

@@ -73,21 +73,21 @@ void frmLocationProfile::lblBrowseForMedia_Click() {
 
 void frmLocationProfile::picCancel_Click() {
   frame::Trap t{kObject, QStringLiteral("picCancel_Click")};
-  if (!shows(picCancel, 17)) dialogs().EndProgram(0);
-  show(picLoad, 11);
-  show(picCancel, 15);
+  if (!hasLook(picCancel, 17)) dialogs().EndProgram(0);
+  setLook(picLoad, 11);
+  setLook(picCancel, 15);
   showListControls(true);
   picCreateNew.hide();
 }
 
 void frmLocationProfile::picWhat_Click() {
   frame::Trap t{kObject, QStringLiteral("picWhat_Click")};
-  if (shows(picWhat, 5)) {
+  if (hasLook(picWhat, 5)) {
     showListControls(false);
     picWhat.show();
-    show(picWhat, 7);
-  } else if (shows(picWhat, 7)) {
+    setLook(picWhat, 7);
+  } else if (hasLook(picWhat, 7)) {
     showListControls(true);
-    show(picWhat, 5);
+    setLook(picWhat, 5);
   }
 }

@@ -84,13 +84,13 @@ void frmLocationProfile::layOut() {
     box->Move(at.x() * 15, at.y() * 15, at.width() * 15, at.height() * 15);
     box->setBackColor(kBackdrop);
   }
-  show(picCreate, 1);
-  show(picDelete, 3);
-  show(picBackup, 19);
-  show(picWhat, 5);
-  show(picChangeLoc, 9);
-  show(picLoad, 11);
-  show(picCancel, 15);
+  setLook(picCreate, 1);
+  setLook(picDelete, 3);
+  setLook(picBackup, 19);
+  setLook(picWhat, 5);
+  setLook(picChangeLoc, 9);
+  setLook(picLoad, 11);
+  setLook(picCancel, 15);
 
   chkDefault.Move(180, 3630, 1440, 345);
   chkDefault.setCaption(QStringLiteral("Default?"));
@@ -173,8 +173,8 @@ void frmLocationProfile::connectEvents() {
   // Press looks: a one-look button always; a two-look button only from the
   // normal picture of one of its looks.
   auto oneLook = [this](controls::PictureBox& box, int down, int up) {
-    box.MouseDown = [this, &box, down](int, int, float, float) { show(box, down); };
-    box.MouseUp = [this, &box, up](int, int, float, float) { show(box, up); };
+    box.MouseDown = [this, &box, down](int, int, float, float) { setLook(box, down); };
+    box.MouseUp = [this, &box, up](int, int, float, float) { setLook(box, up); };
   };
   oneLook(picCreate, 2, 1);
   oneLook(picDelete, 4, 3);
@@ -182,12 +182,12 @@ void frmLocationProfile::connectEvents() {
   oneLook(picBackup, 20, 19);
   auto twoLooks = [this](controls::PictureBox& box, int first, int second) {
     box.MouseDown = [this, &box, first, second](int, int, float, float) {
-      if (shows(box, first)) show(box, first + 1);
-      else if (shows(box, second)) show(box, second + 1);
+      if (hasLook(box, first)) setLook(box, first + 1);
+      else if (hasLook(box, second)) setLook(box, second + 1);
     };
     box.MouseUp = [this, &box, first, second](int, int, float, float) {
-      if (shows(box, first + 1)) show(box, first);
-      else if (shows(box, second + 1)) show(box, second);
+      if (hasLook(box, first + 1)) setLook(box, first);
+      else if (hasLook(box, second + 1)) setLook(box, second);
     };
   };
   twoLooks(picWhat, 5, 7);
@@ -195,11 +195,11 @@ void frmLocationProfile::connectEvents() {
   twoLooks(picCancel, 15, 17);
 }
 
-bool frmLocationProfile::shows(const controls::PictureBox& box, int picture) const {
+bool frmLocationProfile::hasLook(const controls::PictureBox& box, int picture) const {
   return box.Picture() == imgImages.ListImages(picture).Picture;
 }
 
-void frmLocationProfile::show(controls::PictureBox& box, int picture) {
+void frmLocationProfile::setLook(controls::PictureBox& box, int picture) {
   box.setPicture(imgImages.ListImages(picture).Picture);
 }
 
@@ -214,9 +214,9 @@ void frmLocationProfile::showListControls(bool on) {
 void frmLocationProfile::Form_Load() {
   frame::Trap t{kObject, QStringLiteral("Form_Load")};
   t.step([&] {
-    show(picWhat, 5);
-    show(picLoad, 11);
-    show(picCancel, 15);
+    setLook(picWhat, 5);
+    setLook(picLoad, 11);
+    setLook(picCancel, 15);
   });
   t.step([&] {
     cboErrorOptions.Clear();
@@ -362,7 +362,7 @@ void frmLocationProfile::ShowModal() {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - rect().center());
   setWindowModality(Qt::ApplicationModal);
-  QWidget::show();
+  show();
   QEventLoop loop;
   modalLoop_ = &loop;
   if (loaded_) loop.exec();

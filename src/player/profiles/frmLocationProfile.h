@@ -88,8 +88,8 @@ class frmLocationProfile : public QWidget {
   void layOutCreatePanel();
   void drawBackdrop();
   void connectEvents();
-  bool shows(const controls::PictureBox& box, int picture) const;
-  void show(controls::PictureBox& box, int picture);
+  bool hasLook(const controls::PictureBox& box, int picture) const;
+  void setLook(controls::PictureBox& box, int picture);
   void showListControls(bool on);
   void createProfile();
   void loadProfile();

@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
 #include "frame/SettingsFiles.h"
+#include "frame/frmMenu.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmLoading.h"
@@ -305,7 +307,7 @@ TEST_F(ProfileWindowTest, QuitEndsTheProgramAndCancelLeavesTheNewProfilePanel) {
   Click(form->picCancel);
   EXPECT_FALSE(form->picCreateNew.isVisibleTo(form.get()));
   EXPECT_TRUE(form->picDelete.isVisibleTo(form.get()));
-  EXPECT_THROW(Click(form->picCancel), platform::ProgramEnded);
+  EXPECT_THROW(form->picCancel_Click(), platform::ProgramEnded);
 }
 
 TEST_F(ProfileWindowTest, WhatIsThisAndOkGiveBackTheSameWindow) {
@@ -335,6 +337,32 @@ TEST_F(ProfileWindowTest, SetLocationStoresTheChosenRootAndShowsTheList) {
   EXPECT_EQ(ReadINI("PROFILE", "LOCATIONPROFILEROOT", "", frame::GlobalSettingsFile()), chosen);
   EXPECT_FALSE(form->bRootMissing);
   EXPECT_TRUE(form->picLoad.isVisibleTo(form.get()));
+}
+
+// A right click shows the selected profile's stored method, making a
+// missing profile folder (that level only) on the way.
+TEST_F(ProfileWindowTest, ARightClickShowsTheProfilesErrorMethod) {
+  Open({{"Home Set", "", ""}, {"Club Night", "", ""}});
+  QDir().mkpath(root + "Home Set/config/options");
+  WriteINI("PROG SETTINGS", "ERROR_METHOD", "JUSTLOG", root + "Home Set/config/options/settings.ini");
+  form->show();
+  // A right press on row `k`, which selects it; the menu it opens is closed
+  // at once.
+  auto rightClick = [&](int k) {
+    QTimer::singleShot(0, [&] { form->Menu()->mnu_frmLocationProfile.close(); });
+    controls::ListViewWidget* view = form->lstvwProfiles.View();
+    const QPoint at = view->visualRect(view->model()->index(k - 1, 1)).center();
+    QTest::mousePress(view->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at);
+  };
+  rightClick(1);
+  ASSERT_NE(form->Menu(), nullptr);
+  EXPECT_TRUE(form->Menu()->mnu_JustLog->isChecked());
+  rightClick(2);
+  EXPECT_TRUE(QFileInfo(root + "Club Night").isDir());
+  EXPECT_FALSE(QFileInfo::exists(root + "Club Night/config"));
+  EXPECT_TRUE(form->Menu()->mnu_LogAndNotify->isChecked());
+  EXPECT_FALSE(form->Menu()->mnu_JustLog->isChecked());
 }
 
 }  // namespace
