@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDir>
+#include <QTemporaryFile>
 #include <QThread>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -45,10 +47,12 @@ void clsFileCopy::copy() {
     return;
   }
   fileLength_ = source.size();
-  // QSaveFile writes beside the destination and renames over it on commit;
-  // dropped uncommitted, it removes its temporary file.
-  QSaveFile destination(destination_);
-  if (!destination.open(QIODevice::WriteOnly)) {
+  // The copy goes to a temporary file beside the destination, removed
+  // unless the whole copy is renamed over the destination at the end.
+  const QFileInfo target(destination_);
+  QTemporaryFile destination(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                             QStringLiteral(".XXXXXX"));
+  if (!target.absoluteDir().exists() || !destination.open()) {
     error_ = true;
     return;
   }
@@ -74,7 +78,13 @@ void clsFileCopy::copy() {
     remaining_ = CalcTimeRemaining(static_cast<qint64>(elapsed), percent);
     if (OnCopyFile) OnCopyFile(percentage_, elapsed_, remaining_, transferRate_);
   }
-  if (!destination.commit()) error_ = true;
+  // rename() replaces an earlier file of the name in one step.
+  if (!destination.flush() ||
+      ::rename(QFile::encodeName(destination.fileName()).constData(), QFile::encodeName(destination_).constData()) != 0) {
+    error_ = true;
+    return;
+  }
+  destination.setAutoRemove(false);
 }
 
 void clsFileCopy::waitBySpeed() const {

@@ -76,7 +76,7 @@ TEST_F(FileCopyTest, FailuresSetTheErrorAndLeaveNoCutFile) {
   }
   EXPECT_TRUE(copy.HasError());
   EXPECT_EQ(ReadFile(TempFolder() + "dest.bin"), "earlier");
-  EXPECT_EQ(QDir(TempFolder()).entryList(QDir::Files).size(), 3);  // no temporary left
+  EXPECT_EQ(QDir(TempFolder()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // no temporary left
 
   clsFileCopy empty;
   empty.StartCopy();
