@@ -100,18 +100,13 @@ void Clock(frmPlayer& frm) {
   }
 }
 
-void InfoLines(frmPlayer& frm) {
-  // The uptime and the library manager's status under the page title.
+void UptimeLine(frmPlayer& frm) {
+  // The uptime under the page title.
   controls::Label& uptime = frm.lblPlaylistInfo().Load(16, frm.picMain);
   Look(uptime, QStringLiteral("Uptime"), QStringLiteral("Tahoma"), 7, face::kDimInk, controls::vbCenter);
   uptime.setWordWrap(true);
   uptime.Move(30, 4665, 1125, 450);
   uptime.show();
-  controls::Label& status = frm.lblPlaylistInfo().Load(17, frm.picMain);
-  Look(status, QStringLiteral("Finding songs..."), QStringLiteral("Tahoma"), 7, face::kDimInk, controls::vbCenter);
-  status.setWordWrap(true);
-  status.Move(30, 4110, 1125, 450);
-  status.show();
 }
 
 void ScrollBarPictures(frmPlayer& frm) {
@@ -162,7 +157,7 @@ void BuildDisplays(frmPlayer& frm) {
   EditorDisplays(frm);
   MeterSources(frm);
   Clock(frm);
-  InfoLines(frm);
+  UptimeLine(frm);
   ScrollBarPictures(frm);
   KeyStatus(frm);
 }

@@ -7,6 +7,7 @@
 #include "platform/controls/ControlArray.h"
 #include "player/autodj/AutoDJOptions.h"
 #include "player/decks/Decks.h"
+#include "player/library/LibraryFace.h"
 #include "player/mixer/FxFace.h"
 #include "player/mixer/FxPictures.h"
 #include "player/mixer/MixerFace.h"
@@ -49,6 +50,7 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   mixer::WireBPMDigits(*this);
   autodj::WireOptions(*this);
   panels::InstallPanels(*this);
+  library::BuildLibraryFace(*this);
   mixer::InstallMixerControls(*this);
   panels::WireDeckLoadDrops(*this);
   views::BuildPlaylistInfo(*this);

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "audio/modMixerControls.h"
 #include "frame/EventLogView.h"
@@ -317,6 +318,18 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   bool bMovingFiles = false;      // the file organiser is moving song files
   bool bPlayingTempCue = false;   // the cue editor pre-listens a cue on the headphones
   bool bPlayingTempLoop = false;  // the loop editor pre-listens a loop on the headphones
+
+  // --- the library and the watch folders (player/library/) ---
+  // The wait on the library manager's answer, once a second from the
+  // window's creation on (library/LibraryRefresh.h).
+  platform::Timer TimerShellWait{this};
+  bool bRefreshingSongs = false;
+  // Monotonic seconds of the last refresh request (none yet this run) and
+  // of the last "DONE!" or "ERROR".
+  std::optional<double> Timer_RefreshStart;
+  double Timer_RefreshStop = 0;
+  // A watch-folder check is at work.
+  bool bCheckingWatchFolders = false;
 
  protected:
   void resizeEvent(QResizeEvent*) override { Form_Resize(); }
