@@ -120,18 +120,19 @@ void TagEditor(frmPlayer& frm) {
     const char* name;
     double top;
   };
-  constexpr double kNames = 180, kBoxes = 1185, kRight = 6585;
+  // The names start right of the connector that overlaps the panel's edge.
+  constexpr double kNames = 300, kBoxes = 1245, kRight = 6585, kNameDrop = 45;
   for (const Field& f : {Field{0, "Title", 525}, Field{1, "Artist", 915}, Field{3, "Album", 1305},
                          Field{4, "Comment", 1695}, Field{7, "Path", 2085}}) {
-    Text(&group, QString::fromLatin1(f.name), kNames, f.top + 30, kBoxes - kNames, 8);
+    Text(&group, QString::fromLatin1(f.name), kNames, f.top + kNameDrop, kBoxes - kNames, 8);
     frm.txtMP3Info().Load(f.box, &group).Move(kBoxes, f.top, kRight - kBoxes, 315);
   }
   constexpr double kRow = 2475;
-  Text(&group, QStringLiteral("Year"), kNames, kRow + 30, 800, 8);
+  Text(&group, QStringLiteral("Year"), kNames, kRow + kNameDrop, 800, 8);
   frm.txtMP3Info().Load(2, &group).Move(kBoxes, kRow, 900, 315);
-  Text(&group, QStringLiteral("Track"), 2235, kRow + 30, 600, 8);
-  frm.txtMP3Info().Load(6, &group).Move(2835, kRow, 600, 315);
-  Text(&group, QStringLiteral("Genre"), 3585, kRow + 30, 700, 8);
+  Text(&group, QStringLiteral("Track"), 2295, kRow + kNameDrop, 600, 8);
+  frm.txtMP3Info().Load(6, &group).Move(2895, kRow, 600, 315);
+  Text(&group, QStringLiteral("Genre"), 3645, kRow + kNameDrop, 660, 8);
   frm.cboGenre = new controls::ComboBox(&group);
   frm.cboGenre->Move(4305, kRow, kRight - 4305, 315);
   Button(menu, 13, group, 4470, 3075);

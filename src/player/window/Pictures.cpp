@@ -27,8 +27,6 @@ void Buttons() {
   std::vector<pictures::PictureRow> rows;
   Toggle(rows, 42, {190, 26}, Symbol::None, QStringLiteral("Auto-DJ may start"), QStringLiteral("Auto-DJ held"));
   Toggle(rows, 84, {60, 26}, Symbol::Loop, QStringLiteral("Skip"), QStringLiteral("Skip on"));
-  Toggle(rows, 104, {60, 26}, Symbol::Cue, QStringLiteral("Set"), QStringLiteral("Save"));
-  Toggle(rows, 124, {60, 26}, Symbol::None, QStringLiteral("Edit"), QStringLiteral("Save"));
   // The load buttons of the list area, the list arrows and the iPod refresh.
   Toggle(rows, 114, {71, 60}, Symbol::None, QStringLiteral("Load Player 1"), {}, 1);
   Toggle(rows, 116, {71, 60}, Symbol::None, QStringLiteral("Load Player 2"), {}, 1);
