@@ -1,10 +1,10 @@
 #include "player/songinfo/SongInfoFace.h"
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "platform/controls/VbFont.h"
-#include "platform/listview/ListViewWidget.h"
 #include "platform/pictures/PictureTable.h"
 #include "player/songinfo/SongInfoWindows.h"
 #include "player/window/Face.h"
@@ -40,11 +40,17 @@ void Heading(controls::PictureBox& page, const QString& caption, double top = 12
   Text(&page, caption, 225, top, page.Width() - 450, 10);
 }
 
-// A button at (left, top); its picture gives its size.
-void Button(Menu& menu, int index, controls::PictureBox& in, double left, double top) {
-  controls::PictureBox& button = menu.Load(index, &in);
-  button.setBackColor(in.BackColor());
-  button.Move(left, top);
+// Buttons at their places (left, top) in `in`; their pictures give their sizes.
+struct Place {
+  int index;
+  double left, top;
+};
+void Buttons(Menu& menu, controls::PictureBox& in, std::initializer_list<Place> places) {
+  for (const Place& at : places) {
+    controls::PictureBox& button = menu.Load(at.index, &in);
+    button.setBackColor(in.BackColor());
+    button.Move(at.left, at.top);
+  }
 }
 
 // A nudge button (33 x 38) and its two transparent halves.
@@ -94,9 +100,7 @@ void Comments(frmPlayer& frm) {
   box.setFont(controls::VbFont(QStringLiteral("Trebuchet MS"), 12, true));
   box.Move(180, 660, 5205, 2445);
   box.setText(QStringLiteral("Comments Area"));
-  Button(menu, 51, page, 2265, 3180);
-  Button(menu, 48, page, 3330, 3180);
-  Button(menu, 49, page, 4410, 3180);
+  Buttons(menu, page, {{51, 2265, 3180}, {48, 3330, 3180}, {49, 4410, 3180}});
 }
 
 // The tag editor: its fields with their names in the group 141, the
@@ -135,8 +139,7 @@ void TagEditor(frmPlayer& frm) {
   Text(&group, QStringLiteral("Genre"), 3645, kRow + kNameDrop, 660, 8);
   frm.cboGenre = new controls::ComboBox(&group);
   frm.cboGenre->Move(4305, kRow, kRight - 4305, 315);
-  Button(menu, 13, group, 4470, 3075);
-  Button(menu, 12, group, 5595, 3075);
+  Buttons(menu, group, {{13, 4470, 3075}, {12, 5595, 3075}});
 }
 
 // The cue page: the cue list and its commands above (2235 twips), the cue
@@ -145,19 +148,13 @@ void Cues(frmPlayer& frm) {
   Menu& menu = frm.picPLMenu();
   controls::PictureBox& page = Page(menu, 52, frm.picMain, 4365, 1155, 5535, 2235);
   Heading(page, QStringLiteral("Cue Point Information"), 180);
-  Button(menu, 53, page, 270, 690);
-  Button(menu, 54, page, 1605, 690);
-  Button(menu, 55, page, 2940, 690);
-  Button(menu, 56, page, 4305, 690);
-  Button(menu, 57, page, 270, 1365);
-  Button(menu, 58, page, 4305, 1365);
+  Buttons(menu, page, {{53, 270, 690}, {54, 1605, 690}, {55, 2940, 690}, {56, 4305, 690}, {57, 270, 1365},
+                       {58, 4305, 1365}});
   frm.cboSongInfo.Load(0, &page).Move(1440, 1492, 2685, 315);
   Heading(page, QStringLiteral("Create/Edit Cue Point Information"), 2355);
   Nudge(frm, 140, page, 3255, 2700, 18, 17);
   frm.cboSongInfo.Load(1, &page).Move(3930, 2827, 1365, 315);
-  Button(menu, 60, page, 1785, 3405);
-  Button(menu, 62, page, 570, 3495);
-  Button(menu, 63, page, 4155, 3480);
+  Buttons(menu, page, {{60, 1785, 3405}, {62, 570, 3495}, {63, 4155, 3480}});
 }
 
 // The loop page, for the loop editor: its lists, buttons and nudges.
@@ -167,38 +164,18 @@ void Loops(frmPlayer& frm) {
   Heading(page, QStringLiteral("Configure Loops"));
   frm.cboSongInfo.Load(3, &page).Move(6915, 600, 2205, 315);
   frm.cboSongInfo.Load(2, &page).Move(270, 1350, 7755, 315);
-  Button(menu, 82, page, 8205, 1230);
   Nudge(frm, 139, page, 2730, 2145, 4, 5);
   Nudge(frm, 138, page, 6510, 2145, 2, 3);
-  Button(menu, 90, page, 1140, 2925);
-  Button(menu, 91, page, 4920, 2925);
-  // The transport row; the wider pictures of play, stop and forward stand a
-  // little right of their design places so that none covers another.
-  Button(menu, 85, page, 1530, 4095);
-  Button(menu, 84, page, 2085, 4095);
-  Button(menu, 81, page, 3090, 4095);
-  Button(menu, 86, page, 4095, 4095);
-  Button(menu, 89, page, 4845, 4080);
-  Button(menu, 87, page, 5655, 4110);
-  Button(menu, 88, page, 7335, 4080);
-  Button(menu, 79, page, 255, 4890);
-  Button(menu, 83, page, 8175, 4905);
+  // In the transport row the wider pictures of play, stop and forward stand
+  // a little right of their design places so that none covers another.
+  Buttons(menu, page, {{82, 8205, 1230}, {90, 1140, 2925}, {91, 4920, 2925}, {85, 1530, 4095}, {84, 2085, 4095},
+                       {81, 3090, 4095}, {86, 4095, 4095}, {89, 4845, 4080}, {87, 5655, 4110}, {88, 7335, 4080},
+                       {79, 255, 4890}, {83, 8175, 4905}});
 }
 
+// The plays page; its list is made with the window's other lists.
 void Plays(frmPlayer& frm) {
-  controls::PictureBox& page = Page(frm.picPLMenu(), 108, frm.picMain, 4365, 85, 7860, 5745);
-  Heading(page, QStringLiteral("Play History"));
-  controls::ListView& list = frm.lvwPlayHistory;
-  list.setName(QStringLiteral("lvwPlayHistory"));
-  list.setFullRowSelect(true);
-  list.setHideSelection(false);
-  list.setLabelEdit(false);
-  list.setForeColor(controls::vbWhite);
-  list.setBackColor(face::kWell);
-  list.ColumnHeaders.Add(QStringLiteral("Num"), 0);
-  list.ColumnHeaders.Add(QStringLiteral("Date"), 3600);
-  list.ColumnHeaders.Add(QStringLiteral("Play Time"), 3600);
-  list.View(&page)->Move(225, 600, 7410, 4920);
+  Heading(Page(frm.picPLMenu(), 108, frm.picMain, 4365, 85, 7860, 5745), QStringLiteral("Play History"));
 }
 
 }  // namespace
