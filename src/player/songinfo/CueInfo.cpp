@@ -1,11 +1,9 @@
 #include "player/songinfo/CueInfo.h"
 
-#include <QFileInfo>
 #include <cmath>
 
 #include "audio/SoundState.h"
 #include "frame/ErrorReporter.h"
-#include "frame/Messages.h"
 #include "frame/Trap.h"
 #include "platform/VbError.h"
 #include "player/decks/DeckSound.h"
@@ -18,7 +16,6 @@
 #include "player/songinfo/SongInfoPages.h"
 #include "player/window/frmPlayer.h"
 #include "songs/SongIDLookup.h"
-#include "songs/SongINI.h"
 #include "songs/SongIdentity.h"
 
 namespace player::songinfo {
@@ -28,22 +25,6 @@ using namespace modVariables;
 namespace {
 
 constexpr int kCueOutput = 1, kHeadphones = 1, kDefaultCue = 53;
-
-// The song's ID from its comment, made (with its INI) when it has none;
-// "" with a message when that fails. A song with an ID whose INI cannot be
-// made still has its ID: its cues then read as not set.
-QString CueSongID(const QString& sFilename) {
-  QString id = songs::StripSongIDTag(songs::ReadSongComment(sFilename));
-  if (songs::IsSongID(id)) {
-    if (!songs::SongINIExists(id)) songs::CreateSongINIFile(sFilename, id);
-    return id;
-  }
-  id = songs::CreateIDForMP3(sFilename);
-  if (songs::IsSongID(id)) songs::CreateSongINIFile(sFilename, id);
-  if (songs::IsSongID(id) && songs::SongINIExists(id)) return id;
-  frame::AddNewBasicMessage(QStringLiteral("Tried creating ID and INI File and couldn't!"));
-  return {};
-}
 
 // The page's song paused in the headphones at the edited cue, in place of
 // whatever they held.
@@ -64,7 +45,9 @@ bool LoadNewCueInfo(frmPlayer& frm, const QString& sFilename) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("LoadNewCueInfo")};
   if (!decks::IsSongFile(sFilename) || !songs::IsTaggedSong(sFilename)) return false;
   QString id;
-  if (!t.step([&] { id = CueSongID(sFilename); }) || id.isEmpty()) return false;
+  // The song gets an ID and a per-song INI when it has none; for a song that
+  // cannot have them the page stays as it was.
+  if (!t.step([&] { id = songs::GetSongFileID(sFilename); }) || id.isEmpty()) return false;
 
   // The page names its song before the lists select their rows, so that
   // the selections already edit this song's cues.

@@ -15,7 +15,7 @@ namespace player::songinfo {
 // INI when it has none, lists its five cues with cue 1 edited and opens it
 // on the headphones, paused at that cue. False, with the page as it was,
 // for a missing file, a file that is neither MP3 nor Ogg, or a song whose
-// ID and INI cannot be made (with a message).
+// ID and INI cannot be made.
 bool LoadNewCueInfo(frmPlayer& frm, const QString& sFilename);
 
 // Makes the selected row's cue the edited cue: dblTempCueStart (0 for a
