@@ -4,17 +4,18 @@
 #pragma once
 #include <QString>
 
-namespace player {
-class frmPlayer;
-}
-
 namespace iPod {
 
-// Where the last read of the iPod list found the iPod (its mount folder);
-// empty before the first read and while none was found.
+// The mount folder of the iPod the last load of the iPod list found; empty
+// before the first load and after a load that found none. Songs whose path
+// begins with it lie on the iPod.
 extern QString sIPodDrive;
 
 }  // namespace iPod
+
+namespace player {
+class frmPlayer;
+}
 
 namespace player::organiser {
 
