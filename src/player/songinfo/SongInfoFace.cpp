@@ -153,7 +153,10 @@ void Cues(frmPlayer& frm) {
   frm.cboSongInfo.Load(0, &page).Move(1440, 1492, 2685, 315);
   Heading(page, QStringLiteral("Create/Edit Cue Point Information"), 2355);
   Nudge(frm, 140, page, 3255, 2700, 18, 17);
-  frm.cboSongInfo.Load(1, &page).Move(3930, 2827, 1365, 315);
+  // The output box is narrow: a smaller face keeps "Headphones" whole.
+  controls::ComboBox& output = frm.cboSongInfo.Load(1, &page);
+  output.setFont(controls::VbFont(QStringLiteral("Tahoma"), 7));
+  output.Move(3930, 2827, 1365, 315);
   Buttons(menu, page, {{60, 1785, 3405}, {62, 570, 3495}, {63, 4155, 3480}});
 }
 

@@ -1,6 +1,9 @@
 // The cue page: its list and edited cue, the pre-listen on the headphones
 // with the strip's seek, and the commands Set, Remove, Load and the default
 // toggle, all reached through the page's own controls.
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
 #include "frame/TimeFormat.h"
 #include "player/decks/Headphones.h"
 #include "player/decks/PlayPause.h"
@@ -287,6 +290,22 @@ TEST_F(CueTest, CreateCueFindsTheFirstFreeCueOrSaysNoneIsLeft) {
   EXPECT_EQ(frm->cboSongInfo(0).ListIndex(), 4);
   EXPECT_EQ(frm->picPLMenu()(52).Height(), 2235);
   EXPECT_EQ(MessageTexts().back(), "No available Cues left!");
+}
+
+// The output box is narrow; each output's name must still read whole.
+TEST_F(CueTest, TheOutputBoxShowsEachOutputsNameWhole) {
+  Library("outputs.mp3");
+  OpenCues(1);
+  controls::ComboBox& output = frm->cboSongInfo(1);
+  QStyleOptionComboBox look;
+  look.initFrom(&output);
+  const QRect field =
+      output.style()->subControlRect(QStyle::CC_ComboBox, &look, QStyle::SC_ComboBoxEditField, &output);
+  ASSERT_EQ(output.count(), 3);
+  for (int i = 0; i < output.count(); ++i) {
+    const QString name = output.itemText(i);
+    EXPECT_LE(output.fontMetrics().horizontalAdvance(name), field.width()) << name.toStdString();
+  }
 }
 
 }  // namespace
