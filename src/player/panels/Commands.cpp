@@ -4,10 +4,6 @@
 
 namespace player::panels {
 
-void TagEditorButton(frmPlayer&, int, const PressContext&) {}
-void SongInfoEntry(frmPlayer&, int, const PressContext&) {}
-void CommentsButton(frmPlayer&, int, const PressContext&) {}
-void CueButton(frmPlayer&, int, const PressContext&) {}
 void LoopButton(frmPlayer&, int, const PressContext&) {}
 void PlayHistoryButton(frmPlayer&, int) {}
 void AutoDJListEntry(frmPlayer&) {}

@@ -19,6 +19,7 @@
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelButtons.h"
 #include "player/panels/PanelLooks.h"
+#include "player/songinfo/SongInfoPages.h"
 #include "player/standby/frmStandby.h"
 #include "player/ticker/Ticker.h"
 #include "player/ticker/YesNoQuestions.h"

@@ -34,6 +34,10 @@
 
 namespace player {
 
+namespace songinfo {
+struct SongInfoPages;
+}
+
 // The song lists the window keeps in memory and writes back at power-down.
 enum class KeptList { Library, MostPlayed, NewSongs, DJPlaylist, AutoDJ, Requests, Watch, Notes, Count };
 
@@ -331,6 +335,18 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // A watch-folder check is at work.
   bool bCheckingWatchFolders = false;
 
+  // --- the song-info panel (player/songinfo/) ---
+  // The song on the cue page, its ID, and the edited cue in ms.
+  QString sTempCueFile, sTempCueID;
+  double dblTempCueStart = 0;
+  // The ID of the song on the loop page.
+  QString sTempLoopID;
+  // The overview's text (0), and the song's plays on the plays page.
+  controls::ControlArray<controls::Label> lblSongInfoLabel{this};
+  controls::ListView lvwPlayHistory;
+  // What the pages keep between events, and the tag editor.
+  songinfo::SongInfoPages& SongInfo();
+
  protected:
   void resizeEvent(QResizeEvent*) override { Form_Resize(); }
   void focusInEvent(QFocusEvent*) override { Form_GotFocus(); }
@@ -359,6 +375,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   std::array<bool, static_cast<int>(KeptList::Count)> loadFailed_{};
   bool listsInFormat2_ = true;
   bool centred_ = false;
+  std::unique_ptr<songinfo::SongInfoPages> songInfo_;
 };
 
 }  // namespace player
