@@ -1,6 +1,9 @@
 #include "platform/controls/TextBox.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/controls/VbColor.h"
 
 namespace controls {
 
@@ -22,6 +25,22 @@ int TextBox::SelStart() const {
 
 int TextBox::SelLength() const { return static_cast<int>(selectedText().size()); }
 
+long TextBox::ForeColor() const { return FromQColor(palette().color(QPalette::Text)); }
+
+void TextBox::setForeColor(long color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, ToQColor(color));
+  setPalette(p);
+}
+
+long TextBox::BackColor() const { return FromQColor(palette().color(QPalette::Base)); }
+
+void TextBox::setBackColor(long color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, ToQColor(color));
+  setPalette(p);
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event) {
   const Outcome outcome = dispatchKeyPress(*event);
   if (outcome.typed > 0 && !isReadOnly()) insert(QString(QChar(outcome.typed)));
@@ -42,6 +61,11 @@ void TextBox::focusInEvent(QFocusEvent* event) {
 void TextBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   if (LostFocus) LostFocus();
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  if (Click && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Click();
 }
 
 }  // namespace controls

@@ -1,6 +1,8 @@
 // A one-line text box. Change runs whenever the text changes, typed or set
-// by code; the key events are those of KeyEvents.h. MaxLength 0 means no
-// limit; a Locked box shows and selects its text but cannot be edited.
+// by code; the key events are those of KeyEvents.h; Click follows a left
+// button released over the box. MaxLength 0 means no limit; a Locked box
+// shows and selects its text but cannot be edited. ForeColor and BackColor
+// are the colours the box paints its text and its ground in.
 #pragma once
 #include <QLineEdit>
 
@@ -24,7 +26,13 @@ class TextBox : public Control<QLineEdit>, public KeyEvents {
   int SelStart() const;
   int SelLength() const;
 
+  long ForeColor() const;
+  void setForeColor(long color);
+  long BackColor() const;
+  void setBackColor(long color);
+
   ClickHandler Change;
+  ClickHandler Click;
   ClickHandler GotFocus;
   ClickHandler LostFocus;
 
@@ -33,6 +41,7 @@ class TextBox : public Control<QLineEdit>, public KeyEvents {
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   int maxLength_ = 0;

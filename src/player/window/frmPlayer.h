@@ -30,6 +30,10 @@
 #include "player/mixer/FxDeckState.h"
 #include "player/window/ProgressBar.h"
 
+namespace controls {
+class WebBrowser;
+}
+
 namespace player {
 
 // The song lists the window keeps in memory and writes back at power-down.
@@ -311,6 +315,15 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   bool bMovingFiles = false;      // the file organiser is moving song files
   bool bPlayingTempCue = false;   // the cue editor pre-listens a cue on the headphones
   bool bPlayingTempLoop = false;  // the loop editor pre-listens a loop on the headphones
+
+  // --- the search (player/search/) ---
+  // The five search slots along the foot of the search page: box
+  // txtSearchBox(i) lies over label lblSearches(i), under result list
+  // lvwSearch(i). webSearch shows the help pages in the help viewer
+  // picPLMenu(158).
+  controls::ControlArray<controls::Label> lblSearches{this};
+  controls::ControlArray<controls::TextBox> txtSearchBox{this};
+  controls::WebBrowser* webSearch = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent*) override { Form_Resize(); }
