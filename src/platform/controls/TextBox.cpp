@@ -1,8 +1,11 @@
 #include "platform/controls/TextBox.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+
+#include "platform/controls/VbColor.h"
 
 namespace controls {
 
@@ -48,6 +51,22 @@ int TextBox::SelStart() const {
 }
 
 int TextBox::SelLength() const { return static_cast<int>(selectedText().size()); }
+
+long TextBox::ForeColor() const { return FromQColor(palette().color(QPalette::Text)); }
+
+void TextBox::setForeColor(long color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, ToQColor(color));
+  setPalette(p);
+}
+
+long TextBox::BackColor() const { return FromQColor(palette().color(QPalette::Base)); }
+
+void TextBox::setBackColor(long color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, ToQColor(color));
+  setPalette(p);
+}
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
   const Outcome outcome = dispatchKeyPress(*event);
@@ -95,6 +114,11 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  if (Click && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Click();
 }
 
 }  // namespace controls

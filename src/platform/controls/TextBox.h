@@ -1,7 +1,9 @@
 // A text box, one line unless made MultiLine. Change runs whenever the text
-// changes, typed or set by code; the key events are those of KeyEvents.h.
-// MaxLength 0 means no limit; a Locked box shows and selects its text but
-// cannot be edited.
+// changes, typed or set by code; the key events are those of KeyEvents.h;
+// Click follows a left button released over the box. MaxLength 0 means no
+// limit; a Locked box shows and selects its text but cannot be edited.
+// ForeColor and BackColor are the colours the box paints its text and its
+// ground in.
 //
 // A MultiLine box holds several lines with a vertical scroll bar, Enter
 // starting a new line. Its Text has one LF at each line break, however the
@@ -36,7 +38,13 @@ class TextBox : public Control<QLineEdit>, public KeyEvents {
   int SelStart() const;
   int SelLength() const;
 
+  long ForeColor() const;
+  void setForeColor(long color);
+  long BackColor() const;
+  void setBackColor(long color);
+
   ClickHandler Change;
+  ClickHandler Click;
   ClickHandler GotFocus;
   ClickHandler LostFocus;
 
@@ -48,6 +56,7 @@ class TextBox : public Control<QLineEdit>, public KeyEvents {
   void resizeEvent(QResizeEvent* event) override;
   // A MultiLine box's keys and focus, which its lines' editor takes.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   int maxLength_ = 0;

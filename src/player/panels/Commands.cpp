@@ -11,6 +11,5 @@ void NewSongsReviewButton(frmPlayer&, int) {}
 void DeckLoadButton(frmPlayer& frm, int Index, const PressContext&) { DeckLoadButtons(frm, Index); }
 void ListArrowButton(frmPlayer& frm, int Index) { DeckLoadButtons(frm, Index); }
 void IPodRefreshButton(frmPlayer& frm) { DeckLoadButtons(frm, 162); }
-void HelpButton(frmPlayer&) {}
 
 }  // namespace player::panels

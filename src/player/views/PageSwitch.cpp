@@ -18,7 +18,7 @@ namespace {
 // box 0 when all five hold searches.
 void OpenFirstFreeSearchBox(frmPlayer& frm) {
   for (int i = 0; i <= 4; ++i) {
-    if (search::SearchBoxCaption(frm, i) == u"New Search...") {
+    if (frm.lblSearches(i).Caption() == u"New Search...") {
       search::lblSearches_Click(frm, i);
       return;
     }

@@ -20,6 +20,7 @@
 #include "player/panels/PanelButtons.h"
 #include "player/panels/PanelLooks.h"
 #include "player/songinfo/SongInfoPages.h"
+#include "player/search/SearchFace.h"
 #include "player/standby/frmStandby.h"
 #include "player/ticker/Ticker.h"
 #include "player/ticker/YesNoQuestions.h"
@@ -56,6 +57,7 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   panels::WireDeckLoadDrops(*this);
   views::BuildPlaylistInfo(*this);
   views::WireListEvents(*this);
+  search::BuildSearchFace(*this);
   ticker::InstallTicker(*this);
   standby::frmStandby::SetMainWindow(this);
   resize(controls::TwipsToPixels(face::kFaceWidth), controls::TwipsToPixels(face::kFaceHeight));

@@ -32,6 +32,10 @@
 #include "player/mixer/FxDeckState.h"
 #include "player/window/ProgressBar.h"
 
+namespace controls {
+class WebBrowser;
+}
+
 namespace player {
 
 namespace songinfo {
@@ -346,6 +350,15 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::ListView lvwPlayHistory;
   // What the pages keep between events, and the tag editor.
   songinfo::SongInfoPages& SongInfo();
+
+  // --- the search (player/search/) ---
+  // The five search slots along the foot of the search page: box
+  // txtSearchBox(i) lies over label lblSearches(i), under result list
+  // lvwSearch(i). webSearch shows the help pages in the help viewer
+  // picPLMenu(158).
+  controls::ControlArray<controls::Label> lblSearches{this};
+  controls::ControlArray<controls::TextBox> txtSearchBox{this};
+  controls::WebBrowser* webSearch = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent*) override { Form_Resize(); }
