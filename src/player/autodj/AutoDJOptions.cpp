@@ -4,6 +4,7 @@
 #include "frame/ErrorReporter.h"
 #include "frame/Messages.h"
 #include "platform/ProgramState.h"
+#include "player/stats/PlayHistory.h"
 #include "player/window/frmPlayer.h"
 
 namespace modVariables {
@@ -77,6 +78,7 @@ void cboSongInfo_Click(frmPlayer& frm, int Index) {
       modErrorHandling::LogEvent(QStringLiteral("Cannot perform 'from the top' because of list"));
     }
   }
+  if (Index == 5) stats::LoadSelectedPlayHistory(frm);
   if (frm.picJog(0).isVisible()) frm.picJog(0).setFocus();
 }
 

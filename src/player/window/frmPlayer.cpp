@@ -18,6 +18,7 @@
 #include "player/panels/PanelButtons.h"
 #include "player/panels/PanelLooks.h"
 #include "player/standby/frmStandby.h"
+#include "player/stats/StatsFace.h"
 #include "player/ticker/Ticker.h"
 #include "player/ticker/YesNoQuestions.h"
 #include "player/ticker/TickerPictures.h"
@@ -48,6 +49,7 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   mixer::WireBPMDigits(*this);
   autodj::WireOptions(*this);
   panels::InstallPanels(*this);
+  stats::BuildStatsFace(*this);
   mixer::InstallMixerControls(*this);
   panels::WireDeckLoadDrops(*this);
   views::BuildPlaylistInfo(*this);
