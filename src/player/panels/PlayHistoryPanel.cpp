@@ -7,11 +7,11 @@
 #include <system_error>
 
 #include "frame/Messages.h"
-#include "frame/modVariables.h"
 #include "lists/Playlists.h"
 #include "platform/Events.h"
 #include "player/panels/BusyPointer.h"
 #include "player/panels/Commands.h"
+#include "player/panels/Dispatcher.h"
 #include "player/panels/ListRefusal.h"
 #include "player/stats/PlayHistory.h"
 #include "player/stats/PlayLogs.h"
@@ -35,21 +35,7 @@ void FillDays(frmPlayer& frm) {
 }
 
 void OpenOrClose(frmPlayer& frm) {
-  controls::PictureBox& panel = frm.picPLMenu()(119);
-  controls::PictureBox& connector = frm.picPLMenu()(21);
-  if (panel.Visible()) {
-    panel.hide();
-    connector.hide();
-    return;
-  }
-  frm.Playlists().CloseAllMoreMenuSubWindows();
-  panel.Move(4365, 85, 7860, 5745);
-  connector.Move(4260, 4560);
-  panel.raise();
-  connector.raise();
-  panel.show();
-  connector.show();
-  FillDays(frm);
+  if (ToggleMoreMenuPanel(frm, 119, 4560)) FillDays(frm);
 }
 
 void LoadChosenDay(frmPlayer& frm) {

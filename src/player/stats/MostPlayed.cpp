@@ -11,16 +11,14 @@
 #include "player/favorites/AddToFavorites.h"
 #include "player/organiser/iPod.h"
 #include "player/stats/RowTexts.h"
+#include "player/stats/StatColumns.h"
 #include "player/window/frmPlayer.h"
 #include "songs/SongIDLookup.h"
 
 namespace player::stats {
 namespace {
 
-// The Most Played row's sub-items.
-constexpr int kPlays = 6;
-constexpr int kLastPlay = 7;
-constexpr int kFilename = 8;
+using namespace mostplayed;
 
 bool OnTheIPod(const QString& path) {
   if (iPod::sIPodDrive.isEmpty()) return false;

@@ -13,16 +13,13 @@
 #include "platform/Events.h"
 #include "player/stats/NewSongsReview.h"
 #include "player/stats/RowTexts.h"
+#include "player/stats/StatColumns.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::stats {
 namespace {
 
-// The New Songs row's sub-items that the dates use.
-constexpr int kTitle = 2;
-constexpr int kArtist = 3;
-constexpr int kLastPlay = 6;
-constexpr int kFilename = 7;
+using namespace newsongs;
 
 [[noreturn]] void TypeMismatch(const QString& text) {
   throw platform::VbError(platform::vbErrTypeMismatch, QStringLiteral("Type mismatch: ") + text);

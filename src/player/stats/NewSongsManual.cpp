@@ -6,19 +6,14 @@
 #include "lists/PlaylistRowCells.h"
 #include "platform/Clock.h"
 #include "player/stats/RowTexts.h"
+#include "player/stats/StatColumns.h"
 #include "player/views/Membership.h"
 #include "player/views/RowPropagation.h"
 #include "player/window/frmPlayer.h"
 #include "songs/SongIDLookup.h"
 
 namespace player::stats {
-namespace {
-
-// The New Songs row's sub-items: BPM ... Genre, then these two.
-constexpr int kLastPlay = 6;
-constexpr int kFilename = 7;
-
-}  // namespace
+using namespace newsongs;
 
 void AddToNewSongsManual(frmPlayer& frm, const QString& sFile) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("AddToNewSongsManual")};

@@ -4,23 +4,20 @@
 
 #include "frame/Trap.h"
 #include "player/stats/RowTexts.h"
+#include "player/stats/StatColumns.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::stats {
 namespace {
 
-// The review row's sub-items, and the New Songs row's.
-constexpr int kReviewLastPlay = 3;
-constexpr int kReviewFilename = 4;
-constexpr int kLastPlay = 6;
-constexpr int kFilename = 7;
+using namespace newsongs;
 
 enum class Decision { Keep, Remove };
 
 // The New Songs row (its position) that the review row stands for; 0 for none.
 int MatchedRow(controls::ListView& songs, const controls::ListItem& reviewed) {
-  const QString file = reviewed.SubItems(kReviewFilename);
-  const QString lastPlay = reviewed.SubItems(kReviewLastPlay);
+  const QString file = reviewed.SubItems(review::kFilename);
+  const QString lastPlay = reviewed.SubItems(review::kLastPlay);
   int first = 0;
   for (int r = 1; r <= songs.ListItems.Count(); ++r) {
     const controls::ListItem row = songs.ListItems(r);

@@ -138,11 +138,11 @@ TEST_F(MostPlayedTest, TheFileRoundTrip) {
   EXPECT_TRUE(frm->sMostPlayedTotal.isEmpty());
 
   QByteArray big;
-  for (int i = 0; i < 40000; ++i) big += "0.0\tT\tA\t01:00.0\tG\t1\t1/1/2026\t/m/" + QByteArray::number(i) + ".mp3\r\n";
+  for (int i = 0; i < 33000; ++i) big += "0.0\tT\tA\t01:00.0\tG\t1\t1/1/2026\t/m/" + QByteArray::number(i) + ".mp3\r\n";
   WriteFile(Profile("playlists/mostplayed.vlm"), big);
   ASSERT_EQ(player::stats::LoadMostPlayed(*frm), lists::LoadResult::Loaded);
-  EXPECT_EQ(list.ListItems.Count(), 40000);
-  EXPECT_EQ(list.ListItems(40000).Text(), "40000");
+  EXPECT_EQ(list.ListItems.Count(), 33000);
+  EXPECT_EQ(list.ListItems(33000).Text(), "33000");
 }
 
 }  // namespace

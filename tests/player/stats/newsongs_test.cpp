@@ -45,6 +45,7 @@ TEST_F(NewSongsTest, ExpiryOffersRowsAtTheirAgeLimit) {
     EXPECT_EQ(frm->lvwNewSongs(0).Visible(), !c.offered);
   }
   QLocale::setDefault(QLocale::c());
+
 }
 
 // Remove and Keep New act on the selected review row's New Songs row; the
