@@ -139,9 +139,20 @@ void ApplyDialogStyle(QWidget& dialog) {
   dark.setColor(QPalette::Disabled, QPalette::Base, well);
   dark.setColor(QPalette::Disabled, QPalette::Button, face);
   dialog.setPalette(dark);
+  // A style sheet otherwise gives every child the application's palette,
+  // the desktop's, whose dark text is unreadable on the dark panel (and
+  // whose light combo boxes would carry the sheet's light text): with
+  // propagation the children keep the dialog's palette.
+  QApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
   // The palette alone leaves the look to the desktop's style, which may
-  // draw its own light buttons: the sheet keeps them dark everywhere.
+  // draw its own light buttons: the sheet keeps them dark everywhere. A
+  // child made after the palette was set (an input box's prompt, a picker's
+  // completion list) does not inherit it: the sheet gives every text its
+  // light colour and every list its dark ground.
   dialog.setStyleSheet(QStringLiteral(
+      "QWidget { color: #e8eaed; }"
+      "QWidget:disabled { color: #8a8f96; }"
+      "QAbstractItemView { background: #0e0f11; selection-background-color: #2ec4ff; selection-color: black; }"
       "QPushButton { color: #e8eaed; background: #3b3e44; border: 1px solid #0e0f11; border-radius: 3px;"
       " padding: 4px 14px; min-width: 64px; }"
       "QPushButton:default { border-color: #2ec4ff; }"

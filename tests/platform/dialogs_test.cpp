@@ -1,11 +1,20 @@
 #include <gtest/gtest-spi.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDialog>
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/Dialogs.h"
 #include "support/VelmoraTest.h"
@@ -67,6 +76,98 @@ TEST_F(DialogsTest, TheProgramsOwnBoxesAreDark) {
     EXPECT_GT(text.lightness(), 180) << kind;
     ASSERT_FALSE(button.isNull()) << kind;
     EXPECT_LT(QColor(button.pixel(button.width() / 2, 3)).lightness(), 90) << kind;
+  }
+}
+
+// The relative luminance of a colour and the contrast of two, as the
+// readability guidelines for text define them (4.5:1 for body text).
+double Luminance(const QColor& c) {
+  const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most of `rect` of `image` shows: what the text stands on.
+QColor Background(const QImage& image, const QRect& rect) {
+  QHash<QRgb, int> counts;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) ++counts[image.pixel(x, y)];
+  QRgb most = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > counts.value(most)) most = it.key();
+  return QColor(most);
+}
+
+// Every text of every box the program opens, on the box as it is drawn:
+// the text's colour against what lies behind it, 4.5:1 or better.
+TEST_F(DialogsTest, EveryTextOfTheProgramsOwnBoxesIsReadable) {
+  const QString folder = TempFolder();
+  WriteFile(folder + "Friday set.vlm", "");
+  WriteFile(folder + "Saturday.vlm", "");
+  const std::pair<const char*, std::function<void()>> boxes[] = {
+      {"message box", [] { platform::dialogs().MsgBox("Use this sound card every time?", vbYesNo + vbInformation); }},
+      {"error box", [] { platform::dialogs().MsgBox("The list could not be saved.", vbAbortRetryIgnore + vbCritical); }},
+      {"input box", [] { platform::dialogs().InputBox("Name of the new list", "Velmora", "Friday"); }},
+      {"file picker", [&] { platform::dialogs().OpenFileName("Load a list", folder, "Lists (*.vlm)"); }},
+      {"folder picker", [&] { platform::dialogs().BrowseForFolder("Watch folder", folder); }},
+  };
+  for (const auto& [kind, open] : boxes) {
+    platform::setDialogs(nullptr);
+    std::vector<std::string> unreadable;
+    int texts = 0;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!box) return;
+      const QImage drawn = box->grab().toImage();
+      for (QWidget* w : box->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(box) || w->width() < 4 || w->height() < 4) continue;
+        QString text;
+        QPalette::ColorRole role = QPalette::Text;
+        QWidget* area = w;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+          text = label->text();
+          role = QPalette::WindowText;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+          text = button->text();
+          role = QPalette::ButtonText;
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+          text = combo->currentText();
+          role = combo->isEditable() ? QPalette::Text : QPalette::ButtonText;
+        } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+          text = line->text();
+        } else if (auto* header = qobject_cast<QHeaderView*>(w); header && header->model()) {
+          text = header->model()->headerData(0, header->orientation()).toString();
+          role = QPalette::ButtonText;
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+          if (view->model()->rowCount(view->rootIndex()) > 0)
+            text = view->model()->index(0, 0, view->rootIndex()).data().toString();
+          area = view->viewport();
+        }
+        if (text.isEmpty()) continue;
+        ++texts;
+        const QRect rect(area->mapTo(box, QPoint(0, 0)), area->size());
+        const QColor ink = w->palette().color(QPalette::Active, role);
+        const QColor ground = Background(drawn, rect.intersected(drawn.rect()));
+        const double contrast = Contrast(ink, ground);
+        if (contrast < 4.5)
+          unreadable.push_back(QString("%1 \"%2\": %3 on %4, %5:1")
+                                   .arg(w->metaObject()->className(), text, ink.name(), ground.name())
+                                   .arg(contrast, 0, 'f', 1)
+                                   .toStdString());
+      }
+      box->reject();
+    });
+    look.start();
+    open();
+    look.stop();
+    platform::setDialogs(&dialogs);
+    EXPECT_GT(texts, 1) << kind;
+    EXPECT_EQ(unreadable, std::vector<std::string>{}) << kind;
   }
 }
 

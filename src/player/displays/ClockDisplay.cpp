@@ -8,20 +8,19 @@
 #include "player/window/frmPlayer.h"
 
 namespace player::displays {
-namespace {
-std::optional<bool>& twelveOverride() {
-  static std::optional<bool> twelve;
-  return twelve;
-}
-}  // namespace
 
 bool TwelveHourClock() {
-  if (twelveOverride()) return *twelveOverride();
-  const QString format = QLocale().timeFormat(QLocale::LongFormat);
-  return format.contains(QLatin1Char('A')) || format.contains(QLatin1Char('a'));
+  // An AM/PM marker outside the format's quoted text: Esperanto writes
+  // "H-'a' 'horo'" and counts its hours to 24.
+  bool quoted = false;
+  for (const QChar c : QLocale().timeFormat(QLocale::LongFormat)) {
+    if (c == u'\'')
+      quoted = !quoted;
+    else if (!quoted && (c == u'a' || c == u'A'))
+      return true;
+  }
+  return false;
 }
-
-void setTwelveHourClock(std::optional<bool> twelve) { twelveOverride() = twelve; }
 
 }  // namespace player::displays
 

@@ -3,13 +3,11 @@
 // form. Built from the time's hours, minutes and seconds, never from a
 // formatted text.
 #pragma once
-#include <optional>
 
 namespace player::displays {
 
-// Whether the clock shows twelve-hour time: the default locale's time
-// format decides unless a test sets it (nullopt: back to the locale).
+// Whether the clock shows twelve-hour time, as the desktop's locale writes
+// the time of day.
 bool TwelveHourClock();
-void setTwelveHourClock(std::optional<bool> twelve);
 
 }  // namespace player::displays

@@ -52,8 +52,6 @@ void RegisterFxPictures() {
     timerPics.push_back(pictures::Face(first + 2, {118, 31}, Symbol::None, QStringLiteral("Brakes")));
     for (int kind = 0; kind < 4; ++kind) timerPics.push_back(Panel(first + 3 + kind, kind));
   }
-  timerPics.push_back(pictures::Face(65, {61, 35}, Symbol::None, QStringLiteral("Options")));
-  timerPics.push_back(pictures::Face(66, {61, 35}, Symbol::None, QStringLiteral("Options"), true));
   timerPics.push_back(Menu(71, autoDJ, kAutoDJOff));
   timerPics.push_back(Menu(72, autoDJ, kAutoDJOn));
   pictures::AddRows(QStringLiteral("imgTimerPics"), timerPics);

@@ -75,7 +75,6 @@ void Wire(frmPlayer& frm) {
 }  // namespace
 
 void InstallMixerControls(frmPlayer& frm) {
-  RegisterMixerPictures();
   frm.picPitch(0).setPicture({QString::fromLatin1(kMixerTracks), 1});
   frm.picPitch(1).setPicture({QString::fromLatin1(kMixerTracks), 2});
   frm.picCrossfade->setPicture({QString::fromLatin1(kMixerTracks), 3});

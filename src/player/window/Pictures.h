@@ -3,8 +3,9 @@
 
 namespace player {
 
-// Registers the rows of imgButtons, imgTimerPics, imgJog, imgPlaylists and
-// imgVolume that the window shows; later areas add and replace rows.
+// Registers the rows of imgButtons, imgTimerPics, imgPlaylists and imgVolume
+// that belong to no area of their own, and the mixer's; each other area
+// (panels, ticker, FX menus) registers its own rows, none another's.
 void RegisterPlayerPictures();
 
 // The caption of list page `page` (0 Search ... 10 iPod).

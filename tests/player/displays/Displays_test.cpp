@@ -1,6 +1,8 @@
 // The clock, the deck titles, the progress bars and the list scroll bar.
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
+#include <QProcess>
 
 #include "DisplayTest.h"
 #include "audio/SoundState.h"
@@ -16,7 +18,7 @@ using namespace modVariables;
 class DisplaysTest : public DisplayTest {
  protected:
   void TearDown() override {
-    player::displays::setTwelveHourClock(std::nullopt);
+    QLocale::setDefault(QLocale::system());
     DisplayTest::TearDown();
   }
   QString Clock() {
@@ -28,32 +30,88 @@ class DisplaysTest : public DisplayTest {
     return text;
   }
   int Sign() { return Window().picClockDigits(8).Picture().Number(); }
+  // The clock after a tick at `time` on 14 December 2026, a Monday.
+  void TickAt(QTime time) {
+    clock.SetNow(QDateTime(QDate(2026, 12, 14), time));
+    Window().TimerMP3s_Timer();
+  }
 };
 
+// The form of the hours is the locale's: a desktop in the United States
+// counts them to 12 with AM and PM, one in Germany to 24.
 TEST_F(DisplaysTest, ClockInTwelveAndTwentyFourHours) {
+  const QLocale us("en_US"), germany("de_DE");
   const struct {
     QTime time;
-    bool twelve;
+    const QLocale& locale;
     const char* shown;
     int sign;
-  } cases[] = {{QTime(21, 5, 7), true, "09:05:07", 30}, {QTime(21, 5, 7), false, "21:05:07", 12},
-               {QTime(0, 0, 0), true, "12:00:00", 29},  {QTime(0, 0, 0), false, "00:00:00", 12},
-               {QTime(12, 30, 59), true, "12:30:59", 30}, {QTime(9, 5, 7), true, "09:05:07", 29}};
+  } cases[] = {{QTime(21, 5, 7), us, "09:05:07", 30},      {QTime(21, 5, 7), germany, "21:05:07", 12},
+               {QTime(0, 0, 0), us, "12:00:00", 29},       {QTime(0, 0, 0), germany, "00:00:00", 12},
+               {QTime(12, 30, 59), us, "12:30:59", 30},    {QTime(9, 5, 7), us, "09:05:07", 29}};
   for (const auto& c : cases) {
-    clock.SetNow(QDateTime(QDate(2026, 12, 14), c.time));
-    player::displays::setTwelveHourClock(c.twelve);
-    Window().TimerMP3s_Timer();
-    EXPECT_EQ(Clock(), QString::fromLatin1(c.shown)) << c.time.toString().toStdString() << " " << c.twelve;
+    QLocale::setDefault(c.locale);
+    TickAt(c.time);
+    EXPECT_EQ(Clock(), QString::fromLatin1(c.shown))
+        << c.time.toString().toStdString() << " " << c.locale.name().toStdString();
     EXPECT_EQ(Sign(), c.sign);
   }
-  EXPECT_EQ(Window().lblPlaylistInfo()(0).Caption(), QLocale().dayName(1));  // a Monday
+  EXPECT_EQ(Window().lblPlaylistInfo()(0).Caption(), "Monday");
   // The weekday changes on the first tick of the new day.
-  clock.SetNow(QDateTime(QDate(2026, 12, 14), QTime(23, 59, 59)));
-  Window().TimerMP3s_Timer();
+  QLocale::setDefault(us);
+  TickAt(QTime(23, 59, 59));
   clock.Advance(1);
   Window().TimerMP3s_Timer();
-  EXPECT_EQ(Window().lblPlaylistInfo()(0).Caption(), QLocale().dayName(2));
-  EXPECT_EQ(Clock(), "12:00:00");  // still twelve-hour
+  EXPECT_EQ(Window().lblPlaylistInfo()(0).Caption(), "Tuesday");
+  EXPECT_EQ(Clock(), "12:00:00");
+  EXPECT_EQ(Sign(), 29);
+}
+
+// In every locale the clock counts the hours as the locale writes 13:05:07:
+// as 1 o'clock with the PM sign, or as 13 o'clock with no sign.
+TEST_F(DisplaysTest, EveryLocaleShowsTheHoursAsItWritesThem) {
+  int twelve = 0, twentyFour = 0;
+  const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+  for (const QLocale& locale : locales) {
+    const QString written = locale.toString(QTime(13, 5, 7), QLocale::LongFormat);
+    const bool thirteen = written.contains(locale.toString(13));
+    (thirteen ? twentyFour : twelve)++;
+    QLocale::setDefault(locale);
+    TickAt(QTime(13, 5, 7));
+    EXPECT_EQ(Clock(), thirteen ? "13:05:07" : "01:05:07")
+        << locale.name().toStdString() << ": " << written.toStdString();
+    EXPECT_EQ(Sign(), thirteen ? 12 : 30) << locale.name().toStdString();
+  }
+  EXPECT_GT(twelve, 50);
+  EXPECT_GT(twentyFour, 50);
+}
+
+// The desktop's own locale, as the player finds it when it starts: this
+// test program run again with the locale in its environment.
+TEST_F(DisplaysTest, ClockOfTheDesktopsLocale) {
+  const QString expected = qEnvironmentVariable("VELMORA_CLOCK_SHOWS");
+  if (expected.isEmpty()) GTEST_SKIP() << "run by TheClockFollowsTheDesktopsLocale";
+  TickAt(QTime(21, 5, 7));
+  EXPECT_EQ(Clock() + (Sign() == 30 ? " PM" : Sign() == 29 ? " AM" : ""), expected);
+}
+
+TEST_F(DisplaysTest, TheClockFollowsTheDesktopsLocale) {
+  const QString program = QFile::symLinkTarget("/proc/self/exe");
+  for (auto [locale, shows] : {std::pair{"en_US.UTF-8", "09:05:07 PM"}, {"de_DE.UTF-8", "21:05:07"}}) {
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("LC_ALL");
+    env.insert("LANG", locale);
+    env.insert("LC_TIME", locale);
+    env.insert("VELMORA_CLOCK_SHOWS", shows);
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(program, {"--gtest_filter=DisplaysTest.ClockOfTheDesktopsLocale"});
+    ASSERT_TRUE(run.waitForFinished(120000)) << locale;
+    const QByteArray output = run.readAll();
+    EXPECT_EQ(run.exitCode(), 0) << locale << "\n" << output.toStdString();
+    EXPECT_TRUE(output.contains("[       OK ] DisplaysTest.ClockOfTheDesktopsLocale")) << locale;
+  }
 }
 
 TEST_F(DisplaysTest, TitlesScrollAndWrap) {

@@ -133,14 +133,18 @@ TEST_F(BpmSaveTest, TheTickRemindsOnlyWhenTheStoredBpmIsAnotherNumber) {
   }
 }
 
+// A tapping of five taps is checked, one of four never is.
 TEST_F(BpmSaveTest, FewerThanFiveTapsAreNeverChecked) {
-  const QString song = OnDeck(1);
-  Run(1, 0.5, 6);
-  modFunctions::lngTapCount = 4;
-  clock.Advance(5);
-  frm->TimerOneSecond_Timer();
-  EXPECT_EQ(StoredBPM(song), "NONE");
-  EXPECT_FALSE(modVariables::bTapDone);
+  for (auto [count, checked] : {std::pair{4, false}, {5, true}}) {
+    SCOPED_TRACE(count);
+    const QString song = OnDeck(1);
+    Run(1, 0.5, 6);
+    modFunctions::lngTapCount = count;
+    clock.Advance(5);
+    frm->TimerOneSecond_Timer();
+    EXPECT_EQ(StoredBPM(song), checked ? "120.0" : "NONE");
+    EXPECT_EQ(modVariables::bTapDone, checked);
+  }
 }
 
 // A WMA (or a deck emptied since) can take no BPM: the tapping is dealt with

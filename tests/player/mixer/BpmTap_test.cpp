@@ -113,6 +113,14 @@ TEST_F(BpmTapTest, TheRingAveragesTheLastFiveIntervalsAPauseIncluded) {
   EXPECT_EQ(frm->TimerBeatP1.Interval(), 2400);
   EXPECT_EQ(frm->iBPMTapHighest, 5);
   EXPECT_EQ(frm->iBPMTapLenNum, 1);
+  // The ring goes round: each later step still divides by five, the pause
+  // leaves it with the fifth step after it, and the lights keep the beat.
+  const int intervals[] = {2400, 2400, 2400, 2400, 500};
+  for (int interval : intervals) {
+    Tap(1, 0.5);
+    EXPECT_EQ(frm->TimerBeatP1.Interval(), interval);
+    EXPECT_EQ(frm->iBPMTapHighest, 5);
+  }
 }
 
 TEST_F(BpmTapTest, TheTappedBpmIsWrittenWithAPointWhateverTheDesktopsLocale) {

@@ -9,20 +9,20 @@ namespace {
 using SeekTest = TempoTest;
 
 // A mouse event on deck `deck`'s bar at `x` pixels from its left edge.
-void BarMouse(player::frmPlayer& frm, int deck, QEvent::Type type, int x, Qt::MouseButton button,
+void BarMouse(player::frmPlayer& frm, int deck, QEvent::Type type, double x, Qt::MouseButton button,
               Qt::MouseButtons held) {
   QWidget& bar = frm.picSongProgress(deck - 1);
   const QPointF at(x, 2);
   QMouseEvent event(type, at, bar.mapToGlobal(at), button, held, Qt::NoModifier);
   QCoreApplication::sendEvent(&bar, &event);
 }
-void Press(player::frmPlayer& frm, int deck, int x, Qt::MouseButton button = Qt::LeftButton) {
+void Press(player::frmPlayer& frm, int deck, double x, Qt::MouseButton button = Qt::LeftButton) {
   BarMouse(frm, deck, QEvent::MouseButtonPress, x, button, button);
 }
 void Drag(player::frmPlayer& frm, int deck, int x, Qt::MouseButtons held = Qt::LeftButton) {
   BarMouse(frm, deck, QEvent::MouseMove, x, Qt::NoButton, held);
 }
-void Release(player::frmPlayer& frm, int deck, int x) {
+void Release(player::frmPlayer& frm, int deck, double x) {
   BarMouse(frm, deck, QEvent::MouseButtonRelease, x, Qt::LeftButton, Qt::NoButton);
 }
 
@@ -37,12 +37,14 @@ TEST_F(SeekTest, APressGoesToTheWholeSecondUnderThePointer) {
   const int width = frm->picSongProgress(0).width();  // pixels; 15 twips each
   ASSERT_EQ(frm->DeckP1.iProgMax, 3);
   struct Case {
-    int x;
+    double x;
     qint32 ms;
   };
+  const auto at = [](double x, qint32 ms) { return Case{x, ms}; };
   const int third = width / 3;
-  for (Case c : {Case{0, 0}, Case{third / 2 - 1, 0}, Case{third / 2 + 1, 1000}, Case{width / 2, 2000},
-                 Case{width - 1, 3000}, Case{third + 1, 1000}}) {
+  // Half a second and two and a half seconds go to the later second.
+  for (Case c : {at(0, 0), at(third / 2 - 1, 0), at(third / 2 + 1, 1000), at(width / 2, 2000), at(width - 1, 3000),
+                 at(width / 6.0, 1000), at(width * 5 / 6.0, 3000), at(third + 1, 1000)}) {
     Press(*frm, 1, c.x);
     Release(*frm, 1, c.x);
     EXPECT_EQ(Position(1), c.ms) << "x " << c.x << " of " << width;

@@ -38,6 +38,8 @@ TEST_F(CrossfadeTest, MoverTable) {
       {255, 200, -100, 0, 255},      {260, 200, -100, 0, 255},     {-225, -255, 88, 255, 31},
       {-255, -255, 100, 255, 0},     {-300, -255, 100, 255, 0},    {1.3f, 1.3 - 30, -1, 252, 255},
       {-1, -31, 0, 255, 255},
+      // Two decimals give exactly -2.5 and 2.5: the whole percent goes away from zero.
+      {6.375f, 6.375 - 30, -3, 247, 255}, {-6.375f, -6.375 - 30, 3, 255, 247},
   };
   const int headphones = Engine(3).GetVolume(modVariables::lngHPChannel);
   for (const MoveCase& c : cases) {

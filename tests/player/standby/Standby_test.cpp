@@ -114,6 +114,36 @@ TEST_F(StandbyTest, ItCopiesTheDecksTitlesAndDigitsAndRunsItsOwnMarquee) {
   Shot(*sb, "-standby");
 }
 
+// Left alone for several passes, each deck's two copies of its title keep
+// coming back behind each other: neither runs off to the left for good.
+TEST_F(StandbyTest, EachMarqueeKeepsWrappingPassAfterPass) {
+  Title(1, "Bass Pulse - Test Tones");
+  Title(2, "Deck Two");
+  ClickButton(*frm, 7);
+  sb->TimerChange_Timer();
+  for (auto* boxes : {&sb->picP1TitleScroll, &sb->picP2TitleScroll}) {
+    const int first = boxes == &sb->picP1TitleScroll ? 0 : 2;
+    controls::PictureBox& one = (*boxes)(first);
+    controls::PictureBox& two = (*boxes)(first + 1);
+    const double pass = (one.Width() + two.Width() + 1300) / 10;
+    int wraps[2] = {0, 0};
+    double last[2] = {one.Left(), two.Left()};
+    for (int tick = 0; tick < 4 * pass; ++tick) {
+      sb->TimerChange_Timer();
+      SCOPED_TRACE(testing::Message() << "deck " << first / 2 + 1 << " tick " << tick);
+      int box = 0;
+      for (controls::PictureBox* b : {&one, &two}) {
+        ASSERT_GE(b->Left(), -b->Width() - 10) << "box " << box + 1;
+        if (b->Left() > last[box]) ++wraps[box];
+        last[box] = b->Left();
+        ++box;
+      }
+    }
+    EXPECT_GE(wraps[0], 2);
+    EXPECT_GE(wraps[1], 2);
+  }
+}
+
 // The caption scroll turns the title round one character a tick while one
 // deck alone plays; "Stand By..." when both or neither do.
 TEST_F(StandbyTest, TheCaptionScrollsThePlayingDecksTitle) {

@@ -150,5 +150,47 @@ TEST_F(DeletionTest, TheListsLoseEveryRowOfTheSongAndOnlyAnMp3OrOggIsAnnounced) 
   EXPECT_TRUE(messages.isEmpty());
 }
 
+// Each list that shows songs, with the column that holds the path: the
+// thirteen lists a deleted song leaves, and those that keep it (the New
+// Songs review and the iPod).
+TEST_F(DeletionTest, TheSongLeavesTheThirteenListsShownOrNotAndNoOther) {
+  struct Case {
+    const char* name;
+    controls::ListView& list;
+    int filenameColumn;
+    bool cleaned;
+  };
+  const Case cases[] = {
+      {"lvwSearch(0)", frm->lvwSearch(0), 7, true},       {"lvwSearch(1)", frm->lvwSearch(1), 7, true},
+      {"lvwSearch(2)", frm->lvwSearch(2), 7, true},       {"lvwSearch(3)", frm->lvwSearch(3), 7, true},
+      {"lvwSearch(4)", frm->lvwSearch(4), 7, true},       {"lvwFull", frm->lvwFull(), 7, true},
+      {"lvwMostPlayed", frm->lvwMostPlayed(), 9, true},   {"lvwDJPlaylist", frm->lvwDJPlaylist(), 7, true},
+      {"lvwAutoDJList", frm->lvwAutoDJList(), 7, true},   {"lvwRequests", frm->lvwRequests(), 7, true},
+      {"lvwWatchFLDR", frm->lvwWatchFLDR(), 7, true},     {"lvwFavSecSongs(0)", frm->lvwFavSecSongs(0), 7, true},
+      {"lvwNewSongs(0)", frm->lvwNewSongs(0), 8, true},   {"lvwNewSongs(1)", frm->lvwNewSongs(1), 5, false},
+      {"lvwIPod", frm->lvwIPod(), 7, false},
+  };
+  const QString song = Song("gone.mp3"), other = Song("other.mp3");
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.list.ColumnHeaders(c.filenameColumn).Text(), "Filename") << c.name;
+    c.list.ListItems.Clear();
+    for (const QString& path : {other, song, other}) {
+      controls::ListItem row = c.list.ListItems.Add(QString::number(c.list.ListItems.Count() + 1));
+      row.setSubItems(c.filenameColumn - 1, path);
+    }
+  }
+  player::library::DeleteFile(*frm, song);
+  EXPECT_FALSE(QFile::exists(song));
+  for (const Case& c : cases) {
+    QStringList paths, numbers;
+    for (int i = 1; i <= c.list.ListItems.Count(); ++i) {
+      paths << c.list.ListItems(i).SubItems(c.filenameColumn - 1);
+      numbers << c.list.ListItems(i).Text();
+    }
+    EXPECT_EQ(paths, c.cleaned ? QStringList({other, other}) : QStringList({other, song, other})) << c.name;
+    EXPECT_EQ(numbers, c.cleaned ? QStringList({"1", "2"}) : QStringList({"1", "2", "3"})) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace player_test

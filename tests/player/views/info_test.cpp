@@ -151,5 +151,25 @@ TEST_F(InfoTest, TheTextRisesThroughTheFrameAndComesBackFromBelow) {
   EXPECT_EQ(frm->picPlaylistMessHolder->Top(), 0);
 }
 
+// The panel follows a selection changed by other means only in the song
+// lists: on the New Songs page it keeps the song clicked last, pass after pass.
+TEST_F(InfoTest, OnTheNewSongsPageOnlyAClickChangesTheSongShown) {
+  player::views::ShowPage(*frm, kNewSongs);
+  controls::ListView& list = frm->lvwNewSongs(0);
+  list.ListItems.Clear();
+  AddSong(list, Tagged("first.mp3", "First"), "1.0", "first");
+  AddSong(list, Tagged("second.mp3", "Second"), "1.0", "second");
+  ClickRow(list, 1);
+  const QString shown = frm->sInfoPanelFile;
+  const QString text = Info();
+  ASSERT_TRUE(shown.endsWith("first.mp3")) << shown.toStdString();
+  frm->bSearchFocus = true;  // keep the focus poll out of it
+  Select(list, 2);
+  const int pass = static_cast<int>((frm->picPlaylistMessage->Height() + frm->picPlaylistMessHolder->Height()) / 10);
+  for (int i = 0; i < 3 * pass; ++i) DisplayTick();
+  EXPECT_EQ(frm->sInfoPanelFile, shown);
+  EXPECT_EQ(Info(), text);
+}
+
 }  // namespace
 }  // namespace player_test
