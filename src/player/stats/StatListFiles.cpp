@@ -7,6 +7,7 @@
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "lists/ListFileIO.h"
+#include "lists/ListLines.h"
 #include "lists/ListText.h"
 #include "lists/PlaylistFile.h"
 
@@ -15,16 +16,19 @@ namespace {
 
 QString PlaylistsFolder() { return modVariables::sBasePath + QStringLiteral("playlists/"); }
 
+// Rows a script appended with LF or CR alone stay rows of their own.
 std::vector<QStringList> ReadV2(const QString& text, int fields) {
   std::vector<QStringList> rows;
-  const QString lineEnd = text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
-  for (const QString& line : text.split(lineEnd)) {
-    if (line.size() <= 2) continue;
-    QStringList values = line.split(QChar('\t'));
-    for (QString& value : values) value = value.trimmed();
+  lists::ForEachLine(text, [&](QStringView line) {
+    if (line.size() <= 2) return;
+    QStringList values;
+    for (QStringView value : line.tokenize(u'\t')) {
+      if (values.size() == fields) break;
+      values.push_back(value.trimmed().toString());
+    }
     while (values.size() < fields) values.push_back({});
-    rows.push_back(values.mid(0, fields));
-  }
+    rows.push_back(std::move(values));
+  });
   return rows;
 }
 

@@ -145,5 +145,38 @@ TEST_F(MostPlayedTest, TheFileRoundTrip) {
   EXPECT_EQ(list.ListItems(33000).Text(), "33000");
 }
 
+// A list a script appended to with LF or CR alone: each line end cuts a
+// row, so no row runs into its neighbour and none is lost at the next save.
+TEST_F(MostPlayedTest, EveryLineEndCutsARowOfAStatisticsList) {
+  const struct {
+    const char* file;
+    lists::LoadResult (*load)(player::frmPlayer&);
+    bool (*save)(player::frmPlayer&);
+    controls::ListView& list;
+    int fields;
+  } cases[] = {
+      {"playlists/mostplayed.vlm", player::stats::LoadMostPlayed, player::stats::SaveMostPlayed_v2,
+       frm->lvwMostPlayed(), 8},
+      {"playlists/newsongs.vlm", player::stats::LoadNewSongList, player::stats::SaveNewSongList_v2,
+       frm->lvwNewSongs(0), 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    QByteArray text;
+    const char* ends[] = {"\r\n", "\n", "\r", "\r\n"};
+    for (int i = 0; i < 4; ++i) {
+      QByteArray row = "0.0";
+      for (int f = 2; f < c.fields; ++f) row += "\tx";
+      text += row + "\t/m/" + QByteArray::number(i) + ".mp3" + ends[i];
+    }
+    WriteFile(Profile(c.file), text);
+    ASSERT_EQ(c.load(*frm), lists::LoadResult::Loaded);
+    ASSERT_EQ(c.list.ListItems.Count(), 4);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(c.list.ListItems(r).SubItems(c.fields), QString("/m/%1.mp3").arg(r - 1));
+    ASSERT_TRUE(c.save(*frm));
+    EXPECT_EQ(Text(c.file).count("\r\n"), 4);
+  }
+}
+
 }  // namespace
 }  // namespace player_test
