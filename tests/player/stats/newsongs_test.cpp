@@ -110,6 +110,25 @@ TEST_F(NewSongsTest, TheReviewPanelsButtons) {
   EXPECT_TRUE(modVariables::sErrorText.isEmpty()) << modVariables::sErrorText.toStdString();
 }
 
+// A New Songs list longer than a 16-bit counter reaches: the expiry walk
+// and the review's look-up both reach its last row.
+TEST_F(NewSongsTest, TheWalksReachPastAShortCounter) {
+  SetProfile("PLAYLIST SETTINGS", "AUTO-REMOVE-NEW-SONGS", "1 Month");
+  clock.SetNow(QDateTime(QDate(2026, 12, 13), QTime(12, 0)));
+  player::views::ShowPage(*frm, 9);
+  controls::ListView& songs = frm->lvwNewSongs(0);
+  const int rows = 33000;
+  for (int i = 1; i <= rows; ++i) AppendRow(songs, NewSongsRow(QString::number(i), i == rows ? "1/1/2025" : "12/1/2026"));
+  player::stats::UpdateNewSongList(*frm);
+  controls::ListView& review = frm->lvwNewSongs(1);
+  ASSERT_EQ(review.ListItems.Count(), 1);
+  EXPECT_EQ(review.ListItems(1).SubItems(4), "/m/33000.mp3");
+  review.setSelectedItem(review.ListItems(1));
+  ClickButton(*frm, 132);
+  EXPECT_EQ(songs.ListItems(rows).SubItems(6), "12/13/2026");
+  EXPECT_FALSE(frm->picPLMenu()(129).Visible());
+}
+
 // A counted play renews its song's first New Songs row; another letter case
 // is another song.
 TEST_F(NewSongsTest, ACountedPlayRenewsItsSongsDate) {
