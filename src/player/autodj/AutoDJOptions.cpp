@@ -6,7 +6,7 @@
 #include "platform/ProgramState.h"
 #include "player/songinfo/CueInfo.h"
 #include "player/songinfo/LoopEditor.h"
-#include "player/stats/PlayHistoryDays.h"
+#include "player/stats/PlayHistory.h"
 #include "player/window/frmPlayer.h"
 
 namespace modVariables {
@@ -71,7 +71,6 @@ void cboSongInfo_Click(frmPlayer& frm, int Index) {
   controls::ComboBox& box = frm.cboSongInfo(Index);
   if (Index == 0) songinfo::EditSelectedCue(frm, frm.sTempCueID);
   if (Index == 2) songinfo::LoadSelectedSongInfoLoop(frm, frm.sTempLoopID);
-  if (Index == 5) stats::LoadSelectedPlayHistory(frm);
   if ((Index == 1 || Index == 3) && DeckOpen(box.ListIndex())) box.setListIndex(kHeadphones);
   if (Index == 6) {
     modVariables::iAutoDJSelectFrom = box.ListIndex();
@@ -83,6 +82,7 @@ void cboSongInfo_Click(frmPlayer& frm, int Index) {
       modErrorHandling::LogEvent(QStringLiteral("Cannot perform 'from the top' because of list"));
     }
   }
+  if (Index == 5) stats::LoadSelectedPlayHistory(frm);
   if (frm.picJog(0).isVisible()) frm.picJog(0).setFocus();
 }
 

@@ -5,9 +5,7 @@
 namespace player::panels {
 
 void LoopButton(frmPlayer&, int, const PressContext&) {}
-void PlayHistoryButton(frmPlayer&, int) {}
 void AutoDJListEntry(frmPlayer&) {}
-void NewSongsReviewButton(frmPlayer&, int) {}
 void DeckLoadButton(frmPlayer& frm, int Index, const PressContext&) { DeckLoadButtons(frm, Index); }
 void ListArrowButton(frmPlayer& frm, int Index) { DeckLoadButtons(frm, Index); }
 void IPodRefreshButton(frmPlayer& frm) { DeckLoadButtons(frm, 162); }

@@ -22,6 +22,7 @@
 #include "player/songinfo/SongInfoPages.h"
 #include "player/search/SearchFace.h"
 #include "player/standby/frmStandby.h"
+#include "player/stats/StatsFace.h"
 #include "player/ticker/Ticker.h"
 #include "player/ticker/YesNoQuestions.h"
 #include "player/ticker/TickerPictures.h"
@@ -53,6 +54,7 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   autodj::WireOptions(*this);
   panels::InstallPanels(*this);
   library::BuildLibraryFace(*this);
+  stats::BuildStatsFace(*this);
   mixer::InstallMixerControls(*this);
   panels::WireDeckLoadDrops(*this);
   views::BuildPlaylistInfo(*this);

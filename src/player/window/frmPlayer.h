@@ -360,6 +360,13 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::ControlArray<controls::TextBox> txtSearchBox{this};
   controls::WebBrowser* webSearch = nullptr;
 
+  // --- the play statistics (player/stats/) ---
+  // The counted plays of this run: the song whose play is being recorded,
+  // the song recorded before it and the one before that ("" until then).
+  QString sSongPlaying, sSongStored, sSongPlayedLast;
+  // The play-history panel's day view (columns Num and Name).
+  controls::ListView& lvwSongInfo(int index) { return index == 0 ? lvwSongInfo_ : throwNoSuchList(index); }
+
  protected:
   void resizeEvent(QResizeEvent*) override { Form_Resize(); }
   void focusInEvent(QFocusEvent*) override { Form_GotFocus(); }
@@ -383,7 +390,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::ListView lvwIPod_, lvwMostPlayed_;
   std::array<controls::ListView, 2> lvwNewSongs_;
   std::array<controls::ListView, 1> lvwFavSecSongs_;
-  controls::ListView lvwFavSections_, lvwNotes_, lvwSavedPlaylists_, lvwEventLog_;
+  controls::ListView lvwFavSections_, lvwNotes_, lvwSavedPlaylists_, lvwEventLog_, lvwSongInfo_;
   lists::Playlists playlists_{*this};
   std::array<bool, static_cast<int>(KeptList::Count)> loadFailed_{};
   bool listsInFormat2_ = true;

@@ -1,7 +1,0 @@
-#include "player/stats/PlayHistoryDays.h"
-
-namespace player::stats {
-
-void LoadSelectedPlayHistory(frmPlayer&) {}
-
-}  // namespace player::stats
