@@ -19,7 +19,10 @@
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelButtons.h"
 #include "player/panels/PanelLooks.h"
+#include "player/songinfo/SongInfoPages.h"
+#include "player/search/SearchFace.h"
 #include "player/standby/frmStandby.h"
+#include "player/stats/StatsFace.h"
 #include "player/ticker/Ticker.h"
 #include "player/ticker/YesNoQuestions.h"
 #include "player/ticker/TickerPictures.h"
@@ -51,10 +54,12 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   autodj::WireOptions(*this);
   panels::InstallPanels(*this);
   library::BuildLibraryFace(*this);
+  stats::BuildStatsFace(*this);
   mixer::InstallMixerControls(*this);
   panels::WireDeckLoadDrops(*this);
   views::BuildPlaylistInfo(*this);
   views::WireListEvents(*this);
+  search::BuildSearchFace(*this);
   ticker::InstallTicker(*this);
   standby::frmStandby::SetMainWindow(this);
   resize(controls::TwipsToPixels(face::kFaceWidth), controls::TwipsToPixels(face::kFaceHeight));
