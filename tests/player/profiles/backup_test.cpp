@@ -100,8 +100,8 @@ class BackupTest : public testing_support::VelmoraTest {
     target = TempFolder() + "backup";
     WriteFile(root + "Default/config/options/settings.ini", "[A]\r\nB=1\r\n");
     WriteFile(root + "profiles.vlm", "\"Default\",\"N/A\",\"1/1/2026\"\r\n");
-    // A folder deeper down that repeats the root's own path text.
-    WriteFile(root + "Default/profiles/x.txt", "deep");
+    // A folder deeper down that repeats the root's whole path text.
+    WriteFile(root + "Default" + root + "x.txt", "deep");
     WriteFile(root + "Default/.hidden", "secret");
     QDir().mkpath(target);
   }
@@ -126,7 +126,7 @@ TEST_F(BackupTest, EveryFileLandsAtItsPlaceBelowTheBackupFolder) {
   EXPECT_EQ(b.FoundFiles().size(), 3);
   EXPECT_EQ(ReadFile(target + "/Default/config/options/settings.ini"), "[A]\r\nB=1\r\n");
   EXPECT_EQ(ReadFile(target + "/profiles.vlm"), ReadFile(root + "profiles.vlm"));
-  EXPECT_EQ(ReadFile(target + "/Default/profiles/x.txt"), "deep");
+  EXPECT_EQ(ReadFile(target + "/Default" + root + "x.txt"), "deep");
   EXPECT_EQ(ReadFile(target + "/other.txt"), "kept");
   EXPECT_FALSE(QFileInfo::exists(target + "/Default/.hidden"));
   EXPECT_TRUE(b.FailedFiles().isEmpty());
