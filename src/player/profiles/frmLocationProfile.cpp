@@ -32,8 +32,9 @@ namespace {
 
 const QString kObject = QStringLiteral("frmLocationProfile");
 
-// The backdrop's back colour, behind what the pictures leave uncovered.
-constexpr long kBackdrop = 0x00C0E0FF;
+// Behind the rounded corners of the pictures: the dark of the backdrop, so
+// the window shows no light corners of its own.
+constexpr long kBackdrop = 0x00201C1A;
 
 }  // namespace
 
@@ -67,9 +68,13 @@ void frmLocationProfile::layOut() {
 
   lstvwProfiles.setName(QStringLiteral("lstvwProfiles"));
   lstvwProfiles.ColumnHeaders.Add(QStringLiteral("Num"), 0);
-  lstvwProfiles.ColumnHeaders.Add(QStringLiteral("Name"), 6068);
-  lstvwProfiles.ColumnHeaders.Add(QStringLiteral("Last Used"), 2337);
-  lstvwProfiles.ColumnHeaders.Add(QStringLiteral("Created"), 2337);
+  // The three columns share the list's width, so both dates show without
+  // scrolling sideways.
+  lstvwProfiles.ColumnHeaders.Add(QStringLiteral("Name"), 3150);
+  lstvwProfiles.ColumnHeaders.Add(QStringLiteral("Last Used"), 1440);
+  lstvwProfiles.ColumnHeaders.Add(QStringLiteral("Created"), 1440);
+  lstvwProfiles.setForeColor(controls::vbWhite);
+  lstvwProfiles.setBackColor(controls::vbBlack);
   lstvwProfiles.setFullRowSelect(true);
   lstvwProfiles.setHideSelection(false);
   lstvwProfiles.setLabelEdit(false);
@@ -94,6 +99,7 @@ void frmLocationProfile::layOut() {
 
   chkDefault.Move(180, 3630, 1440, 345);
   chkDefault.setCaption(QStringLiteral("Default?"));
+  chkDefault.setStyleSheet(QStringLiteral("color: white;"));
   layOutCreatePanel();
 }
 
@@ -132,7 +138,7 @@ void frmLocationProfile::layOutCreatePanel() {
 // The backdrop's title and its explanation, which the list covers while it
 // is shown and What is This? brings into view.
 void frmLocationProfile::drawBackdrop() {
-  Picture1.setForeColor(controls::vbBlack);
+  Picture1.setForeColor(controls::vbWhite);
   Picture1.setFont(QStringLiteral("Impact"), 18, false);
   Picture1.CurrentX = 150;
   Picture1.CurrentY = 120;
