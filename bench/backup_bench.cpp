@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <unistd.h>
+
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -88,10 +90,16 @@ void BackupVersusCp(benchmark::State& state) {
   for (auto _ : state) {
     const QString backupTarget = tree.dir.path() + QStringLiteral("/backup%1").arg(run);
     const QString cpTarget = tree.dir.path() + QStringLiteral("/cp%1").arg(run);
-    ++run;
-    const double backup = tree.Backup(backupTarget);
+    // Each copy starts with nothing left to write back to the disk, and the
+    // two take turns at going first.
+    double backup = 0, cp = 0;
     QDir::setCurrent(tree.root);
-    const double cp = Tree::Cp(cpTarget);
+    for (int turn = 0; turn < 2; ++turn) {
+      ::sync();
+      if ((turn + run) % 2 == 0) backup = tree.Backup(backupTarget);
+      else cp = Tree::Cp(cpTarget);
+    }
+    ++run;
     if (!SameTrees(tree.root, backupTarget) || !SameTrees(tree.root, cpTarget)) qFatal("a copy differs");
     QDir(backupTarget).removeRecursively();
     QDir(cpTarget).removeRecursively();

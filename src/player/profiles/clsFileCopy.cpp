@@ -6,10 +6,13 @@
 #include <QTemporaryFile>
 #include <QThread>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "player/profiles/EventPump.h"
 
 namespace {
 
@@ -23,6 +26,38 @@ double WaitOf(qint16 speed) {
     case 5: return 0;
     default: return 0.00005;
   }
+}
+
+// Copies the next `length` bytes of `from` to the end of `to`: in the
+// kernel where the file system can (as cp does), through `buffer` where it
+// cannot. Whether all of them were copied.
+bool CopyChunk(int from, int to, qint64 length, QByteArray& buffer) {
+  while (length > 0) {
+    const ssize_t moved = ::copy_file_range(from, nullptr, to, nullptr, static_cast<size_t>(length), 0);
+    if (moved > 0) {
+      length -= moved;
+      continue;
+    }
+    if (moved == 0) return false;  // the source ended early
+    if (errno == EINTR) continue;
+    if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+    buffer.resize(length);
+    qint64 got = 0;
+    while (got < length) {
+      const ssize_t n = ::read(from, buffer.data() + got, static_cast<size_t>(length - got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      got += n;
+    }
+    for (qint64 written = 0; written < length;) {
+      const ssize_t n = ::write(to, buffer.constData() + written, static_cast<size_t>(length - written));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      written += n;
+    }
+    return true;
+  }
+  return true;
 }
 
 QString TwoDigits(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QChar('0')); }
@@ -56,23 +91,19 @@ void clsFileCopy::copy() {
     error_ = true;
     return;
   }
-  QByteArray chunk(kChunkSize, Qt::Uninitialized);
+  QByteArray chunk;
+  profiles::EventPump pump;
   while (bytesRead_ < fileLength_) {
     const qint64 want = std::min(kChunkSize, fileLength_ - bytesRead_);
-    const qint64 got = source.read(chunk.data(), want);
-    if (got != want) {
+    waitBySpeed();
+    if (!CopyChunk(source.handle(), destination.handle(), want, chunk)) {
       error_ = true;
       return;
     }
-    bytesRead_ += got;
+    bytesRead_ += want;
     const int percent = static_cast<int>(100 * bytesRead_ / fileLength_);
     percentage_ = QString::number(percent) + QStringLiteral(" %");
-    waitBySpeed();
-    if (destination.write(chunk.constData(), got) != got) {
-      error_ = true;
-      return;
-    }
-    platform::DoEvents();
+    pump.Pump();
     const double elapsed = platform::clock().Monotonic() - startTime_;
     elapsed_ = FormatTimeElapsed(elapsed);
     remaining_ = CalcTimeRemaining(static_cast<qint64>(elapsed), percent);

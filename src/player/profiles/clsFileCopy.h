@@ -1,9 +1,9 @@
 // Copies one file into another in chunks of 20480 bytes, raising OnCopyFile
-// after each chunk written, and letting window events run after each chunk
-// so the window that owns the copy redraws and takes a Cancel click.
-// A transfer speed of 1 to 4 waits a little after each chunk read, so a
-// long copy leaves the machine responsive; 5 (and 0, which becomes 5)
-// never waits.
+// after each chunk written, and letting window events run between chunks
+// (a few rounds a second) so the window that owns the copy redraws and takes
+// a Cancel click. A transfer speed of 1 to 4 waits a little before each
+// chunk, so a long copy leaves the machine responsive; 5 (and 0, which
+// becomes 5) never waits.
 //
 // The copy is written to a temporary file beside the destination and
 // renamed over it only when complete: a failed copy leaves an earlier file

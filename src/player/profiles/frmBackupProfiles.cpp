@@ -95,7 +95,7 @@ void frmBackupProfiles::FindFiles(const QString& sPath) {
     found_ << file.filePath();
     lblFile.setCaption(QStringLiteral("Found ") + QString::number(found_.size()) + QStringLiteral(" total - Scanning: ") +
                        sPath);
-    platform::DoEvents();
+    pump_.Pump();
     if (bCancel) return;
   }
 }
@@ -145,5 +145,5 @@ void frmBackupProfiles::PerformCopyFileTask(const QString& sSource, const QStrin
 void frmBackupProfiles::myFile_OnCopyFile(const QString& sPercentage) {
   lblFile.setCaption(QStringLiteral("Backing up file... Progress ") + sPercentage + QStringLiteral(" to ") +
                      QFileInfo(myFile->Destination()).fileName());
-  platform::DoEvents();
+  pump_.Pump();
 }

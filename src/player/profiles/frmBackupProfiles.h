@@ -18,6 +18,7 @@
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PictureBox.h"
+#include "player/profiles/EventPump.h"
 #include "player/profiles/clsFileCopy.h"
 
 class frmBackupProfiles : public QWidget {
@@ -58,6 +59,7 @@ class frmBackupProfiles : public QWidget {
   bool bCancel = false;
   QStringList found_, failed_;
   std::unique_ptr<clsFileCopy> myFile;
+  profiles::EventPump pump_;
   QPointer<QEventLoop> modalLoop_;
   bool loaded_ = false;
 };
