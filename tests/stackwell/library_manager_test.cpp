@@ -10,6 +10,7 @@
 #include "frame/CompanionProfile.h"
 #include "frame/INI.h"
 #include "frame/ProgramLock.h"
+#include "frame/ReplaceFile.h"
 #include "lists/AddRemoveListFile.h"
 #include "lists/FolderListFile.h"
 #include "lists/ListFileIO.h"

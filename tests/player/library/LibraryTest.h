@@ -10,6 +10,7 @@
 #include "frame/ReplaceFile.h"
 #include "frame/INI.h"
 #include "frame/Messages.h"
+#include "frame/ReplaceFile.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "lists/FolderListFile.h"

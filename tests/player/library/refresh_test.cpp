@@ -2,6 +2,7 @@
 // More menu) asks the library manager, the wait acts on its answer.
 #include "frame/ReplaceFile.h"
 #include "frame/INI.h"
+#include "frame/ReplaceFile.h"
 #include "lists/AddRemoveListFile.h"
 #include "lists/PlaylistRowCells.h"
 #include "platform/Folders.h"
