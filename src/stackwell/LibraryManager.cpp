@@ -5,7 +5,6 @@
 
 #include "frame/CompanionProfile.h"
 #include "frame/INI.h"
-#include "frame/ReplaceFile.h"
 #include "frame/SettingsFiles.h"
 #include "frame/TextDecoding.h"
 #include "frame/ReplaceFile.h"

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include "frame/ReplaceFile.h"
 #include "frame/CompanionProfile.h"
 #include "frame/INI.h"
 #include "frame/ProgramLock.h"

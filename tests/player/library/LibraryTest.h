@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "frame/ReplaceFile.h"
 #include "frame/INI.h"
 #include "frame/Messages.h"
 #include "frame/ReplaceFile.h"

@@ -1,6 +1,5 @@
 // The library refresh from the player's side: Refresh Songs (106 on the
 // More menu) asks the library manager, the wait acts on its answer.
-#include "frame/ReplaceFile.h"
 #include "frame/INI.h"
 #include "frame/ReplaceFile.h"
 #include "lists/AddRemoveListFile.h"
