@@ -5,9 +5,9 @@
 
 #include "frame/CompanionProfile.h"
 #include "frame/INI.h"
+#include "frame/ReplaceFile.h"
 #include "frame/SettingsFiles.h"
 #include "frame/TextDecoding.h"
-#include "frame/ReplaceFile.h"
 #include "frame/modVariables.h"
 #include "lists/AddRemoveListFile.h"
 #include "lists/FolderListFile.h"
