@@ -83,6 +83,27 @@ TEST_F(FileCopyTest, FailuresSetTheErrorAndLeaveNoCutFile) {
   EXPECT_FALSE(empty.HasError());
 }
 
+TEST_F(FileCopyTest, AFileOfTwoGibibytesAndMoreIsCopiedByItsWholeLength) {
+  // A sparse source takes no disk; the size limit ends the copy after its
+  // first chunk, which shows the copy started on the whole length.
+  const qint64 size = (qint64{1} << 31) + 1;
+  QFile source(TempFolder() + "large.bin");
+  ASSERT_TRUE(source.open(QIODevice::WriteOnly) && source.resize(size));
+  source.close();
+  clsFileCopy copy;
+  copy.setSource(source.fileName());
+  copy.setDestination(TempFolder() + "dest.bin");
+  QStringList events;
+  copy.OnCopyFile = [&](QString p, QString, QString, QString) { events << p; };
+  {
+    testing_support::FileSizeLimit full(clsFileCopy::kChunkSize);
+    copy.StartCopy();
+  }
+  EXPECT_EQ(copy.GetProgressBarMax(), size);
+  EXPECT_EQ(events, QStringList{"0 %"});
+  EXPECT_TRUE(copy.HasError());
+}
+
 TEST_F(FileCopyTest, TimeTexts) {
   EXPECT_EQ(clsFileCopy::FormatTimeElapsed(0), "0:00");
   EXPECT_EQ(clsFileCopy::FormatTimeElapsed(61.7), "1:01");
