@@ -3,10 +3,7 @@
 #include "audio/frmSound.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFontMetrics>
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
 #include "audio/SoundOutputs.h"
@@ -280,13 +277,7 @@ void frmSound::Form_Unload() {}
 
 void frmSound::ShowModal() {
   Form_Load();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
-  setWindowModality(Qt::ApplicationModal);
-  show();
-  QEventLoop loop;
-  modalLoop_ = &loop;
-  if (loaded_) loop.exec();  // an auto-run start may have unloaded it already
+  if (loaded_) modal_.Run(*this);  // an auto-run start may have unloaded it already
 }
 
 // Closing would only hide the window and leave the start-up waiting on it
@@ -304,5 +295,5 @@ void frmSound::unload() {
   TimerSound.setEnabled(false);
   closeMixer();  // the window kept it open for its drags only
   hide();
-  if (modalLoop_) modalLoop_->quit();
+  modal_.End();
 }

@@ -8,19 +8,18 @@
 // global setting AUTORUNSOUND says, asks whether to always use it, starts by
 // itself, or waits.
 #pragma once
-#include <QPointer>
 #include <QWidget>
 #include <array>
 
 #include "audio/ListBox.h"
 #include "audio/VolumeSteps.h"
 #include "audio/modMixerControls.h"
+#include "platform/ModalLoop.h"
 #include "platform/Timer.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/pictures/ImageList.h"
 
-class QEventLoop;
 
 namespace audio {
 struct SoundOutput;
@@ -126,5 +125,5 @@ class frmSound : public QWidget {
   qint32 hMixer_ = 0;
   modMixerControls::MIXERCONTROL waveOutControl_, speakersControl_;
   bool loaded_ = false;
-  QPointer<QEventLoop> modalLoop_;
+  platform::ModalLoop modal_;
 };

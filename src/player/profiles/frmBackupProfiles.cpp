@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "frame/utilities/modProgressBar.h"
 #include "platform/Dialogs.h"
@@ -47,20 +45,14 @@ void frmBackupProfiles::Form_Load() {
 
 void frmBackupProfiles::ShowModal() {
   Form_Load();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
-  setWindowModality(Qt::ApplicationModal);
-  show();
-  QEventLoop loop;
-  modalLoop_ = &loop;
-  if (loaded_) loop.exec();
+  modal_.Run(*this);
 }
 
 void frmBackupProfiles::unload() {
   TimerGo.setEnabled(false);
   loaded_ = false;
   hide();
-  if (modalLoop_) modalLoop_->quit();
+  modal_.End();
 }
 
 void frmBackupProfiles::TimerGo_Timer() {

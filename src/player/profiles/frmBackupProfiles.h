@@ -8,12 +8,11 @@
 // clsFileCopy. A file is written under a temporary name and renamed into
 // place, so an earlier backup's file is replaced only by a complete copy.
 #pragma once
-#include <QEventLoop>
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
 
+#include "platform/ModalLoop.h"
 #include "platform/Timer.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/Label.h"
@@ -60,6 +59,6 @@ class frmBackupProfiles : public QWidget {
   QStringList found_, failed_;
   std::unique_ptr<clsFileCopy> myFile;
   profiles::EventPump pump_;
-  QPointer<QEventLoop> modalLoop_;
+  platform::ModalLoop modal_;
   bool loaded_ = false;
 };

@@ -6,8 +6,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <filesystem>
 
 #include "frame/INI.h"
@@ -365,13 +363,7 @@ void frmLocationProfile::picDelete_Click() {
 void frmLocationProfile::ShowModal() {
   Form_Load();
   loaded_ = true;
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
-  setWindowModality(Qt::ApplicationModal);
-  show();
-  QEventLoop loop;
-  modalLoop_ = &loop;
-  if (loaded_) loop.exec();
+  modal_.Run(*this);
 }
 
 void frmLocationProfile::closeEvent(QCloseEvent* event) {
@@ -382,5 +374,5 @@ void frmLocationProfile::closeEvent(QCloseEvent* event) {
 void frmLocationProfile::unload() {
   loaded_ = false;
   hide();
-  if (modalLoop_) modalLoop_->quit();
+  modal_.End();
 }

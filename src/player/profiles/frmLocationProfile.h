@@ -8,13 +8,12 @@
 // root-missing (only Set Location and Quit), list, create (the new-profile
 // panel in the list's place) and explanation (the backdrop's text).
 #pragma once
-#include <QEventLoop>
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "platform/ModalLoop.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Label.h"
@@ -99,6 +98,6 @@ class frmLocationProfile : public QWidget {
   void unload();
 
   std::unique_ptr<frmMenu> menu_;
-  QPointer<QEventLoop> modalLoop_;
+  platform::ModalLoop modal_;
   bool loaded_ = false;
 };
