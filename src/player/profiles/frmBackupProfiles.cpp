@@ -135,7 +135,10 @@ void frmBackupProfiles::PerformCopyFileTask(const QString& sSource, const QStrin
 }
 
 void frmBackupProfiles::myFile_OnCopyFile(const QString& sPercentage) {
-  lblFile.setCaption(QStringLiteral("Backing up file... Progress ") + sPercentage + QStringLiteral(" to ") +
-                     QFileInfo(myFile->Destination()).fileName());
+  // The text changes once a percent, not once a chunk: the label fits
+  // itself to each new caption, which costs more than the chunk's copy.
+  const QString text = QStringLiteral("Backing up file... Progress ") + sPercentage + QStringLiteral(" to ") +
+                       QFileInfo(myFile->Destination()).fileName();
+  if (text != lblFile.Caption()) lblFile.setCaption(text);
   pump_.Pump();
 }
