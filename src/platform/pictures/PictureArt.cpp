@@ -486,14 +486,14 @@ void standbyFace(QPainter& p, const QRectF& r) {
   p.drawRoundedRect(QRectF(9, 114, w - 18, h - 120), 6, 6);
 }
 
-// The logo: the caption in large yellow letters on a dark band with an
-// accent line under it.
+// The logo: the caption's name in large yellow letters on a dark band,
+// and the small line after its "|" under it, telling which window it heads.
 void logo(QPainter& p, const PictureRow& row, const QRectF& r) {
   QLinearGradient band(r.topLeft(), r.bottomLeft());
   band.setColorAt(0, QColor(0x1a, 0x1d, 0x24));
   band.setColorAt(1, Qt::black);
   p.fillRect(r, band);
-  QString caption = row.Caption;
+  QString caption = row.Caption.section(QLatin1Char('|'), 0, 0);
   int flags = Qt::AlignCenter;
   p.setFont(fittedFont(caption, r.adjusted(10, 4, -10, -14), r.height() * 0.62, flags));
   p.setPen(QColor(255, 220, 0));
@@ -502,7 +502,7 @@ void logo(QPainter& p, const PictureRow& row, const QRectF& r) {
   small.setPixelSize(10);
   p.setFont(small);
   p.setPen(kInk);
-  p.drawText(r.adjusted(10, 0, -10, -2), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("message centre"));
+  p.drawText(r.adjusted(10, 0, -10, -2), Qt::AlignHCenter | Qt::AlignBottom, row.Caption.section(QLatin1Char('|'), 1));
 }
 
 // Equal buttons stacked top to bottom, each with its caption; the chosen

@@ -8,7 +8,7 @@ void RegisterProfilePictures() {
   using pictures::Face;
   using pictures::Symbol;
   pictures::AddRows(kProfileBackTable, {{1, {535, 296}, Symbol::None, {}}});
-  pictures::AddRows(kBackupBannerTable, {{1, {420, 179}, Symbol::Logo, QStringLiteral("Velmora Backup")}});
+  pictures::AddRows(kBackupBannerTable, {{1, {420, 179}, Symbol::Logo, QStringLiteral("Velmora Backup|location profiles")}});
 
   const QString captions[] = {QStringLiteral("Create New"),   QStringLiteral("Delete Selected"),
                               QStringLiteral("What is This?"), QStringLiteral("Ok"),
