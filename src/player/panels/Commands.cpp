@@ -10,7 +10,6 @@ void CommentsButton(frmPlayer&, int, const PressContext&) {}
 void CueButton(frmPlayer&, int, const PressContext&) {}
 void LoopButton(frmPlayer&, int, const PressContext&) {}
 void PlayHistoryButton(frmPlayer&, int) {}
-void AutoDJListEntry(frmPlayer&) {}
 void NewSongsReviewButton(frmPlayer&, int) {}
 void DeckLoadButton(frmPlayer& frm, int Index, const PressContext&) { DeckLoadButtons(frm, Index); }
 void ListArrowButton(frmPlayer& frm, int Index) { DeckLoadButtons(frm, Index); }
