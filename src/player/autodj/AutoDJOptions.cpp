@@ -4,6 +4,9 @@
 #include "frame/ErrorReporter.h"
 #include "platform/ProgramState.h"
 #include "player/autodj/AutoDJState.h"
+#include "player/songinfo/CueInfo.h"
+#include "player/songinfo/LoopEditor.h"
+#include "player/stats/PlayHistory.h"
 #include "player/window/frmPlayer.h"
 
 namespace modVariables {
@@ -75,8 +78,11 @@ void chkAutoLogStats_Click(frmPlayer& frm) {
 
 void cboSongInfo_Click(frmPlayer& frm, int Index) {
   controls::ComboBox& box = frm.cboSongInfo(Index);
+  if (Index == 0) songinfo::EditSelectedCue(frm, frm.sTempCueID);
+  if (Index == 2) songinfo::LoadSelectedSongInfoLoop(frm, frm.sTempLoopID);
   if ((Index == 1 || Index == 3) && DeckOpen(box.ListIndex())) box.setListIndex(kHeadphones);
   if (Index == 6) SelectTypeClick(frm, box);
+  if (Index == 5) stats::LoadSelectedPlayHistory(frm);
   if (frm.picJog(0).isVisible()) frm.picJog(0).setFocus();
 }
 

@@ -33,11 +33,13 @@ void WireOptions(frmPlayer& frm);
 // it has the focus the deck hot keys are off (bSearchFocus).
 void chkAutoLogStats_Click(frmPlayer& frm);
 
-// An option combo's choice: previews of cues and loops (1, 3) do not take a
-// deck that is playing; the order (6) takes "From the top" only from a list
-// the Auto-DJ consumes (a list it does not know is first replaced by the
-// Auto-DJ list), and remembers the order chosen for such a list. Every
-// choice gives the keyboard focus back to deck 1's jog wheel.
+// A choice in one of the nine boxes: the cue list (0) and the loop list (2)
+// edit the chosen cue or loop, the day box (5) lists that day's plays;
+// previews of cues and loops (1, 3) do not take a deck that is playing; the
+// order (6) takes "From the top" only from a list the Auto-DJ consumes (a
+// list it does not know is first replaced by the Auto-DJ list), and
+// remembers the order chosen for such a list. Every choice ends with the
+// focus on deck 1's jog wheel.
 void cboSongInfo_Click(frmPlayer& frm, int Index);
 
 }  // namespace player::autodj

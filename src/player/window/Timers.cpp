@@ -2,6 +2,7 @@
 // returns at once while the load runs (bStartup). TimerMessages runs the
 // message ticker, which installs its own handler (ticker/Ticker.cpp).
 #include "player/autodj/AutoDJState.h"
+#include "player/library/LibraryRefresh.h"
 #include "player/window/frmPlayer.h"
 
 namespace player {
@@ -15,6 +16,8 @@ void frmPlayer::CreateTimers() {
   TimerMP3s.setHandler([this] { TimerMP3s_Timer(); });
   TimerOneSecond.setHandler([this] { TimerOneSecond_Timer(); });
   autodj::CreateTimerAutoDJ(*this);
+  TimerShellWait.setInterval(1000);
+  TimerShellWait.setHandler([this] { library::TimerShellWait_Timer(*this); });
 }
 
 }  // namespace player

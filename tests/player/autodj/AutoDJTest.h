@@ -5,6 +5,7 @@
 #pragma once
 #include <QTest>
 
+#include "player/autodj/AutoDJNext.h"
 #include "player/autodj/AutoDJState.h"
 #include "player/decks/DeckTest.h"
 #include "player/panels/PanelSupport.h"
