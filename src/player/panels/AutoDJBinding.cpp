@@ -43,6 +43,13 @@ void AutoDJListEntry(frmPlayer& frm) {
     }
     display += QStringLiteral("\r\n\r\nNo songs were found in list.\r\nRandomly selected from library.");
   }
+  // A search list is bound as the list view itself: later searches fill it.
+  for (int i = 0; i <= 4; ++i) {
+    if (&frm.lvwSearch(i) != modVariables::lvwAutoDJSource) continue;
+    display = QStringLiteral("Search %1: ").arg(i + 1) + frm.txtSearchBox(i).Text() +
+              QStringLiteral("\r\nNew searches will still be bound.\r\n\r\nIf there is no songs Auto-DJ will \r\n "
+                             "randomly select from the Library");
+  }
   frm.CloseAllPLWindows();
   if (frm.cboSongInfo(6).Text() == u"From the top" && !kind.consumable) frm.cboSongInfo(6).setListIndex(0);
   AutoDJNotice(QStringLiteral("Auto-DJ Playlist is bound to ") + display);

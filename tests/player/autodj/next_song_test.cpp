@@ -77,7 +77,7 @@ TEST_F(NextSongTest, ListsThatAreOnlyReadGiveARowNotInADeckAndKeepTheirRows) {
     SCOPED_TRACE(list->Name().toStdString());
     player::decks::UnloadPlayer(*frm, 1);
     if (list != &frm->lvwFull()) {
-      list->ListItems.Clear();
+      list->ListItems.Clear();  // a search list may hold its placeholder
       AddRow(*list, player::decks::DeckOf(*frm, 2).s.sFilename);  // the playing song: never taken
       AddRow(*list, Song("loop.mp3", "only.mp3"));
     } else {
@@ -112,7 +112,10 @@ TEST_F(NextSongTest, WithNoRowThatCanPassTheStepStopsAutoDJ) {
          AddRow(frm->lvwWatchFLDR(), TempFolder() + "cover.jpg");
          return frm->lvwWatchFLDR();
        }, QStringLiteral("Watch Folder")},
-      {"empty search list", [&]() -> controls::ListView& { return frm->lvwSearch(0); }, QStringLiteral("Search List")},
+      {"empty search list", [&]() -> controls::ListView& {
+         frm->lvwSearch(0).ListItems.Clear();
+         return frm->lvwSearch(0);
+       }, QStringLiteral("Search List")},
       // A top-up whose every Library song is in a deck leaves it empty.
       {"consumable still empty", [&]() -> controls::ListView& {
          for (int i = 0; i < 3; ++i) AddRow(frm->lvwFull(), playing);
@@ -135,6 +138,7 @@ TEST_F(NextSongTest, WithNoRowThatCanPassTheStepStopsAutoDJ) {
 TEST_F(NextSongTest, ASearchListWithoutSongsDrawsFromThePickFromList) {
   const auto newSongs = AddSongs(frm->lvwNewSongs(0), QStringLiteral("new"), 1);
   AddSongs(frm->lvwFull(), QStringLiteral("library"), 1);
+  frm->lvwSearch(0).ListItems.Clear();
   controls::ListItem row = frm->lvwSearch(0).ListItems.Add(QStringLiteral("1"));
   row.setSubItems(2, QStringLiteral("No Songs Found!"));
   frm->cboSongInfo(8).setListIndex(2);
