@@ -5,6 +5,7 @@
 #pragma once
 #include <QTest>
 
+#include "platform/Timer.h"
 #include "player/autodj/AutoDJNext.h"
 #include "player/autodj/AutoDJState.h"
 #include "player/decks/DeckTest.h"
@@ -15,6 +16,16 @@ namespace player_test {
 
 class AutoDJTest : public DeckTest {
  protected:
+  // The ticks run only when a test makes them: a real timer firing while a
+  // step pumps events would take a second crossfader step between two of
+  // the test's ticks.
+  void SetUp() override {
+    DeckTest::SetUp();
+    for (platform::Timer* timer : {&frm->TimerSpectrum, &frm->TimerScrollTitles, &frm->TimerMessages, &frm->TimerMP3s,
+                                   &frm->TimerOneSecond, frm->findChild<platform::Timer*>(QStringLiteral("TimerAutoDJ"))})
+      timer->setEnabled(false);
+  }
+
   static void ClickOn(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); }
 
   // The Auto-DJ button opens its menu; the menu's on/off row switches.
