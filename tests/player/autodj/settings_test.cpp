@@ -1,5 +1,8 @@
 // The Auto-DJ settings panel's Ok and the list binding of the More menu,
 // reached through their hot spots and buttons.
+#include <QLocale>
+#include <QScopeGuard>
+
 #include "frame/INI.h"
 #include "frame/modVariables.h"
 #include "frame/SettingsFiles.h"
@@ -42,6 +45,10 @@ TEST_F(SettingsTest, OkStoresTimesAsTypedOrRefusesThem) {
       {"40000", "10", invalid, 10, 10},  // no 16-bit time
   };
   frm->cboSongInfo(7).setListIndex(0);
+  // A desktop whose decimal mark is the comma.
+  const QLocale desktop;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const auto restore = qScopeGuard([&] { QLocale::setDefault(desktop); });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fade + std::string(" / ") + c.play);
     messages.clear();
