@@ -186,15 +186,17 @@ void frmPlayer::BuildControls() {
   Styled(*picWatchList, face::kPanel).Move(1185, 600, 6000, 4500);
   picWatchList->hide();
   picMSButtons.Load(4, picWatchList).Move(75, 75, 1200, 450);
-  for (int i : {111, 115, 119, 126, 127, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
+  for (int i : {111, 115, 119, 126, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
   // The New Songs review: its list (Lists.cpp) is 7710 wide.
   Panel(picPLMenu_, 129, picMain, 1185, 600, 8040, 3600);
   picPLMenu_.Load(118, &picPLMenu_(115)).Move(75, 1200, 1200, 450);
 
   // The Auto-DJ settings, row by row as the panel's titles name them: Fade
   // song at, Play next song at, Crossfade speed, Pick From, Grab, Log Stats
-  // (the Ok spot: mixer/FxFace.cpp). The Settings row places the panel.
-  controls::PictureBox& autoDJ = Panel(picPLMenu_, 127, picMain, 8955, 4095, 2640, 3450);
+  // (the Ok spot: mixer/FxFace.cpp). The Settings row places the panel
+  // against picMain; it lies on the window itself, since its Ok reaches down
+  // over deck 2's headphone button, which is no part of the face.
+  controls::PictureBox& autoDJ = Panel(picPLMenu_, 127, this, 8955, 4095, 2640, 3450);
   txtSongInfo.Load(1, &autoDJ).Move(1950, 660, 510, 315);
   txtSongInfo.Load(2, &autoDJ).Move(1950, 1080, 510, 315);
   cboSongInfo.Load(7, &autoDJ).Move(1740, 1470, 795, 390);
