@@ -67,6 +67,31 @@ TEST_F(TimerTest, TheMediumFadeStartsAtTwentyStartsDeckTwoAtTenAndEndsAtItsTwent
   EXPECT_EQ(modVariables::iAutoDJNextPlayer, 1);
 }
 
+// "Crossfade to Player 2" from deck 2's options while deck 1 has 24 s to
+// go: the fade runs at once, and deck 2 starts FADETIME - FADEPLAY seconds
+// later, as it would after a fade the Auto-DJ started itself.
+TEST_F(TimerTest, AHandCrossfadeStartsTheIncomingDeckAsLongAfterTheClickAsAnAutomaticOne) {
+  AddSongs(frm->lvwFull(), QStringLiteral("library"), 3);
+  AddSongs(frm->lvwAutoDJList(), QStringLiteral("list"), 3);
+  ASSERT_TRUE(LoadDeck(1, Song("song25s.mp3")));
+  ASSERT_TRUE(LoadDeck(2, Song("song25s.mp3", "incoming.mp3")));
+  Click(frm->lblPlayer1Play(9));
+  ToggleAutoDJ();
+  ASSERT_TRUE(modVariables::bAutoDJ);
+  Run(1);
+  const long atClick = Remaining1();
+  ASSERT_GT(atClick, modVariables::iFadeTime);
+  ClickButton(*frm, 123);  // deck 2's Player Options
+  ClickOn(frm->lblFXLabel(18));
+  EXPECT_TRUE(modVariables::bFadeToP2);
+  long atDeck2 = -1;
+  Run(12, [&] {
+    if (atDeck2 < 0 && Playing(2)) atDeck2 = Remaining1();
+  });
+  EXPECT_EQ(atDeck2, atClick - (modVariables::iFadeTime - modVariables::iFadePlay));
+  EXPECT_GT(modVariables::iCrossfade, 0);
+}
+
 // Auto-Fade from a full fader with the crossfader in the centre: 51 ticks,
 // with Auto-DJ off; the deck then waits paused at its cue with its fader
 // and volume back at 255.
