@@ -22,8 +22,10 @@ extern qint16 iAutoDJNextPlayer;  // the freed deck, 1 or 2
 
 namespace player::autodj {
 
-// Loads the next song of the Auto-DJ source into the freed deck. Does
-// nothing yet; the Auto-DJ's song choice fills it.
+// Loads the next song of the bound list, paused at its cue, into the freed
+// deck iAutoDJNextPlayer, and takes its row out of a list the Auto-DJ
+// consumes. Stops Auto-DJ when there is no song to give. A call made while
+// one runs (the top-up lets window events run) returns at once.
 void GetNewSongForAutoDJ(frmPlayer& frm);
 
 }  // namespace player::autodj

@@ -2,8 +2,8 @@
 
 #include "audio/SoundState.h"
 #include "frame/ErrorReporter.h"
-#include "frame/Messages.h"
 #include "platform/ProgramState.h"
+#include "player/autodj/AutoDJState.h"
 #include "player/songinfo/CueInfo.h"
 #include "player/songinfo/LoopEditor.h"
 #include "player/stats/PlayHistory.h"
@@ -35,22 +35,31 @@ namespace {
 
 constexpr int kHeadphones = 1;
 
-// Whether the Auto-DJ may take the songs of `list` from the top: only from
-// the lists whose rows it takes away.
-bool MayTakeFromTop(const controls::ListView* list) {
-  if (!list) return true;  // no source yet: the Auto-DJ list stands in
-  const QString& name = list->Name();
-  return name == u"lvwDJPlaylist" || name == u"lvwAutoDJList" || name == u"lvwRequests";
-}
-
 bool DeckOpen(int choice) {
   return (choice == 0 && modVariables::lngP1Channel != 0) || (choice == 2 && modVariables::lngP2Channel != 0);
+}
+
+// The select-type box: "From the top" only for a list whose rows the
+// Auto-DJ takes away; the choice made for such a list is remembered.
+void SelectTypeClick(frmPlayer& frm, controls::ComboBox& box) {
+  const bool changeable = BindKnownSource(frm).consumable;
+  const bool fromTheTop = box.Text() == u"From the top";
+  if (changeable && fromTheTop) modVariables::iAutoDJSelectFrom = 1;
+  if (changeable && box.Text() == u"Randomly") modVariables::iAutoDJSelectFrom = 0;
+  modErrorHandling::LogEvent(QStringLiteral("Auto DJ Select E = ") + QString::number(modVariables::iAutoDJSelectFrom));
+  if (!fromTheTop || changeable) return;
+  box.setListIndex(0);
+  modVariables::iAutoDJSelectType = 0;
+  AutoDJNotice(QStringLiteral("Cannot select 'From the top' if\r\nthe list cannot be changed!"));
+  modErrorHandling::LogEvent(QStringLiteral("Cannot perform 'from the top' because of list"));
 }
 
 }  // namespace
 
 void WireOptions(frmPlayer& frm) {
   frm.chkAutoLogStats->Click = [&frm] { chkAutoLogStats_Click(frm); };
+  frm.chkAutoLogStats->GotFocus = [&frm] { frm.bSearchFocus = true; };
+  frm.chkAutoLogStats->LostFocus = [&frm] { frm.bSearchFocus = false; };
   frm.cboSongInfo.Wire([&frm](int Index, controls::ComboBox& box) {
     box.Click = [&frm, Index] { cboSongInfo_Click(frm, Index); };
   });
@@ -59,10 +68,10 @@ void WireOptions(frmPlayer& frm) {
 void chkAutoLogStats_Click(frmPlayer& frm) {
   if (frm.bLogStatsClickBusy) return;
   frm.bLogStatsClickBusy = true;
-  const bool on = frm.chkAutoLogStats->Value() == controls::vbChecked;
-  frame::AddNewMessage(on ? QStringLiteral("Play stats are 'On' when Auto-DJ is activated")
-                          : QStringLiteral("Play stats are 'Off' when Auto-DJ is activated"),
-                       QStringLiteral("Simple"), true, false, QStringLiteral("Crit"), 1, 5, true);
+  // A greyed box counts as on.
+  const bool on = frm.chkAutoLogStats->Value() != controls::vbUnchecked;
+  AutoDJNotice(on ? QStringLiteral("Play stats are 'On' when Auto-DJ is activated")
+                  : QStringLiteral("Play stats are 'Off' when Auto-DJ is activated"));
   modVariables::bAutoDJLogStats = on;
   frm.bLogStatsClickBusy = false;
 }
@@ -72,16 +81,7 @@ void cboSongInfo_Click(frmPlayer& frm, int Index) {
   if (Index == 0) songinfo::EditSelectedCue(frm, frm.sTempCueID);
   if (Index == 2) songinfo::LoadSelectedSongInfoLoop(frm, frm.sTempLoopID);
   if ((Index == 1 || Index == 3) && DeckOpen(box.ListIndex())) box.setListIndex(kHeadphones);
-  if (Index == 6) {
-    modVariables::iAutoDJSelectFrom = box.ListIndex();
-    modErrorHandling::LogEvent(QStringLiteral("Auto DJ Select E = ") + QString::number(modVariables::iAutoDJSelectFrom));
-    if (box.ListIndex() == 1 && !MayTakeFromTop(modVariables::lvwAutoDJSource)) {
-      box.setListIndex(0);
-      frame::AddNewMessage(QStringLiteral("Cannot select 'From the top' if\nthe list cannot be changed!"),
-                           QStringLiteral("Simple"), true, false, QStringLiteral("Crit"), 1, 5, false);
-      modErrorHandling::LogEvent(QStringLiteral("Cannot perform 'from the top' because of list"));
-    }
-  }
+  if (Index == 6) SelectTypeClick(frm, box);
   if (Index == 5) stats::LoadSelectedPlayHistory(frm);
   if (frm.picJog(0).isVisible()) frm.picJog(0).setFocus();
 }

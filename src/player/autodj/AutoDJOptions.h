@@ -1,7 +1,6 @@
 // The Auto-DJ's options as the main window's load and power-down keep them:
 // the fade times, the source list, the play statistics box and the option
-// combos of the Auto-DJ, cue and loop panels. The Auto-DJ itself comes with
-// its own issue and reads these.
+// combos of the Auto-DJ, cue and loop panels.
 #pragma once
 
 namespace controls {
@@ -30,14 +29,17 @@ namespace player::autodj {
 void WireOptions(frmPlayer& frm);
 
 // The statistics box changed: unless already busy, queues its ticker
-// message and sets bAutoDJLogStats to the box's state.
+// message and sets bAutoDJLogStats to the box's state (greyed is on). While
+// it has the focus the deck hot keys are off (bSearchFocus).
 void chkAutoLogStats_Click(frmPlayer& frm);
 
 // A choice in one of the nine boxes: the cue list (0) and the loop list (2)
 // edit the chosen cue or loop, the day box (5) lists that day's plays;
 // previews of cues and loops (1, 3) do not take a deck that is playing; the
-// order (6) takes "From the top" only from a list that may be changed. Every
-// choice ends with the focus on deck 1's jog wheel.
+// order (6) takes "From the top" only from a list the Auto-DJ consumes (a
+// list it does not know is first replaced by the Auto-DJ list), and
+// remembers the order chosen for such a list. Every choice ends with the
+// focus on deck 1's jog wheel.
 void cboSongInfo_Click(frmPlayer& frm, int Index);
 
 }  // namespace player::autodj

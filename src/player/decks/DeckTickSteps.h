@@ -1,7 +1,7 @@
 // What the decks do on the window's fast tick: the loop playback check
 // (LoopPlayback.cpp), the end of a song (and of an Auto-DJ cross-fade with
 // the start of the other deck), and the hold of a deck at its cue or jog
-// position (CuePresetHold.cpp). The Auto-DJ hand-over does nothing yet.
+// position (CuePresetHold.cpp).
 #pragma once
 
 namespace player {
@@ -14,7 +14,10 @@ struct InUse;
 
 // Keeps a playing loop seamless: switches to the other stream at the loop end.
 void CheckLoops(frmPlayer& frm);
-// With Auto-DJ on: the end of a cross-fade frees the outgoing deck.
+// With Auto-DJ on: once the outgoing song of a cross-fade has ended or the
+// crossfader reached the incoming deck's end, the outgoing deck is ended
+// (EndSong), the crossfader goes next to the centre, the incoming deck starts
+// if it is not playing yet, and the freed deck is asked a next song for.
 void AutoDJHandOver(frmPlayer& frm);
 // With Auto-DJ off, deck 1's or 2's song that has come within 2 ms of its
 // end on the output it plays on (the headphones while they follow the

@@ -1,6 +1,5 @@
-// The Player Options and Auto-DJ rows of the FX menu whose work comes with
-// the Auto-Fade, crossfade, pitch return and Auto-DJ controls.
-// They do nothing yet.
+// The Player Options and Auto-DJ rows of the FX menu: Auto-Fade, crossfade
+// and pitch return of a deck, and the Auto-DJ's switch and settings.
 #pragma once
 
 namespace player {

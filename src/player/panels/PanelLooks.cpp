@@ -151,7 +151,10 @@ void RegisterPanelPictures() {
   Pair(buttons, 86, {100, 38}, Symbol::None, QStringLiteral("Stop Skip"));
   Pair(buttons, 44, {180, 30}, Symbol::None, QStringLiteral("Track Plays - Off"));
   Pair(buttons, 211, {32, 25}, Symbol::LockClosed, {});
-  buttons.push_back(pictures::Face(27, {107, 26}, Symbol::None, QStringLiteral("Auto-DJ On")));
+  // While on, the Auto-DJ tick runs the button through 27 to 33 and back:
+  // the second half shows it lit, so the button pulses.
+  for (int frame = 27; frame <= 33; ++frame)
+    buttons.push_back(pictures::Face(frame, {107, 26}, Symbol::None, QStringLiteral("Auto-DJ On"), frame >= 30));
   // Track Plays while Auto-DJ is on: greyed, without a pressed form.
   buttons.push_back(pictures::Face(46, {180, 30}, Symbol::None, QStringLiteral("Auto-DJ Is On...")));
   pictures::AddRows(QStringLiteral("imgButtons"), buttons);

@@ -1,6 +1,7 @@
 #include "player/ticker/RandomHelp.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "frame/Trap.h"
@@ -72,10 +73,12 @@ MessageArgs RowArgs(controls::ListView& pool, int row) {
 int GetRandomIndex(double n) {
   // A bound under 1 has no answer: the draw would never end.
   if (!(n >= 1)) return 0;
-  if (n > 32767) return 0;
+  // In double precision, so that every row of a list far beyond 16 bits can
+  // be drawn.
+  const double bound = std::floor(n);
   int r = 0;
-  while (r < 1) r = static_cast<int>(std::floor((n + 1) * static_cast<float>(platform::Rnd())));
-  return r;
+  while (r < 1) r = static_cast<int>(std::floor((bound + 1) * platform::Rnd()));
+  return std::min(r, static_cast<int>(bound));
 }
 
 void AddOneRandom(frmPlayer& frm, const MessageArgs& args) {

@@ -21,7 +21,7 @@ void AddOneRandom(frmPlayer& frm, const MessageArgs& args);
 // the marks are cleared first. An empty pool queues nothing.
 void GenerateRandomMessage(frmPlayer& frm);
 // A whole number from 1 to n, each equally likely; 0 when no such number
-// exists (n below 1) or it does not fit 16 bits (n above 32767).
+// exists (n below 1). Any row count of a list can be drawn.
 int GetRandomIndex(double n);
 
 }  // namespace player::ticker

@@ -186,19 +186,42 @@ void frmPlayer::BuildControls() {
   Styled(*picWatchList, face::kPanel).Move(1185, 600, 6000, 4500);
   picWatchList->hide();
   picMSButtons.Load(4, picWatchList).Move(75, 75, 1200, 450);
-  for (int i : {111, 115, 119, 126, 127, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
+  for (int i : {111, 115, 119, 126, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
   // The New Songs review: its list (Lists.cpp) is 7710 wide.
   Panel(picPLMenu_, 129, picMain, 1185, 600, 8040, 3600);
   picPLMenu_.Load(118, &picPLMenu_(115)).Move(75, 1200, 1200, 450);
 
-  // The Auto-DJ options: how the next song is taken, crossfade speed, source
-  // list, the fade times and the play statistics box.
-  controls::PictureBox& autoDJ = Panel(picPLMenu_, 127, picMain, 1185, 600, 6000, 3000);
-  for (int i : {6, 7, 8}) cboSongInfo.Load(i, &autoDJ).Move(150, 150 + (i - 6) * 450, 2400, 315);
-  for (int i : {1, 2}) txtSongInfo.Load(i, &autoDJ).Move(2700, 150 + (i - 1) * 450, 900, 315);
+  // The Auto-DJ settings, row by row as the panel's titles name them: Fade
+  // song at, Play next song at, Crossfade speed, Pick From, Grab, Log Stats
+  // (the Ok spot: mixer/FxFace.cpp). The Settings row places the panel
+  // against picMain; it lies on the window itself, since its Ok reaches down
+  // over deck 2's headphone button, which is no part of the face.
+  controls::PictureBox& autoDJ = Panel(picPLMenu_, 127, this, 8955, 4095, 2640, 3450);
+  txtSongInfo.Load(1, &autoDJ).Move(1950, 660, 510, 315);
+  txtSongInfo.Load(2, &autoDJ).Move(1950, 1080, 510, 315);
+  cboSongInfo.Load(7, &autoDJ).Move(1740, 1470, 795, 390);
+  cboSongInfo.Load(8, &autoDJ).Move(1110, 1965, 1425, 390);
+  cboSongInfo.Load(6, &autoDJ).Move(660, 2460, 1875, 390);
   chkAutoLogStats = new controls::CheckBox(&autoDJ);
-  chkAutoLogStats->setCaption(QStringLiteral("Log play stats"));
-  chkAutoLogStats->Move(2700, 1050, 2400, 255);
+  chkAutoLogStats->Move(1290, 3000, 210, 270);
+  // Each row's title, from the panel's edge to its control.
+  const struct {
+    const char* text;
+    double top, control;
+  } autoDJRows[] = {{"Fade song at", 660, 1950}, {"Play next song at", 1080, 1950}, {"Crossfade speed", 1470, 1740},
+                    {"Pick From", 1965, 1110},   {"Grab", 2460, 660},               {"Log Stats", 3000, 1290}};
+  for (const auto& row : autoDJRows) {
+    auto* title = new controls::Label(&autoDJ);
+    Caption(*title, QString::fromLatin1(row.text), 8, controls::vbLeftJustify);
+    title->Move(120, row.top + 45, row.control - 180, 270);
+  }
+  auto* autoDJTitle = new controls::Label(&autoDJ);
+  Caption(*autoDJTitle, QStringLiteral("Auto-DJ Settings"), 9, controls::vbCenter);
+  autoDJTitle->Move(0, 150, 2640, 300);
+  // Under the Ok hot spot (lblFXLabel 25), which takes its clicks.
+  auto* autoDJOk = new controls::Label(&autoDJ);
+  Caption(*autoDJOk, QStringLiteral("Ok"), 9, controls::vbCenter);
+  autoDJOk->Move(1800, 2970, 765, 300);
 
   // The save box: its caption line (lblPlaylistInfo 14, below), the name
   // box (shared with the tag editor's fields), the overwrite option and Save.

@@ -28,7 +28,16 @@ void Fill(frame::Trap& t, controls::ComboBox& box, const QStringList& items, con
   t.step([&] {
     for (const QString& item : items) box.AddItem(item);
   });
-  t.step([&] { box.setListIndex(StoredChoice(section, key, fallback)); });
+  t.step([&] {
+    int choice = StoredChoice(section, key, fallback);
+    // A choice the box does not offer (a hand-edited file) would fail at
+    // every start: the first row stands in, and the event log says so.
+    if (choice < 0 || choice >= box.ListCount()) {
+      modErrorHandling::LogEvent(QStringLiteral("Setting %1 %2 out of range: first choice taken").arg(section, key));
+      choice = 0;
+    }
+    box.setListIndex(choice);
+  });
 }
 
 void Resting(frame::Trap& t, controls::PictureBox& box, const pictures::ImageList& list, int number) {

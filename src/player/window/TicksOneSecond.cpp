@@ -47,9 +47,11 @@ void RemindLogErrorsOff(frmPlayer& frm) {
 void RefillAutoDJ(frmPlayer& frm) {
   using namespace modVariables;
   if (platform::clock().Monotonic() - sngAutoDJNextTime > 2.0 && bAutoDJNextPending) {
+    // Cleared first: the next song's top-up lets window events run, and a
+    // tick then must not take the same request up again.
+    bAutoDJNextPending = false;
     // A hand-over made while Auto-DJ was then switched off is dropped.
     if (bAutoDJ) autodj::GetNewSongForAutoDJ(frm);
-    bAutoDJNextPending = false;
   }
 }
 

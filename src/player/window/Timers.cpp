@@ -1,6 +1,7 @@
 // The window's own timers and the ticks they run (Ticks*.cpp). Every tick
 // returns at once while the load runs (bStartup). TimerMessages runs the
 // message ticker, which installs its own handler (ticker/Ticker.cpp).
+#include "player/autodj/AutoDJState.h"
 #include "player/library/LibraryRefresh.h"
 #include "player/window/frmPlayer.h"
 
@@ -14,6 +15,7 @@ void frmPlayer::CreateTimers() {
   TimerScrollTitles.setHandler([this] { TimerScrollTitles_Timer(); });
   TimerMP3s.setHandler([this] { TimerMP3s_Timer(); });
   TimerOneSecond.setHandler([this] { TimerOneSecond_Timer(); });
+  autodj::CreateTimerAutoDJ(*this);
   TimerShellWait.setInterval(1000);
   TimerShellWait.setHandler([this] { library::TimerShellWait_Timer(*this); });
 }

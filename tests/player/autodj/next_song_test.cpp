@@ -1,0 +1,192 @@
+// The next song for a freed deck, asked by the one-second tick more than
+// 2 s after a hand-over: from the bound list by its kind and the select
+// type, with the Library top-up of a short consumable list, and the stops
+// when there is nothing to give.
+#include <QTimer>
+
+#include "player/autodj/AutoDJTest.h"
+#include "player/decks/Deck.h"
+#include "player/ticker/RandomHelp.h"
+#include "platform/Random.h"
+
+namespace player_test {
+namespace {
+
+constexpr long kRed = 255;
+
+class NextSongTest : public AutoDJTest {
+ protected:
+  void SetUp() override {
+    AutoDJTest::SetUp();
+    ASSERT_TRUE(LoadDeck(2, Song("loop.mp3", "playing.mp3")));
+  }
+  // Auto-DJ on, deck 1 freed, and the one-second tick 2.1 s later.
+  void AskForDeck1() {
+    modVariables::bAutoDJ = true;
+    modVariables::bAutoDJNextPending = true;
+    modVariables::iAutoDJNextPlayer = 1;
+    modVariables::sngAutoDJNextTime = clock.Monotonic();
+    clock.Advance(2.1);
+    frm->TimerOneSecond_Timer();
+  }
+  void Bind(controls::ListView& list) { modVariables::lvwAutoDJSource = &list; }
+  QString Deck1() { return player::decks::DeckOf(*frm, 1).s.sFilename; }
+  bool Said(const QString& text) {
+    for (const QString& m : MessageTexts())
+      if (m == text) return true;
+    return false;
+  }
+  static QString Stop(const QString& list, const QString& why) {
+    return "Auto-DJ cannot add songs to " + list + " because the " + why + "!\r\nAuto-DJ has been disabled!";
+  }
+};
+
+TEST_F(NextSongTest, AConsumableListWithAnEmptyLibraryStopsAutoDJAndLoadsNothing) {
+  AddSongs(frm->lvwAutoDJList(), QStringLiteral("list"), 40);
+  AskForDeck1();
+  EXPECT_TRUE(Said(Stop(QStringLiteral("Auto-DJ List"), QStringLiteral("Library is empty"))));
+  EXPECT_FALSE(modVariables::bAutoDJ);
+  EXPECT_TRUE(Deck1().isEmpty());
+  EXPECT_EQ(frm->lvwAutoDJList().ListItems.Count(), 40);
+  EXPECT_FALSE(modVariables::bAutoDJNextPending);
+}
+
+TEST_F(NextSongTest, AShortConsumableListIsToppedUpAndGivesItsTopRowEvenWhenPlayed) {
+  AddSongs(frm->lvwFull(), QStringLiteral("library"), 5);
+  const auto list = AddSongs(frm->lvwDJPlaylist(), QStringLiteral("dj"), 2);
+  frm->lvwDJPlaylist().ListItems(1).setForeColor(kRed);
+  Bind(frm->lvwDJPlaylist());
+  frm->cboSongInfo(6).setListIndex(1);
+  AskForDeck1();
+  EXPECT_EQ(Deck1(), list[0]);
+  controls::ListView& dj = frm->lvwDJPlaylist();
+  // Two rows, ten added, the first taken; renumbered from 1.
+  ASSERT_EQ(dj.ListItems.Count(), 11);
+  for (int row = 1; row <= 11; ++row) EXPECT_EQ(dj.ListItems(row).Text(), QString::number(row));
+  EXPECT_EQ(dj.ListItems(1).SubItems(6), list[1]);
+  EXPECT_TRUE(dj.ListItems(2).SubItems(2).startsWith(QStringLiteral("library")));
+  EXPECT_TRUE(modVariables::bAutoDJ);
+}
+
+// Lists the Auto-DJ only reads give a random row that is in no deck and
+// keep all their rows; a Search List holding one song gives that song.
+TEST_F(NextSongTest, ListsThatAreOnlyReadGiveARowNotInADeckAndKeepTheirRows) {
+  AddSongs(frm->lvwFull(), QStringLiteral("library"), 1);
+  for (controls::ListView* list : {&frm->lvwMostPlayed(), &frm->lvwNewSongs(0), &frm->lvwFull(),
+                                   &frm->lvwWatchFLDR(), &frm->lvwSearch(0)}) {
+    SCOPED_TRACE(list->Name().toStdString());
+    player::decks::UnloadPlayer(*frm, 1);
+    if (list != &frm->lvwFull()) {
+      list->ListItems.Clear();  // a search list may hold its placeholder
+      AddRow(*list, player::decks::DeckOf(*frm, 2).s.sFilename);  // the playing song: never taken
+      AddRow(*list, Song("loop.mp3", "only.mp3"));
+    } else {
+      AddRow(*list, player::decks::DeckOf(*frm, 2).s.sFilename);
+    }
+    const int rows = list->ListItems.Count();
+    Bind(*list);
+    AskForDeck1();
+    EXPECT_FALSE(Deck1().isEmpty());
+    EXPECT_NE(Deck1(), player::decks::DeckOf(*frm, 2).s.sFilename);
+    EXPECT_EQ(list->ListItems.Count(), rows);
+    EXPECT_TRUE(modVariables::bAutoDJ);
+  }
+}
+
+// No row can pass, or there is no row: the draw ends and Auto-DJ stops
+// with the empty-list message instead of looping for ever.
+TEST_F(NextSongTest, WithNoRowThatCanPassTheStepStopsAutoDJ) {
+  const QString playing = player::decks::DeckOf(*frm, 2).s.sFilename;
+  struct Case {
+    const char* name;
+    std::function<controls::ListView&()> prepare;
+    QString display;
+  };
+  const std::vector<Case> cases = {
+      {"every row in a deck", [&]() -> controls::ListView& {
+         for (int i = 0; i < 4; ++i) AddRow(frm->lvwMostPlayed(), playing);
+         return frm->lvwMostPlayed();
+       }, QStringLiteral("Most Played")},
+      {"no song file", [&]() -> controls::ListView& {
+         AddRow(frm->lvwWatchFLDR(), TempFolder() + "notes.txt");
+         AddRow(frm->lvwWatchFLDR(), TempFolder() + "cover.jpg");
+         return frm->lvwWatchFLDR();
+       }, QStringLiteral("Watch Folder")},
+      {"empty search list", [&]() -> controls::ListView& {
+         frm->lvwSearch(0).ListItems.Clear();
+         return frm->lvwSearch(0);
+       }, QStringLiteral("Search List")},
+      // A top-up whose every Library song is in a deck leaves it empty.
+      {"consumable still empty", [&]() -> controls::ListView& {
+         for (int i = 0; i < 3; ++i) AddRow(frm->lvwFull(), playing);
+         for (int row = 1; row <= 3; ++row) frm->lvwFull().ListItems(row).setForeColor(kRed);
+         return frm->lvwRequests();
+       }, QStringLiteral("Request List")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    Bind(c.prepare());
+    AskForDeck1();
+    EXPECT_TRUE(Said(Stop(c.display, QStringLiteral("list is empty")))) << c.name;
+    EXPECT_FALSE(modVariables::bAutoDJ);
+    EXPECT_TRUE(Deck1().isEmpty());
+  }
+}
+
+// The search left its placeholder: a song comes from the Pick From list.
+TEST_F(NextSongTest, ASearchListWithoutSongsDrawsFromThePickFromList) {
+  const auto newSongs = AddSongs(frm->lvwNewSongs(0), QStringLiteral("new"), 1);
+  AddSongs(frm->lvwFull(), QStringLiteral("library"), 1);
+  frm->lvwSearch(0).ListItems.Clear();
+  controls::ListItem row = frm->lvwSearch(0).ListItems.Add(QStringLiteral("1"));
+  row.setSubItems(2, QStringLiteral("No Songs Found!"));
+  frm->cboSongInfo(8).setListIndex(2);
+  Bind(frm->lvwSearch(0));
+  AskForDeck1();
+  EXPECT_EQ(Deck1(), newSongs[0]);
+  EXPECT_TRUE(modVariables::bAutoDJ);
+}
+
+// A row whose song the deck refuses is taken out all the same, and the
+// refusal is logged.
+TEST_F(NextSongTest, ARowWhoseFileVanishedIsRemovedAndTheRefusalLogged) {
+  AddSongs(frm->lvwFull(), QStringLiteral("library"), 1);
+  const auto list = AddSongs(frm->lvwAutoDJList(), QStringLiteral("list"), 3);
+  QFile::remove(list[0]);
+  frm->cboSongInfo(6).setListIndex(1);
+  AskForDeck1();
+  EXPECT_TRUE(Deck1().isEmpty());
+  EXPECT_EQ(frm->lvwAutoDJList().ListItems.Count(), 2);
+  EXPECT_EQ(frm->lvwAutoDJList().ListItems(1).SubItems(6), list[1]);
+  EXPECT_TRUE(Events().join('\n').contains("Auto-DJ: Player 1 refused " + list[0]));
+}
+
+// The top-up lets window events run; a one-second tick among them must not
+// take the same request up a second time.
+TEST_F(NextSongTest, ATickDuringTheTopUpDoesNotLoadASecondSong) {
+  AddSongs(frm->lvwFull(), QStringLiteral("library"), 5);
+  AddSongs(frm->lvwAutoDJList(), QStringLiteral("list"), 2);
+  frm->cboSongInfo(6).setListIndex(1);
+  QTimer::singleShot(0, frm, [this] { frm->TimerOneSecond_Timer(); });
+  AskForDeck1();
+  // Two rows, ten added, one taken.
+  EXPECT_EQ(frm->lvwAutoDJList().ListItems.Count(), 11);
+}
+
+// A Library far beyond 16 bits is drawn from over its whole length.
+TEST(RandomIndex, DrawsRowsPastThirtyTwoThousandSevenHundredSixtySeven) {
+  platform::SeedRandom(27);
+  int highest = 0;
+  for (int i = 0; i < 200; ++i) {
+    const int r = player::ticker::GetRandomIndex(100000);
+    ASSERT_GE(r, 1);
+    ASSERT_LE(r, 100000);
+    highest = std::max(highest, r);
+  }
+  EXPECT_GT(highest, 32767);
+  EXPECT_EQ(player::ticker::GetRandomIndex(0.5), 0);
+}
+
+}  // namespace
+}  // namespace player_test

@@ -1,0 +1,124 @@
+// The Auto-DJ settings panel's Ok and the list binding of the More menu,
+// reached through their hot spots and buttons.
+#include <QLocale>
+#include <QScopeGuard>
+
+#include "frame/INI.h"
+#include "frame/modVariables.h"
+#include "frame/SettingsFiles.h"
+#include "player/autodj/AutoDJTest.h"
+#include "player/views/PageSwitch.h"
+
+namespace player_test {
+namespace {
+
+class SettingsTest : public AutoDJTest {
+ protected:
+  void Ok(const QString& fade, const QString& play) {
+    // The Settings row opens the panel with the times in use.
+    if (!frm->picPLMenu()(127).Visible()) {
+      if (!frm->picPLMenu()(126).Visible()) ClickButton(*frm, 125);
+      ClickOn(frm->lblFXLabel(22));
+    }
+    frm->txtSongInfo(1).setText(fade);
+    frm->txtSongInfo(2).setText(play);
+    ClickOn(frm->lblFXLabel(25));
+  }
+};
+
+TEST_F(SettingsTest, OkStoresTimesAsTypedOrRefusesThem) {
+  const QString invalid = QStringLiteral("Settings not changed! Invalid values.");
+  const QString notBelow = QStringLiteral("Settings not changed!\r\nPlay time must be less than fade time.");
+  struct Case {
+    const char* fade;
+    const char* play;
+    QString message;  // the refusal; empty when saved
+    int fadeTime, fadePlay;
+  };
+  const Case cases[] = {
+      {"20", "10", {}, 20, 10},
+      {"10", "10", notBelow, 20, 10},
+      {"20.0", "10", {}, 20, 10},
+      {"10.4", "10.4", {}, 10, 10},
+      {"25", "", invalid, 10, 10},
+      {"1,5", "1", invalid, 10, 10},  // a comma is no decimal point, whatever the desktop's locale
+      {"40000", "10", invalid, 10, 10},  // no 16-bit time
+  };
+  frm->cboSongInfo(7).setListIndex(0);
+  // A desktop whose decimal mark is the comma.
+  const QLocale desktop;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const auto restore = qScopeGuard([&] { QLocale::setDefault(desktop); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fade + std::string(" / ") + c.play);
+    messages.clear();
+    Ok(c.fade, c.play);
+    EXPECT_EQ(modVariables::iFadeTime, c.fadeTime);
+    EXPECT_EQ(modVariables::iFadePlay, c.fadePlay);
+    ASSERT_FALSE(MessageTexts().empty());
+    if (!c.message.isEmpty()) {
+      EXPECT_EQ(MessageTexts().back(), c.message);
+      EXPECT_NE(ReadProfile("AUTODJ", "FADETIME"), QString::fromLatin1(c.fade));
+      continue;
+    }
+    EXPECT_EQ(ReadProfile("AUTODJ", "FADETIME"), QString::fromLatin1(c.fade));
+    EXPECT_EQ(ReadProfile("AUTODJ", "FADEPLAY"), QString::fromLatin1(c.play));
+    EXPECT_EQ(ReadProfile("AUTODJ", "CROSS-SPEED"), "0");
+    EXPECT_EQ(MessageTexts().back(), QStringLiteral("Saved!\r\nFade Time: ") + c.fade + " seconds\r\nPlay Time: " +
+                                         c.play + " seconds\r\nCrossfade speed: Slow\r\nSelect from: Library\r\nLog Stats: Yes");
+    EXPECT_FALSE(frm->picPLMenu()(127).Visible());
+  }
+}
+
+TEST_F(SettingsTest, TheMoreMenuBindsTheShownListOrRefusesIt) {
+  AddSongs(frm->lvwMostPlayed(), QStringLiteral("most"), 1);
+  struct Case {
+    Page page;
+    QString message;
+    controls::ListView* bound;
+  };
+  const QString refusedLibrary =
+      "List not bound!\r\nYou need songs in Library\r\n before you can bind Auto-DJ to that list.\r\n\r\nChange the "
+      "Auto-DJ list or add songs to Library\r\n\r\nDJ Playlist is still bound for Auto-DJ";
+  const Case cases[] = {
+      {kDJPlaylist,
+       "Auto-DJ Playlist is bound to DJ Playlist\r\n\r\nNo songs were found in list.\r\nRandomly selected from library.",
+       &frm->lvwDJPlaylist()},
+      {kLibrary, refusedLibrary, &frm->lvwDJPlaylist()},
+      {kNotes, "Cannot bind to 'Notes'...\r\nChange playlists and try again.", &frm->lvwDJPlaylist()},
+      {kMostPlayed, "Auto-DJ Playlist is bound to Most Played", &frm->lvwMostPlayed()},
+  };
+  frm->cboSongInfo(6).setListIndex(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    player::views::ShowPage(*frm, c.page);
+    ClickButton(*frm, 128);
+    ASSERT_FALSE(MessageTexts().empty());
+    EXPECT_EQ(MessageTexts().back(), c.message);
+    EXPECT_EQ(modVariables::lvwAutoDJSource, c.bound);
+  }
+  // Most Played cannot give its rows from the top.
+  EXPECT_EQ(frm->cboSongInfo(6).Text(), QStringLiteral("Randomly"));
+}
+
+}  // namespace
+}  // namespace player_test
+
+namespace player_test {
+namespace {
+
+// A choice the box does not offer, stored by hand: the first row stands in
+// and the event log says so, instead of an error at every start.
+class StoredChoiceTest : public PlayerTest {};
+
+TEST_F(StoredChoiceTest, AStoredCrossfadeSpeedOutOfRangeTakesTheFirstRow) {
+  SetProfile("AUTODJ", "CROSS-SPEED", "7");
+  player::frmPlayer& frm = Load();
+  EXPECT_EQ(frm.cboSongInfo(7).ListIndex(), 0);
+  EXPECT_EQ(modVariables::iCrossSpeed, 0);
+  EXPECT_TRUE(Events().contains("Setting AUTODJ CROSS-SPEED out of range: first choice taken"));
+  EXPECT_EQ(modVariables::iErrorCount, 0);
+}
+
+}  // namespace
+}  // namespace player_test
