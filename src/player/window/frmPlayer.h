@@ -23,6 +23,7 @@
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/ControlArray.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/MultiLineTextBox.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/TextBox.h"
 #include "platform/listview/ListView.h"
@@ -99,7 +100,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::ControlArray<controls::TextBox>& txtMP3Info() override { return txtMP3Info_; }
   controls::ControlArray<controls::CheckBox>& chkLogOptions() override { return chkLogOptions_; }
   controls::CheckBox& chkOverwrite() override { return *chkOverwrite_; }
-  controls::TextBox& txtNote() override { return *txtNote_; }
+  controls::MultiLineTextBox& txtNote() override { return *txtNote_; }
   controls::PictureBox& picMainMessage() override { return *picMainMessage_; }
   controls::PictureBox& picMessHolder() override { return *picMessHolder_; }
   void CloseAllPLWindows() override;
@@ -159,7 +160,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::CheckBox* chkShutdownPC;
   controls::CheckBox* chkAutoLogStats;
   controls::CheckBox* chkOverwrite_;
-  controls::TextBox* txtNote_;
+  controls::MultiLineTextBox* txtNote_;
   controls::PictureBox* picEventLog;  // the event-log panel holding lvwEventLog(2) and chkLogOptions
   controls::ListView& lvwEventLog(int index) { return index == 2 ? lvwEventLog_ : throwNoSuchList(index); }
   MWheel PlaylistWheel{this};
@@ -340,7 +341,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   std::array<controls::ListView, 5> lvwSearch_;
   controls::ListView lvwIPod_, lvwMostPlayed_;
   std::array<controls::ListView, 2> lvwNewSongs_;
-  std::array<controls::ListView, 1> lvwFavSecSongs_;
+  std::array<controls::ListView, 2> lvwFavSecSongs_;
   controls::ListView lvwFavSections_, lvwNotes_, lvwSavedPlaylists_, lvwEventLog_;
   lists::Playlists playlists_{*this};
   std::array<bool, static_cast<int>(KeptList::Count)> loadFailed_{};
