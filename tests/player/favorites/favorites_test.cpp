@@ -185,6 +185,7 @@ TEST_F(FavoritesSections, AKeyMovingTheSelectionLoadsThatSection) {
   WriteSection("Dance", Line("/m/d1.mp3") + Line("/m/d2.mp3") + Line("/m/d3.mp3"));
   player::frmPlayer& frm = Active();
   ShowSection(frm, 1);
+  frm.lvwFavSections().SetFocus();  // tabbed there
   Key(Qt::Key_Down);
   EXPECT_EQ(frm.sShownFavSection, "Dance");
   controls::ListView& shown = frm.lvwFavSecSongs(0);

@@ -193,8 +193,7 @@ TEST_F(Notes, AnErasedNoteStaysErased) {
   WriteNotes("\"Old\",\"Old\"\r\n\"Other\",\"Other\"\r\n");
   player::frmPlayer& frm = OnNotesPage();
   ClickNote(1);
-  Key(Qt::Key_A, Qt::ControlModifier);
-  Key(Qt::Key_Backspace);
+  for (int i = 0; i < 3; ++i) Key(Qt::Key_Backspace);
   ClickNote(2);
   ClickNote(1);
   EXPECT_EQ(Box(), "");
