@@ -6,7 +6,6 @@
 // 0.05. Mixing the sound is the engines' work on their own threads in real
 // play and is left out of the figure.
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
@@ -22,6 +21,7 @@
 #include "player/window/Pause.h"
 #include "player/window/frmPlayer.h"
 #include "support/Figures.h"
+#include "support/Fixtures.h"
 #include "support/PlayerProfile.h"
 
 namespace {
@@ -29,11 +29,7 @@ namespace {
 constexpr int kPlaySeconds = 60;
 constexpr int kStepMs = 4;
 
-QByteArray Song(const char* name) {
-  QFile file(QStringLiteral(VELMORA_FIXTURES "/sound/") + name);
-  if (!file.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", name);
-  return file.readAll();
-}
+QByteArray Song(const char* name) { return bench::FixtureBytes(QStringLiteral("sound/") + name); }
 
 sound::SoundEngine& Engine(int deck) { return deck == 1 ? modFMod::Engine() : modFMod2::Engine(); }
 

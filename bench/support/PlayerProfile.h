@@ -8,6 +8,7 @@
 
 #include "frame/ErrorReporter.h"
 #include "frame/modVariables.h"
+#include "frame/startup/StartupVariables.h"
 #include "player/window/Companions.h"
 
 namespace bench {

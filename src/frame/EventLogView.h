@@ -31,4 +31,8 @@ class EventLogView {
 // and events buffer again.
 void InstallEventLogView(EventLogView* view);
 
+// Installs an event list that takes nothing: the companion programs share
+// the player's code but not its event log.
+void DropEvents();
+
 }  // namespace frame

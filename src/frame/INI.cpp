@@ -201,38 +201,56 @@ QString withoutTrailingBlanks(const QString& text) {
   return text.left(end);
 }
 
-}  // namespace
-
-QString ReadINI(const QString& section, const QString& key, const QString& defaultValue, const QString& file) {
-  const IniFile ini = load(file);
+// The value of `key` in `section` of `lines`, as ReadINI answers.
+QString valueIn(const QStringList& lines, const QString& section, const QString& key, const QString& defaultValue) {
   const QString fallback = withoutTrailingBlanks(defaultValue).left(kMaxValue);
-  const qsizetype heading = findSection(ini.lines, section);
+  const qsizetype heading = findSection(lines, section);
   if (heading < 0) return fallback;
-  const qsizetype at = findKey(ini.lines, heading, key);
+  const qsizetype at = findKey(lines, heading, key);
   if (at < 0) return fallback;
-  const QString& line = ini.lines[at];
+  const QString& line = lines[at];
   return unquoted(line.mid(line.indexOf(QChar('=')) + 1).trimmed()).left(kMaxValue);
 }
 
-bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& file) {
+// Sets `key` of `section` in `lines` to `value`, adding what is missing.
+void setValueIn(QStringList& lines, const QString& section, const QString& key, const QString& value) {
   const QString sectionText = oneLine(section);
   const QString keyLine = oneLine(key) + QChar('=') + oneLine(value);
+  const qsizetype heading = findSection(lines, sectionText);
+  if (heading < 0) {
+    lines << QChar('[') + sectionText + QChar(']') << keyLine;
+    return;
+  }
+  const qsizetype at = findKey(lines, heading, oneLine(key));
+  if (at >= 0) {
+    lines[at] = keyLine;
+    return;
+  }
+  // After the section's last key, before any blank lines that end it.
+  qsizetype end = sectionEnd(lines, heading);
+  while (end > heading + 1 && lines[end - 1].trimmed().isEmpty()) --end;
+  lines.insert(end, keyLine);
+}
+
+}  // namespace
+
+QString ReadINI(const QString& section, const QString& key, const QString& defaultValue, const QString& file) {
+  return valueIn(load(file).lines, section, key, defaultValue);
+}
+
+bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& file) {
   return rewrite(file, [&](QStringList& lines) {
-    const qsizetype heading = findSection(lines, sectionText);
-    if (heading < 0) {
-      lines << QChar('[') + sectionText + QChar(']') << keyLine;
-      return true;
-    }
-    const qsizetype at = findKey(lines, heading, oneLine(key));
-    if (at >= 0) {
-      lines[at] = keyLine;
-      return true;
-    }
-    // After the section's last key, before any blank lines that end it.
-    qsizetype end = sectionEnd(lines, heading);
-    while (end > heading + 1 && lines[end - 1].trimmed().isEmpty()) --end;
-    lines.insert(end, keyLine);
+    setValueIn(lines, section, key, value);
     return true;
+  });
+}
+
+bool UpdateINI(const QString& section, const QString& key, const QString& defaultValue, const QString& file,
+               const std::function<std::optional<QString>(const QString& value)>& change) {
+  return rewrite(file, [&](QStringList& lines) {
+    const std::optional<QString> value = change(valueIn(lines, section, key, defaultValue));
+    if (value) setValueIn(lines, section, key, *value);
+    return value.has_value();
   });
 }
 

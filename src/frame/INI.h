@@ -3,6 +3,8 @@
 // is seen by the next read of another (the refresh status file).
 #pragma once
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace modINIMod {
 
@@ -22,6 +24,14 @@ QString ReadINI(const QString& section, const QString& key, const QString& defau
 // rewrite hangs) or a failed write keeps the file as it was; these are
 // logged as events.
 bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& file);
+
+// A read-modify-write of one value under the file's lock, so that no other
+// program's write can fall between the read and the write: `change` gets
+// the value as ReadINI with `defaultValue` gives it and returns the value
+// to write, or nothing to leave the file as it is. True when the file holds
+// the returned value (or nothing was to be written); fails as WriteINI does.
+bool UpdateINI(const QString& section, const QString& key, const QString& defaultValue, const QString& file,
+               const std::function<std::optional<QString>(const QString& value)>& change);
 
 // Removes the section, its heading line and all its keys; true when the
 // file no longer has it. Fails as WriteINI does.

@@ -315,6 +315,25 @@ TEST_F(IniTest, AWriterThatKeepsComingBackCannotStarveAWaiter) {
   EXPECT_EQ(turns, 20);
 }
 
+// A read-modify-write sees the value as ReadINI gives it and writes only
+// what the change returns.
+TEST_F(IniTest, UpdateWritesWhatTheChangeMakesOfTheValueAsItStands) {
+  QStringList seen;
+  auto overRun = [&](const QString& value) -> std::optional<QString> {
+    seen << value;
+    if (value != "RUN") return std::nullopt;
+    return QString("THISIS2MANY");
+  };
+  EXPECT_TRUE(UpdateINI("WATCHFLDR", "STATUS", "RUN", file(), overRun));
+  EXPECT_EQ(ReadINI("WATCHFLDR", "STATUS", "", file()), "THISIS2MANY");
+  WriteINI("WATCHFLDR", "STATUS", "PAUSE", file());
+  const QByteArray before = ReadFile(file());
+  EXPECT_TRUE(UpdateINI("watchfldr", "status", "RUN", file(), overRun));
+  EXPECT_EQ(ReadFile(file()), before);
+  EXPECT_EQ(seen, (QStringList{"RUN", "PAUSE"}));
+  EXPECT_FALSE(UpdateINI("A", "B", "", TempFolder() + "missing/x.ini", overRun));
+}
+
 // The refresh status file is written by several programs at once: each
 // rewrite holds the file's lock, so no writer loses another's keys.
 TEST_F(IniTest, ConcurrentWritersKeepEachOthersKeys) {

@@ -45,6 +45,13 @@ QString VelmoraTest::WriteFile(const QString& path, const QByteArray& bytes) con
   return full;
 }
 
+QString VelmoraTest::CopyFixture(const QString& fixture, const QString& path) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile::remove(path);
+  EXPECT_TRUE(QFile::copy(Fixture(fixture), path)) << path.toStdString();
+  return path;
+}
+
 QByteArray VelmoraTest::ReadFile(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};

@@ -23,6 +23,9 @@ class VelmoraTest : public ::testing::Test {
   // Writes `bytes` to `path` (made under TempFolder() when relative); returns the full path.
   QString WriteFile(const QString& path, const QByteArray& bytes) const;
   static QByteArray ReadFile(const QString& path);
+  // A copy of the fixture `fixture` ("songs/v11.mp3") at `path`, its folders
+  // made and a file already there replaced; returns the path.
+  static QString CopyFixture(const QString& fixture, const QString& path);
 
   ScriptedDialogs dialogs;
   platform::FakeClock clock;

@@ -244,7 +244,8 @@ void frmStartup::CheckCompanions() {
       !QFileInfo::exists(folder + QStringLiteral("stackwell"))) {
     dialogs().MsgBox(QStringLiteral("You are missing a component needed to run 'Velmora'. Please Re-Install!"),
                      vbOKOnly + vbCritical, QStringLiteral("Error"));
-    dialogs().EndProgram(0);
+    // Not started is a failure to whoever started it.
+    dialogs().EndProgram(1);
   }
 }
 

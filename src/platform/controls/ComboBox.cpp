@@ -1,5 +1,6 @@
 #include "platform/controls/ComboBox.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -90,6 +91,16 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease) return dispatchKeyRelease(*key);
   }
   return QComboBox::eventFilter(watched, event);
+}
+
+void ComboBox::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  if (event->reason() != Qt::PopupFocusReason && GotFocus) GotFocus();
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  if (event->reason() != Qt::PopupFocusReason && LostFocus) LostFocus();
 }
 
 void ComboBox::keyReleaseEvent(QKeyEvent* event) {

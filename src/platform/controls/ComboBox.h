@@ -43,10 +43,16 @@ class ComboBox : public Control<QComboBox>, public KeyEvents {
 
   ClickHandler Click;
   ClickHandler Change;  // the typed text of a drop-down combo changed
+  // The box takes or loses the keyboard focus; its own drop-down list
+  // opening and closing is neither.
+  ClickHandler GotFocus;
+  ClickHandler LostFocus;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   // The edit field of a drop-down combo takes the keys before the box does.
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,12 +1,42 @@
 #include "platform/controls/TextBox.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+#include "platform/controls/VbColor.h"
 
 namespace controls {
 
 TextBox::TextBox(QWidget* parent) : Control<QLineEdit>(parent) {
   QLineEdit::setMaxLength(32767);
   connect(this, &QLineEdit::textChanged, this, [this] {
+    if (Change) Change();
+  });
+}
+
+QString TextBox::Text() const { return lines_ ? lines_->toPlainText() : text(); }
+
+void TextBox::setText(const QString& text) {
+  if (!lines_) return QLineEdit::setText(text);
+  static const QRegularExpression breaks(QStringLiteral("\r\n|[\r\n\u2028\u2029]"));
+  lines_->setPlainText(QString(text).replace(breaks, QStringLiteral("\n")));
+}
+
+void TextBox::setMultiLine(bool on) {
+  if (on == MultiLine()) return;
+  if (!on) {
+    delete lines_.data();
+    setFocusProxy(nullptr);
+    return;
+  }
+  lines_ = new QPlainTextEdit(this);
+  lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  lines_->setGeometry(rect());
+  lines_->installEventFilter(this);
+  setFocusProxy(lines_);
+  connect(lines_, &QPlainTextEdit::textChanged, this, [this] {
     if (Change) Change();
   });
 }
@@ -21,6 +51,22 @@ int TextBox::SelStart() const {
 }
 
 int TextBox::SelLength() const { return static_cast<int>(selectedText().size()); }
+
+long TextBox::ForeColor() const { return FromQColor(palette().color(QPalette::Text)); }
+
+void TextBox::setForeColor(long color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, ToQColor(color));
+  setPalette(p);
+}
+
+long TextBox::BackColor() const { return FromQColor(palette().color(QPalette::Base)); }
+
+void TextBox::setBackColor(long color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, ToQColor(color));
+  setPalette(p);
+}
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
   const Outcome outcome = dispatchKeyPress(*event);
@@ -42,6 +88,37 @@ void TextBox::focusInEvent(QFocusEvent* event) {
 void TextBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   if (LostFocus) LostFocus();
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  if (lines_) lines_->setGeometry(rect());
+}
+
+bool TextBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != lines_) return QLineEdit::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      const Outcome outcome = dispatchKeyPress(*static_cast<QKeyEvent*>(event));
+      if (outcome.typed > 0 && !lines_->isReadOnly()) lines_->insertPlainText(QString(QChar(outcome.typed)));
+      return outcome.swallowed;
+    }
+    case QEvent::KeyRelease:
+      return dispatchKeyRelease(*static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+      if (GotFocus) GotFocus();
+      return false;
+    case QEvent::FocusOut:
+      if (LostFocus) LostFocus();
+      return false;
+    default:
+      return false;
+  }
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  if (Click && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Click();
 }
 
 }  // namespace controls

@@ -4,6 +4,9 @@
 #include "frame/ErrorReporter.h"
 #include "frame/Messages.h"
 #include "platform/ProgramState.h"
+#include "player/songinfo/CueInfo.h"
+#include "player/songinfo/LoopEditor.h"
+#include "player/stats/PlayHistory.h"
 #include "player/window/frmPlayer.h"
 
 namespace modVariables {
@@ -66,6 +69,8 @@ void chkAutoLogStats_Click(frmPlayer& frm) {
 
 void cboSongInfo_Click(frmPlayer& frm, int Index) {
   controls::ComboBox& box = frm.cboSongInfo(Index);
+  if (Index == 0) songinfo::EditSelectedCue(frm, frm.sTempCueID);
+  if (Index == 2) songinfo::LoadSelectedSongInfoLoop(frm, frm.sTempLoopID);
   if ((Index == 1 || Index == 3) && DeckOpen(box.ListIndex())) box.setListIndex(kHeadphones);
   if (Index == 6) {
     modVariables::iAutoDJSelectFrom = box.ListIndex();
@@ -77,6 +82,7 @@ void cboSongInfo_Click(frmPlayer& frm, int Index) {
       modErrorHandling::LogEvent(QStringLiteral("Cannot perform 'from the top' because of list"));
     }
   }
+  if (Index == 5) stats::LoadSelectedPlayHistory(frm);
   if (frm.picJog(0).isVisible()) frm.picJog(0).setFocus();
 }
 

@@ -33,9 +33,11 @@ void WireOptions(frmPlayer& frm);
 // message and sets bAutoDJLogStats to the box's state.
 void chkAutoLogStats_Click(frmPlayer& frm);
 
-// An option combo's choice: previews of cues and loops (1, 3) do not take a
-// deck that is playing; the order (6) takes "From the top" only from a list
-// that may be changed.
+// A choice in one of the nine boxes: the cue list (0) and the loop list (2)
+// edit the chosen cue or loop, the day box (5) lists that day's plays;
+// previews of cues and loops (1, 3) do not take a deck that is playing; the
+// order (6) takes "From the top" only from a list that may be changed. Every
+// choice ends with the focus on deck 1's jog wheel.
 void cboSongInfo_Click(frmPlayer& frm, int Index);
 
 }  // namespace player::autodj

@@ -19,7 +19,7 @@ SongTags ReadSongTags(const QString& sFile) {
     mp3.SetFilePath(sFile);
     mp3.ReadMP3Info();
     tags = {WithoutNuls(mp3.Title()), WithoutNuls(mp3.Artist()), WithoutNuls(mp3.Genre()),
-            WithoutNuls(mp3.samplerate()).trimmed(), true, WithoutNuls(mp3.Comment()).trimmed()};
+            WithoutNuls(mp3.samplerate()).trimmed(), true, WithoutNuls(mp3.Comment()).trimmed(), mp3.PlayTime()};
   } else if (extension == u".ogg") {
     songs::cls_R_OGGInfo ogg;
     ogg.SetFilePath(sFile);

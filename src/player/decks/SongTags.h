@@ -11,6 +11,7 @@ struct SongTags {
   QString SampleRate;  // an MP3's first frame header's rate; "" for other files
   bool IsMP3 = false;
   QString Comment;  // an MP3's trimmed; an Ogg's as stored
+  float PlayTime = -1;  // an MP3's length in seconds; -1 unknown or no MP3
 };
 
 // By the file's ending: ".mp3" the ID3v1 tag and frame header, ".ogg" the

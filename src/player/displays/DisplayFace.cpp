@@ -48,19 +48,27 @@ void TimeDisplay(frmPlayer& frm, controls::ControlArray<controls::PictureBox>& a
   point.show();
 }
 
+// A time strip with the white frame drawn round it, one pixel outside.
+void Strip(frmPlayer& frm, int index, controls::PictureBox& in, double left, double top, double width, double height) {
+  auto* frame = new controls::PictureBox(&in);
+  frame->setBackColor(kWhite);
+  frame->Move(left - 15, top - 15, width + 30, height + 30);
+  Box(frm.picPLMenu(), index, &in, left, top, width, height).raise();
+}
+
 void EditorDisplays(frmPlayer& frm) {
   auto& menu = frm.picPLMenu();
-  // The cue editor: its start time and its preview bar.
-  controls::PictureBox& start = Box(menu, 59, &menu(52), 75, 600, 1500, 315);
+  // The cue editor: its start time and its strip.
+  controls::PictureBox& start = Box(menu, 59, &menu(52), 1680, 2827, 1500, 315);
   TimeDisplay(frm, frm.picCueStartDigit, {0, 1, 2, 3, 4, 5}, frm.Label1.Load(4, &start), &start, 0, 0);
-  Box(menu, 61, &menu(52), 75, 1050, 5175, 315);
+  Strip(frm, 61, menu(52), 195, 4215, 5175, 315);
   // The loop editor: start and stop times (boxes counted from the right)
-  // and its preview bar.
-  controls::PictureBox& loopStart = Box(menu, 72, &menu(64), 75, 600, 1500, 315);
+  // above their Set buttons, and its strip.
+  controls::PictureBox& loopStart = Box(menu, 72, &menu(64), 1140, 2265, 1500, 315);
   TimeDisplay(frm, menu, {78, 77, 76, 75, 74, 73}, frm.lblSongInfo.Load(1, &loopStart), &loopStart, 0, 0);
-  controls::PictureBox& loopStop = Box(menu, 65, &menu(64), 1800, 600, 1500, 315);
+  controls::PictureBox& loopStop = Box(menu, 65, &menu(64), 4920, 2265, 1500, 315);
   TimeDisplay(frm, menu, {71, 70, 69, 68, 67, 66}, frm.lblSongInfo.Load(0, &loopStop), &loopStop, 0, 0);
-  Box(menu, 80, &menu(64), 75, 1050, 6765, 285);
+  Strip(frm, 80, menu(64), 1320, 5040, 6765, 285);
 }
 
 void MeterSources(frmPlayer& frm) {
@@ -100,18 +108,13 @@ void Clock(frmPlayer& frm) {
   }
 }
 
-void InfoLines(frmPlayer& frm) {
-  // The uptime and the library manager's status under the page title.
+void UptimeLine(frmPlayer& frm) {
+  // The uptime under the page title.
   controls::Label& uptime = frm.lblPlaylistInfo().Load(16, frm.picMain);
   Look(uptime, QStringLiteral("Uptime"), QStringLiteral("Tahoma"), 7, face::kDimInk, controls::vbCenter);
   uptime.setWordWrap(true);
   uptime.Move(30, 4665, 1125, 450);
   uptime.show();
-  controls::Label& status = frm.lblPlaylistInfo().Load(17, frm.picMain);
-  Look(status, QStringLiteral("Finding songs..."), QStringLiteral("Tahoma"), 7, face::kDimInk, controls::vbCenter);
-  status.setWordWrap(true);
-  status.Move(30, 4110, 1125, 450);
-  status.show();
 }
 
 void ScrollBarPictures(frmPlayer& frm) {
@@ -162,7 +165,7 @@ void BuildDisplays(frmPlayer& frm) {
   EditorDisplays(frm);
   MeterSources(frm);
   Clock(frm);
-  InfoLines(frm);
+  UptimeLine(frm);
   ScrollBarPictures(frm);
   KeyStatus(frm);
 }

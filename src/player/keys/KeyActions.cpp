@@ -11,7 +11,7 @@
 #include "player/mixer/BpmTap.h"
 #include "player/mixer/Knobs.h"
 #include "player/mixer/MixerVariables.h"
-#include "player/search/SearchLists.h"
+#include "player/search/SearchBoxes.h"
 #include "player/views/PageSwitch.h"
 #include "player/views/ViewTickSteps.h"
 #include "player/window/frmPlayer.h"

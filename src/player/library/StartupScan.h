@@ -1,9 +1,10 @@
-// The start-up scan of the media folders, as the load calls it when a new
-// profile asks for one (PROG SETTINGS/SCANFORNEW "True"). The library's own
-// issue brings the scan of the folders and their tags into the Library; this
-// form keeps the handshake: "REFRESHING" in REFRESH/STATUS while it runs,
-// SCANFORNEW "False" so the next start does not scan, and "RUN" again.
+// The start-up scan a profile asks for (PROG SETTINGS/SCANFORNEW "True",
+// as a new profile starts): the media folders walked into the Library, then
+// every Library row's tags read, while the loading window shows how far it
+// got. REFRESH/STATUS holds "REFRESHING" meanwhile, so the library manager
+// keeps still; afterwards SCANFORNEW is "False" and the status "RUN".
 #pragma once
+#include <QString>
 
 namespace player {
 class frmPlayer;
@@ -11,6 +12,16 @@ class frmPlayer;
 
 namespace player::library {
 
+// The whole scan; the load calls it.
 void StartupScanForFiles(frmPlayer& frm);
+// The walk: reads the media paths list through its copy vlmrf.tmp, empties
+// the Library and walks each folder flagged "Yes". Without a list nothing
+// is walked and the Library keeps its rows.
+void LoadAllDirectories(frmPlayer& frm);
+// Appends a row (path only) for every song file of `sPath` and its
+// sub-folders, sub-folders first.
+void AddDirectory(frmPlayer& frm, const QString& sPath);
+// The tag pass over every Library row (ScanTagPass.cpp).
+void ScanMP3Info(frmPlayer& frm);
 
 }  // namespace player::library

@@ -58,14 +58,6 @@ void Menus(frmPlayer& frm) {
     row.setBackStyle(controls::vbTransparent);
     row.Move(0, r * rowHeight, 2250, rowHeight);
   }
-  // The tag editor's status caption.
-  controls::Label& status = frm.lblFXLabel.Load(28, &frm.picPLMenu()(11));
-  status.setBackStyle(controls::vbTransparent);
-  status.setCaption(QStringLiteral("Reading File Information..."));
-  status.setFont(QStringLiteral("Tahoma"), 8, true);
-  status.setForeColor(controls::vbWhite);
-  status.Move(150, 4080, 7700, 300);
-
   frm.lblFXLabel.Each([&frm](int index, controls::Label& spot) {
     spot.Click = [&frm, index] { lblFXLabel_Click(frm, index); };
     spot.MouseDown = [&frm, index](int, int, float, float) { lblFXLabel_MouseDown(frm, index); };

@@ -2,6 +2,16 @@
 // reading of the iPod's song database; until then a refresh finds nothing
 // to read and leaves the list as it is.
 #pragma once
+#include <QString>
+
+namespace iPod {
+
+// The mount folder of the iPod the last load of the iPod list found; empty
+// before the first load and after a load that found none. Songs whose path
+// begins with it lie on the iPod.
+extern QString sIPodDrive;
+
+}  // namespace iPod
 
 namespace player {
 class frmPlayer;

@@ -87,6 +87,24 @@ void ToggleFirstLevel(frmPlayer& frm, int panel, int button, double left, double
   connector.show();
 }
 
+bool ToggleMoreMenuPanel(frmPlayer& frm, int panel, double connectorTop) {
+  controls::PictureBox& sub = frm.picPLMenu()(panel);
+  controls::PictureBox& connector = frm.picPLMenu()(21);
+  if (sub.Visible()) {
+    sub.hide();
+    connector.hide();
+    return false;
+  }
+  frm.Playlists().CloseAllMoreMenuSubWindows();
+  sub.Move(4365, 85, 7860, 5745);
+  connector.Move(4260, connectorTop);
+  sub.raise();
+  connector.raise();
+  sub.show();
+  connector.show();
+  return true;
+}
+
 void picPlaylistTitle_Click(frmPlayer& frm) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("picPlaylistTitle_Click")};
   controls::PictureBox& selector = frm.picPLMenu()(148);

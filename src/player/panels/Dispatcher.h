@@ -30,6 +30,11 @@ bool ReviewGuard(frmPlayer& frm);
 // every other pop-up; closes it when it is open.
 void ToggleFirstLevel(frmPlayer& frm, int panel, int button, double left, double top, double width, double height);
 
+// Opens the More menu's sub-panel `panel` beside it (the others closed) with
+// the connector picPLMenu(21) at `connectorTop`; closes both when it is
+// open. True when it opened the panel.
+bool ToggleMoreMenuPanel(frmPlayer& frm, int panel, double connectorTop);
+
 // The delayed closes: Track Plays closes the More menu 0.2 s after its
 // press, a list chosen in the list selector closes the selector 0.1 s after.
 // The fast timer's tick calls this; intervals are on the monotonic clock.

@@ -34,13 +34,6 @@ void Button(Menu& menu, int index, QWidget* in, double left, double top) {
   button.Move(left, top);
 }
 
-// A time strip of the cue or loop sub-window.
-void Strip(Menu& menu, int index, QWidget* in, double left, double top, double width, double height) {
-  controls::PictureBox& strip = menu.Load(index, in);
-  strip.setBackColor(face::kWell);
-  strip.Move(left, top, width, height);
-}
-
 // Entries stacked top to bottom, `step` twips apart.
 void Column(Menu& menu, QWidget* in, std::initializer_list<int> indexes, double left, double top, double step) {
   for (int index : indexes) {
@@ -76,33 +69,15 @@ void Build(frmPlayer& frm) {
     connector.hide();
   }
 
-  Panel(menu, 46, face, 4365, 85, 7860, 5745);  // the song-info overview
-
   // First-level pop-ups with their entries.
   Column(menu, &Panel(menu, 15, face, 1185, 2175, 3165, 3120), {20, 19, 18, 17, 16}, 180, 120, 600);
   Column(menu, &Panel(menu, 22, face, 4365, 1500, 3000, 3700), {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33}, 180, 90, 450);
-  Column(menu, &Panel(menu, 34, face, 1185, 795, 3225, 3750), {45, 44, 43, 42, 41, 40, 35}, 180, 45, 520);
+  // The song-info menu's entries stand level with the second-level
+  // connector's places for the pages they open.
+  Column(menu, &Panel(menu, 34, face, 1185, 795, 3225, 3750), {45, 44, 43, 42, 41, 40, 35}, 180, 135, 498);
   Column(menu, &menu(105), {136, 128, 106, 107, 114, 109, 110, 116, 137}, 180, 105, 540);
-  controls::PictureBox& tags = menu(11);
-  Row(menu, &tags, {13, 12}, 5300, 3750, 1100);
 
-  // Second-level sub-windows.
-  Row(menu, &menu(47), {48, 49}, 75, 3180, 1100);
-  menu(51).Move(2265, 3180);
-  controls::PictureBox& cue = menu(52);
-  menu(53).Move(270, 690);
-  Row(menu, &cue, {54, 55, 56}, 1350, 690, 1050);
-  Row(menu, &cue, {57, 58}, 270, 1380, 1050);
-  Button(menu, 60, &cue, 2460, 1380);
-  Row(menu, &cue, {62, 63}, 270, 2100, 1050);
-  Strip(menu, 61, &cue, 270, 2800, 4200, 300);
-  controls::PictureBox& loop = menu(64);
-  Row(menu, &loop, {79, 83, 82}, 75, 600, 1050);
-  Row(menu, &loop, {84, 81}, 3300, 600, 1050);
-  Row(menu, &loop, {85, 86, 88, 89}, 75, 1300, 600);
-  menu(87).Move(2600, 1300);
-  Row(menu, &loop, {90, 91}, 75, 1950, 3400);
-  Strip(menu, 80, &loop, 75, 2700, 4800, 240);
+  // Second-level sub-windows (the song-info pages lay out their own).
   Row(menu, &menu(111), {112, 113}, 75, 3800, 1100);
   menu(118).Move(75, 1260);
   Button(menu, 117, &menu(115), 1175, 1260);

@@ -49,8 +49,8 @@ std::vector<Look> Table() {
       {45, B, 63, kEntry, Symbol::None, "Overview"},
       {48, B, 23, kButton, Symbol::None, "Save"},
       {49, B, 25, kButton, Symbol::None, "Cancel"},
-      {51, B, 124, kButton, Symbol::Tick, "Critical? No"},
-      {53, B, 104, kButton, Symbol::Tick, "Default? No"},
+      {51, B, 124, kButton, Symbol::None, "Critical? No"},
+      {53, B, 104, kButton, Symbol::None, "Default? No"},
       {54, B, 112, kButton, Symbol::None, "Edit Cue"},
       {55, B, 110, kButton, Symbol::None, "Create Cue"},
       {56, B, 11, kButton, Symbol::None, "Remove"},
@@ -146,8 +146,8 @@ void RegisterPanelPictures() {
     Pair(look.List == ImageList::Buttons ? buttons : timerPics, look.Released, look.Size, look.Glyph, look.Caption);
   // The second value of each state button, and the Auto-DJ button's face
   // while Auto-DJ is on.
-  Pair(buttons, 126, {66, 38}, Symbol::Tick, QStringLiteral("Critical? Yes"));
-  Pair(buttons, 106, {66, 38}, Symbol::Tick, QStringLiteral("Default? Yes"));
+  Pair(buttons, 126, {66, 38}, Symbol::None, QStringLiteral("Critical? Yes"));
+  Pair(buttons, 106, {66, 38}, Symbol::None, QStringLiteral("Default? Yes"));
   Pair(buttons, 86, {100, 38}, Symbol::None, QStringLiteral("Stop Skip"));
   Pair(buttons, 44, {180, 30}, Symbol::None, QStringLiteral("Track Plays - Off"));
   Pair(buttons, 211, {32, 25}, Symbol::LockClosed, {});

@@ -23,6 +23,8 @@ bool IsListButton(int Index) { return Index >= 144 && Index <= 147; }
 
 // The look of a press (pressed) or of a release (released).
 void PutLook(frmPlayer& frm, int Index, bool pressed) {
+  // The refresh indicator stands where Refresh Songs' picture was.
+  if (Index == 106 && frm.bRefreshingSongs) return;
   if (IsStateButton(Index)) {
     const int value = ButtonValue(frm, Index);
     if (Index == 136 && value == kAutoDJIsOn) return;  // no pressed form

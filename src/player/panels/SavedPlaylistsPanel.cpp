@@ -9,6 +9,7 @@
 #include "lists/SavedPlaylistNames.h"
 #include "player/panels/BusyPointer.h"
 #include "player/panels/Commands.h"
+#include "player/panels/Dispatcher.h"
 #include "player/panels/ListRefusal.h"
 #include "player/window/frmPlayer.h"
 
@@ -16,21 +17,7 @@ namespace player::panels {
 namespace {
 
 void OpenOrClose(frmPlayer& frm) {
-  controls::PictureBox& panel = frm.picPLMenu()(111);
-  controls::PictureBox& connector = frm.picPLMenu()(21);
-  if (panel.Visible()) {
-    panel.hide();
-    connector.hide();
-    return;
-  }
-  frm.Playlists().CloseAllMoreMenuSubWindows();
-  panel.Move(4365, 85, 7860, 5745);
-  connector.Move(4260, 3465);
-  panel.raise();
-  connector.raise();
-  panel.show();
-  connector.show();
-  frm.Playlists().LoadSavedPlaylists();
+  if (ToggleMoreMenuPanel(frm, 111, 3465)) frm.Playlists().LoadSavedPlaylists();
 }
 
 void LoadChosen(frmPlayer& frm) {

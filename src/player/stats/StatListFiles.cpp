@@ -17,6 +17,7 @@ namespace {
 
 QString PlaylistsFolder() { return modVariables::sBasePath + QStringLiteral("playlists/"); }
 
+// Rows a script appended with LF or CR alone stay rows of their own.
 std::vector<QStringList> ReadV2(const QString& text, int fields) {
   std::vector<QStringList> rows;
   lists::ForEachLine(text, [&](QStringView line) {
@@ -55,7 +56,7 @@ std::vector<QStringList> ReadStatRows(const QString& text, int fields, const QSt
   return ReadStatFile(text, fields, version).rows;
 }
 
-lists::LoadResult LoadStatList(const QString& name, controls::ListView& list, int fields, lists::PathSet& members,
+lists::LoadResult LoadStatList(const QString& name, controls::ListView& list, int fields, lists::PathSet* members,
                                const QString& procedure) {
   const QString path = PlaylistsFolder() + name;
   if (!QFileInfo(path).isFile()) return lists::LoadResult::NoFile;
@@ -67,10 +68,12 @@ lists::LoadResult LoadStatList(const QString& name, controls::ListView& list, in
     return lists::LoadResult::Failed;
   list.ListItems.Clear();
   list.ListItems.Reserve(static_cast<int>(read.rows.size()));
+  std::vector<QStringView> cells(fields);
   for (const QStringList& row : read.rows) {
     controls::ListItem item = list.ListItems.Add(QString::number(list.ListItems.Count() + 1));
-    for (int i = 0; i < fields; ++i) item.setSubItems(i + 1, row[i]);
-    members.add(row[fields - 1]);
+    for (int i = 0; i < fields; ++i) cells[i] = row[i];
+    item.setSubItemTexts(1, cells);
+    if (members) members->add(row[fields - 1]);
   }
   // The rows before a cut-short record stay, and the load counts as failed,
   // so that the file is never written over with fewer rows than it holds.

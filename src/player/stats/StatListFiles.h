@@ -25,10 +25,11 @@ StatRows ReadStatFile(const QString& text, int fields, const QString& version);
 std::vector<QStringList> ReadStatRows(const QString& text, int fields, const QString& version);
 
 // Loads playlists/<name> into `list` (numbered rows, the fields as
-// sub-items) and adds each path to `members`. A missing file leaves the list
-// as it is; an unreadable one is reported and leaves it as it is; an
-// old-form file that ends inside a record is reported and fails the load.
-lists::LoadResult LoadStatList(const QString& name, controls::ListView& list, int fields, lists::PathSet& members,
+// sub-items) and adds each path to `members` when given. A missing file
+// leaves the list as it is; an unreadable one is reported and leaves it as
+// it is; an old-form file that ends inside a record is reported and fails
+// the load.
+lists::LoadResult LoadStatList(const QString& name, controls::ListView& list, int fields, lists::PathSet* members,
                                const QString& procedure);
 
 // Rewrites playlists/<name> from the list's sub-items 1..fields in format 2.0

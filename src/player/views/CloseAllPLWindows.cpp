@@ -4,6 +4,8 @@
 #include "frame/Messages.h"
 #include "frame/Trap.h"
 #include "platform/Events.h"
+#include "player/songinfo/CuePreListen.h"
+#include "player/songinfo/LoopEditor.h"
 #include "player/songinfo/SongInfoWindows.h"
 #include "player/window/frmPlayer.h"
 

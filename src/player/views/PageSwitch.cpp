@@ -18,7 +18,7 @@ namespace {
 // box 0 when all five hold searches.
 void OpenFirstFreeSearchBox(frmPlayer& frm) {
   for (int i = 0; i <= 4; ++i) {
-    if (search::SearchBoxCaption(frm, i) == u"New Search...") {
+    if (frm.lblSearches(i).Caption() == u"New Search...") {
       search::lblSearches_Click(frm, i);
       return;
     }
@@ -54,9 +54,11 @@ void ShowPage(frmPlayer& frm, int page) {
   frm.iViewPLIndex = page;
   // The lists' own flags follow their pages too: code that asks a list
   // whether it is shown (the notes, say) gets the page's answer.
+  // The New Songs review, while open, stands in the New Songs list's place.
+  const bool reviewing = frm.picPLMenu()(129).Visible();
   for (int p = 0; p <= 10; ++p) {
     frm.picPlaylists(p).setVisible(p == page);
-    ListOfPage(frm, p).setVisible(p == page);
+    ListOfPage(frm, p).setVisible(p == page && !(p == 9 && reviewing));
   }
   for (int i = 1; i <= 4; ++i) frm.lvwSearch(i).setVisible(false);
   frm.picPlaylistTitle->setPicture(frm.imgPlaylists.ListImages(page + 1).Picture);

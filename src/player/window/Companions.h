@@ -19,7 +19,9 @@ namespace player::companions {
 using Starter = std::function<bool(const QString& program)>;
 void setStarter(Starter starter);
 
-// The companion start of the load: "RUN" for each, then each started.
+// The companion start of the load: the player's profile named to them as
+// theirs and the player's lock of it taken (they end when it is let go),
+// then "RUN" for each and each started.
 void StartCompanions(frmPlayer& frm, frame::Trap& t);
 
 }  // namespace player::companions

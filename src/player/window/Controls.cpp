@@ -9,6 +9,7 @@
 // meters, the level meters, the beat lights and the crossfader.
 #include "platform/controls/VbFont.h"
 #include "player/displays/DisplayFace.h"
+#include "player/songinfo/SongInfoFace.h"
 #include "player/views/PlaylistInfoFace.h"
 #include "player/window/Face.h"
 #include "player/window/Pictures.h"
@@ -178,14 +179,7 @@ void frmPlayer::BuildControls() {
   // font, and ending before Yes, which would otherwise cover its "?".
   chkShutdownPC->Move(105, 1485, 1800, 270);
   chkShutdownPC->hide();
-  controls::PictureBox& cuePanel = Panel(picPLMenu_, 52, picMain, 1185, 1500, 5000, 3000);
-  picPLMenu_.Load(53, &cuePanel).Move(75, 75, 900, 390);
-  cboSongInfo.Load(1, &cuePanel).Move(1100, 75, 1800, 315);
-  controls::PictureBox& loopPanel = Panel(picPLMenu_, 64, picMain, 1185, 1500, 5000, 3000);
-  picPLMenu_.Load(87, &loopPanel).Move(75, 75, 900, 390);
-  cboSongInfo.Load(3, &loopPanel).Move(1100, 75, 1800, 315);
-  controls::PictureBox& comments = Panel(picPLMenu_, 47, picMain, 1185, 1500, 5000, 3000);
-  picPLMenu_.Load(51, &comments).Move(75, 75, 900, 390);
+  songinfo::BuildSongInfoPages(*this);
   controls::PictureBox& more = Panel(picPLMenu_, 105, picMain, 1185, 600, 3000, 4500);
   picPLMenu_.Load(136, &more).Move(75, 75, 2850, 390);
   picWatchList = new controls::PictureBox(picMain);
@@ -206,14 +200,8 @@ void frmPlayer::BuildControls() {
   chkAutoLogStats->setCaption(QStringLiteral("Log play stats"));
   chkAutoLogStats->Move(2700, 1050, 2400, 255);
 
-  // The tag editor and the name box share the text boxes.
-  controls::PictureBox& tags = Panel(picPLMenu_, 11, picMain, 1185, 600, 8000, 4500);
-  for (int i = 0; i <= 7; ++i)
-    if (i != 5) txtMP3Info_.Load(i, &tags).Move(150, 150 + i * 400, 5000, 315);
-  cboGenre = new controls::ComboBox(&tags);
-  cboGenre->Move(5300, 150, 2400, 315);
   // The save box: its caption line (lblPlaylistInfo 14, below), the name
-  // box, the overwrite option and Save.
+  // box (shared with the tag editor's fields), the overwrite option and Save.
   controls::PictureBox& saveBox = picPLMenu_(115);
   txtMP3Info_.Load(5, &saveBox).Move(75, 380, 3990, 315);
   chkOverwrite_ = new controls::CheckBox(&saveBox);

@@ -39,6 +39,8 @@ const Columns kWatchTempColumns = {{"Num", 0},     {"Title", 7355}, {"Artist", 7
 const Columns kNotesColumns = {{"Num", 0}, {"Note", 14111}, {"ActualNote", 0}};
 const Columns kFavSectionsColumns = {{"Num", 0}, {"Section", 14111}};
 const Columns kSavedColumns = {{"Num", 600}, {"Name", 4000}};
+// A song's plays on the song-info panel's plays page.
+const Columns kPlayHistoryColumns = {{"Num", 0}, {"Date", 3600}, {"Play Time", 3600}};
 
 // The favourites page: the section's songs, the twelve sections at its right.
 constexpr double kSectionsWidth = 2400;
@@ -109,6 +111,8 @@ void frmPlayer::BuildLists() {
   picPLMenu_.Load(161, &picPlaylists(10)).setBackColor(face::kPanel);
   MakeList(lvwSavedPlaylists_, QStringLiteral("lvwSavedPlaylists"), -1, kSavedColumns, &picPLMenu_(111), 75, 75,
            picPLMenu_(111).Width() - 150, picPLMenu_(111).Height() - 675);
+  MakeList(lvwPlayHistory, QStringLiteral("lvwPlayHistory"), -1, kPlayHistoryColumns, &picPLMenu_(108), 225, 600,
+           7410, 4920);
   // The working lists are never shown.
   MakeList(lvwWatchFLDRTemp_, QStringLiteral("lvwWatchFLDRTemp"), -1, kWatchTempColumns, nullptr);
   MakeList(lvwFavSecSongs_[1], QStringLiteral("lvwFavSecSongs"), 1, kWatchTempColumns, nullptr);

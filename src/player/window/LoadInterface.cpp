@@ -6,6 +6,7 @@
 #include "frame/SettingsFiles.h"
 #include "platform/listview/ListViewWidget.h"
 #include "player/autodj/AutoDJOptions.h"
+#include "player/search/SearchFace.h"
 #include "player/views/PlaylistInfoFace.h"
 #include "player/window/Load.h"
 #include "player/window/VbNumbers.h"
@@ -87,7 +88,7 @@ void InterfaceStage(frmPlayer& frm, frame::Trap& t) {
   const double width = frm.picPlaylists(0).Width(), height = frm.picPlaylists(0).Height();
   t.step([&] {
     for (int i = 0; i <= 4; ++i) {
-      frm.lvwSearch(i).View()->Move(0, 0, 15105, 5235);
+      frm.lvwSearch(i).View()->Move(0, 0, width, search::kSearchListHeight);
       if (i > 0) frm.lvwSearch(i).setVisible(false);
     }
   });

@@ -17,6 +17,7 @@
 #include "lists/PlaylistRowCells.h"
 #include "player/favorites/Favorites.h"
 #include "player/favorites/NotesFile.h"
+#include "player/stats/NewSongsDates.h"
 #include "player/stats/StatLists.h"
 #include "player/views/PageSwitch.h"
 #include "player/window/Companions.h"

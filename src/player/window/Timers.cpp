@@ -1,6 +1,7 @@
 // The window's own timers and the ticks they run (Ticks*.cpp). Every tick
 // returns at once while the load runs (bStartup). TimerMessages runs the
 // message ticker, which installs its own handler (ticker/Ticker.cpp).
+#include "player/library/LibraryRefresh.h"
 #include "player/window/frmPlayer.h"
 
 namespace player {
@@ -13,6 +14,8 @@ void frmPlayer::CreateTimers() {
   TimerScrollTitles.setHandler([this] { TimerScrollTitles_Timer(); });
   TimerMP3s.setHandler([this] { TimerMP3s_Timer(); });
   TimerOneSecond.setHandler([this] { TimerOneSecond_Timer(); });
+  TimerShellWait.setInterval(1000);
+  TimerShellWait.setHandler([this] { library::TimerShellWait_Timer(*this); });
 }
 
 }  // namespace player

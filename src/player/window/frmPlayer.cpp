@@ -11,6 +11,7 @@
 #include "player/decks/Decks.h"
 #include "player/favorites/Favorites.h"
 #include "player/favorites/NoteEditing.h"
+#include "player/library/LibraryFace.h"
 #include "player/mixer/FxFace.h"
 #include "player/mixer/FxPictures.h"
 #include "player/mixer/MixerFace.h"
@@ -22,7 +23,10 @@
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelButtons.h"
 #include "player/panels/PanelLooks.h"
+#include "player/songinfo/SongInfoPages.h"
+#include "player/search/SearchFace.h"
 #include "player/standby/frmStandby.h"
+#include "player/stats/StatsFace.h"
 #include "player/ticker/Ticker.h"
 #include "player/ticker/YesNoQuestions.h"
 #include "player/ticker/TickerPictures.h"
@@ -53,12 +57,15 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   mixer::WireBPMDigits(*this);
   autodj::WireOptions(*this);
   panels::InstallPanels(*this);
+  library::BuildLibraryFace(*this);
+  stats::BuildStatsFace(*this);
   mixer::InstallMixerControls(*this);
   panels::WireDeckLoadDrops(*this);
   views::BuildPlaylistInfo(*this);
   views::WireListEvents(*this);
   favorites::WireFavoriteSections(*this);
   favorites::WireNotes(*this);
+  search::BuildSearchFace(*this);
   ticker::InstallTicker(*this);
   standby::frmStandby::SetMainWindow(this);
   resize(controls::TwipsToPixels(face::kFaceWidth), controls::TwipsToPixels(face::kFaceHeight));

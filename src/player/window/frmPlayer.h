@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "audio/modMixerControls.h"
 #include "frame/EventLogView.h"
@@ -32,7 +33,15 @@
 #include "player/mixer/FxDeckState.h"
 #include "player/window/ProgressBar.h"
 
+namespace controls {
+class WebBrowser;
+}
+
 namespace player {
+
+namespace songinfo {
+struct SongInfoPages;
+}
 
 // The song lists the window keeps in memory and writes back at power-down.
 enum class KeptList { Library, MostPlayed, NewSongs, DJPlaylist, AutoDJ, Requests, Watch, Notes, Count };
@@ -319,6 +328,46 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   bool bPlayingTempCue = false;   // the cue editor pre-listens a cue on the headphones
   bool bPlayingTempLoop = false;  // the loop editor pre-listens a loop on the headphones
 
+  // --- the library and the watch folders (player/library/) ---
+  // The wait on the library manager's answer, once a second from the
+  // window's creation on (library/LibraryRefresh.h).
+  platform::Timer TimerShellWait{this};
+  bool bRefreshingSongs = false;
+  // Monotonic seconds of the last refresh request (none yet this run) and
+  // of the last "DONE!" or "ERROR".
+  std::optional<double> Timer_RefreshStart;
+  double Timer_RefreshStop = 0;
+  // A watch-folder check is at work.
+  bool bCheckingWatchFolders = false;
+
+  // --- the song-info panel (player/songinfo/) ---
+  // The song on the cue page, its ID, and the edited cue in ms.
+  QString sTempCueFile, sTempCueID;
+  double dblTempCueStart = 0;
+  // The ID of the song on the loop page.
+  QString sTempLoopID;
+  // The overview's text (0), and the song's plays on the plays page.
+  controls::ControlArray<controls::Label> lblSongInfoLabel{this};
+  controls::ListView lvwPlayHistory;
+  // What the pages keep between events, and the tag editor.
+  songinfo::SongInfoPages& SongInfo();
+
+  // --- the search (player/search/) ---
+  // The five search slots along the foot of the search page: box
+  // txtSearchBox(i) lies over label lblSearches(i), under result list
+  // lvwSearch(i). webSearch shows the help pages in the help viewer
+  // picPLMenu(158).
+  controls::ControlArray<controls::Label> lblSearches{this};
+  controls::ControlArray<controls::TextBox> txtSearchBox{this};
+  controls::WebBrowser* webSearch = nullptr;
+
+  // --- the play statistics (player/stats/) ---
+  // The counted plays of this run: the song whose play is being recorded,
+  // the song recorded before it and the one before that ("" until then).
+  QString sSongPlaying, sSongStored, sSongPlayedLast;
+  // The play-history panel's day view (columns Num and Name).
+  controls::ListView& lvwSongInfo(int index) { return index == 0 ? lvwSongInfo_ : throwNoSuchList(index); }
+
  protected:
   void resizeEvent(QResizeEvent*) override { Form_Resize(); }
   void focusInEvent(QFocusEvent*) override { Form_GotFocus(); }
@@ -342,11 +391,12 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::ListView lvwIPod_, lvwMostPlayed_;
   std::array<controls::ListView, 2> lvwNewSongs_;
   std::array<controls::ListView, 2> lvwFavSecSongs_;
-  controls::ListView lvwFavSections_, lvwNotes_, lvwSavedPlaylists_, lvwEventLog_;
+  controls::ListView lvwFavSections_, lvwNotes_, lvwSavedPlaylists_, lvwEventLog_, lvwSongInfo_;
   lists::Playlists playlists_{*this};
   std::array<bool, static_cast<int>(KeptList::Count)> loadFailed_{};
   bool listsInFormat2_ = true;
   bool centred_ = false;
+  std::unique_ptr<songinfo::SongInfoPages> songInfo_;
 };
 
 }  // namespace player

@@ -188,7 +188,12 @@ TEST_F(StartupTest, RefusalsEndTheProgramWithTheirMessages) {
   dialogs.ExpectMsgBox("You are missing a component needed to run 'Velmora'. Please Re-Install!");
   {
     frmStartup startup(services);
-    EXPECT_THROW(startup.Form_Load(), ProgramEnded);
+    try {
+      startup.Form_Load();
+      ADD_FAILURE() << "the player started without its companion";
+    } catch (const ProgramEnded& end) {
+      EXPECT_EQ(end.exitCode, 1) << "not started is a failure";
+    }
   }
   EXPECT_EQ(dialogs.Boxes().back().style, vbOKOnly + vbCritical);
   EXPECT_EQ(dialogs.Boxes().back().title, "Error");

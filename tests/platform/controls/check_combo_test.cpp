@@ -1,3 +1,6 @@
+#include <QCoreApplication>
+#include <QFocusEvent>
+
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
@@ -73,6 +76,23 @@ TEST_F(CheckComboTest, TheDJsChoiceRunsClickButCodeChangesOtherwiseDoNot) {
   emit combo.activated(0);  // what the pop-up sends when the DJ picks
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(errorOf([&] { combo.setText("c"); }), kErrTextReadOnly);
+}
+
+// The box's own drop-down list taking the focus and giving it back is no
+// focus change of the box.
+TEST_F(CheckComboTest, FocusEventsLeaveOutTheBoxsOwnDropDown) {
+  ComboBox combo;
+  QList<QString> seen;
+  combo.GotFocus = [&] { seen << "got"; };
+  combo.LostFocus = [&] { seen << "lost"; };
+  for (auto [type, reason] : {std::pair{QEvent::FocusIn, Qt::TabFocusReason},
+                              std::pair{QEvent::FocusOut, Qt::PopupFocusReason},
+                              std::pair{QEvent::FocusIn, Qt::PopupFocusReason},
+                              std::pair{QEvent::FocusOut, Qt::MouseFocusReason}}) {
+    QFocusEvent event(type, reason);
+    QCoreApplication::sendEvent(&combo, &event);
+  }
+  EXPECT_EQ(seen, QList<QString>({"got", "lost"}));
 }
 
 TEST_F(CheckComboTest, ItemsAreNumberedFromZeroAndBadPositionsFailCleanly) {

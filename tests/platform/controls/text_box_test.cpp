@@ -1,5 +1,7 @@
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/TextBox.h"
@@ -102,6 +104,40 @@ TEST_F(TextBoxTest, ComboBoxesGiveTheKeyEventsToo) {
   type(*combo.lineEdit(), Qt::Key_Y, "y");
   EXPECT_EQ(downs, QList<int>({88, 89}));
   EXPECT_EQ(combo.Text(), "y");
+}
+
+// A MultiLine box: Enter starts a line, every kind of line break reads back
+// as one LF, and the keys and focus of its lines reach the box's handlers.
+TEST_F(TextBoxTest, AMultiLineBoxKeepsItsLinesAndGivesItsEvents) {
+  TextBox box;
+  box.setMultiLine(true);
+  auto* lines = box.findChild<QPlainTextEdit*>();
+  ASSERT_NE(lines, nullptr);
+  EXPECT_EQ(box.focusProxy(), lines);
+  int gained = 0, lost = 0, changes = 0;
+  QList<int> typed;
+  box.GotFocus = [&] { ++gained; };
+  box.LostFocus = [&] { ++lost; };
+  box.Change = [&] { ++changes; };
+  box.KeyPress = [&](int& ascii) {
+    typed << ascii;
+    if (ascii == '/') ascii = 0;
+  };
+  QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(lines, &in);
+  EXPECT_EQ(gained, 1);
+  type(*lines, Qt::Key_A, "a");
+  type(*lines, Qt::Key_Return, "\r");
+  type(*lines, Qt::Key_Slash, "/");
+  type(*lines, Qt::Key_B, "b");
+  EXPECT_EQ(box.Text(), "a\nb");
+  EXPECT_EQ(typed, QList<int>({'a', 13, '/', 'b'}));
+  EXPECT_GT(changes, 0);
+  QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(lines, &out);
+  EXPECT_EQ(lost, 1);
+  box.setText(QString("1\r\n2\r3\n4") + QChar(0x2028) + "5" + QChar(0x2029) + "6");
+  EXPECT_EQ(box.Text(), "1\n2\n3\n4\n5\n6");
 }
 
 }  // namespace

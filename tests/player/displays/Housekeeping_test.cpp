@@ -155,9 +155,9 @@ TEST_F(HousekeepingTest, DelayedActionsRunOnceAfterTheirDelay) {
   clock.Advance(1.0 / 1024);
   frm.TimerSpectrum_Timer();
   EXPECT_FALSE(frm.bSearchFocusPending);
-  // The search box it opens takes no focus of its own yet, so the focus
-  // mark is left clear and the keypad keys stay live.
-  EXPECT_FALSE(frm.bSearchFocus);
+  // The search box it opens has the focus, its text ready to be typed over.
+  EXPECT_TRUE(frm.bSearchFocus);
+  EXPECT_EQ(frm.txtSearchBox(0).Visible(), true);
 
   frm.bCloseSelectPlaylist = true;
   frm.sngCloseSelectPlaylist = clock.Monotonic();

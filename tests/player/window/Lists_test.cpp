@@ -84,6 +84,8 @@ TEST_F(ListViewsTest, EachListShowsWhereTheDJFindsIt) {
   EXPECT_FALSE(frm.txtNote().geometry().intersects(frm.lvwNotes().View()->geometry()));
   frm.picPLMenu()(111).show();
   EXPECT_TRUE(frm.lvwSavedPlaylists().View()->isVisible());
+  // The New Songs review lies on the New Songs page.
+  player::views::ShowPage(frm, 9);
   frm.picPLMenu()(129).show();
   frm.lvwNewSongs(1).setVisible(true);
   EXPECT_TRUE(frm.lvwNewSongs(1).View()->isVisible());

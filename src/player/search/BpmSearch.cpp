@@ -1,0 +1,86 @@
+#include "player/search/BpmSearch.h"
+
+#include <array>
+#include <vector>
+
+#include "frame/Trap.h"
+#include "player/search/ResultRows.h"
+#include "player/search/SearchSlot.h"
+#include "player/views/Membership.h"
+#include "player/window/VbNumbers.h"
+#include "player/window/frmPlayer.h"
+
+namespace player::search {
+namespace {
+
+// The rows of one source list that match, for each of bpm - 2 .. bpm + 2.
+using Matches = std::array<std::vector<int>, 5>;
+
+Matches MatchingRows(controls::ListView& source, int bpm) {
+  Matches matches;
+  const int count = source.ListItems.Count();
+  for (int i = 1; i <= count; ++i) {
+    std::array<QStringView, 1> cell;
+    source.ListItems(i).SubItemTexts(1, cell);
+    const QString text = cell[0].toString();
+    if (!IsNumeric(text)) continue;
+    const double offset = RoundAway(NumericValue(text)) - bpm;
+    if (offset >= -2 && offset <= 2) matches[static_cast<int>(offset) + 2].push_back(i);
+  }
+  return matches;
+}
+
+}  // namespace
+
+void SearchSongsForBPM(frmPlayer& frm, qint16 bpm, int Index) {
+  frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("SearchSongsForBPM")};
+  frm.bSearching = true;
+  SongReaders readers;  // released with the search
+  t.step([&] { ShowSearchCaption(frm, Index); });
+  t.step([&] { ClearAndShowResultList(frm, Index); });
+  controls::ListView& results = frm.lvwSearch(Index);
+  // Each source list is read once; the hits still go in by tempo, bpm - 2
+  // first, and within one tempo the Watch Folder's before the Library's.
+  controls::ListView& watch = frm.lvwWatchFLDR();
+  controls::ListView& library = frm.lvwFull();
+  Matches watchRows, libraryRows;
+  t.step([&] { watchRows = MatchingRows(watch, bpm); });
+  t.step([&] { libraryRows = MatchingRows(library, bpm); });
+  for (int b = 0; b < 5; ++b) {
+    for (int i : watchRows[b]) {
+      t.step([&] {
+        frm.bSearchFocus = true;
+        const controls::ListItem source = watch.ListItems(i);
+        controls::ListItem row = AppendResult(results, source);
+        const QString file = source.SubItems(6);
+        ColourResult(row, views::CheckForSongPlayed(frm, file) ? controls::vbRed : controls::vbBlue);
+        CompleteFromTags(row, readers, EmptyStoredBpm::StaysEmpty);
+      });
+    }
+    for (int i : libraryRows[b]) {
+      t.step([&] {
+        const controls::ListItem source = library.ListItems(i);
+        controls::ListItem row = AppendResult(results, source);
+        const QString file = source.SubItems(6);
+        if (views::CheckForSongPlayed(frm, file)) ColourResult(row, controls::vbRed);
+        else if (views::CheckIfNewSong(frm, file)) ColourResult(row, controls::vbGreen);
+        CompleteFromTags(row, readers, EmptyStoredBpm::StaysEmpty);
+      });
+    }
+    if (t.left()) return;
+  }
+  if (results.ListItems.Count() == 0) t.step([&] { ShowNoHits(frm, Index); });
+  else t.step([&] { frm.txtSearchBox(Index).hide(); });
+  // The keyed sort turns the order round before it sorts: highest first.
+  t.step([&] { results.setSortOrder(controls::lvwAscending); });
+  t.step([&] { frm.Playlists().SortListBySpecialType(results, results.ColumnHeaders(2), QStringLiteral("NUMBER")); });
+  t.step([&] {
+    controls::ListItem first = results.ListItems(1);
+    results.setSelectedItem(first);
+    first.EnsureVisible();
+  });
+  if (t.left()) return;
+  frm.bSearching = false;
+}
+
+}  // namespace player::search

@@ -1,0 +1,82 @@
+#include "player/songinfo/SongOverview.h"
+
+#include <QFileInfo>
+
+#include "frame/INI.h"
+#include "frame/Trap.h"
+#include "player/decks/SongTags.h"
+#include "player/ticker/TextFitting.h"
+#include "player/window/frmPlayer.h"
+#include "songs/SongIDLookup.h"
+#include "songs/clsMP3.h"
+
+namespace player::songinfo {
+namespace {
+
+const QString kNull = QStringLiteral("NULL");
+const QString kNA = QStringLiteral("N/A");
+// Songs that carry no tags count under an ID of thirteen zeros.
+const QString kUntaggedID = QStringLiteral("0000000000000");
+
+// A key of [SONG INFO] of the song `id`, "NULL" when the song has no INI.
+QString SongKey(const QString& id, const QString& key) {
+  if (!songs::IsSongID(id) || !songs::SongINIExists(id)) return kNull;
+  return modINIMod::ReadINI(QStringLiteral("SONG INFO"), key, kNull, songs::SongINIFile(id));
+}
+
+QString Stored(const QString& value, const QString& fallback) { return value == kNull ? fallback : value; }
+
+// The title and artist of the song linked at `path`, read as an MP3 whatever
+// its type; "N/A" for no song there.
+QString LinkedSong(const QString& path) {
+  if (path == kNull || !QFileInfo(path).isFile()) return kNA;
+  songs::clsMP3 mp3;
+  mp3.SetFilePath(path);
+  mp3.ReadMP3Info();
+  return QString(mp3.Title()).remove(QChar(0)) + QStringLiteral(" - ") + QString(mp3.Artist()).remove(QChar(0));
+}
+
+// The line cut to the label's width, measured as the ticker measures.
+QString Fitted(const QString& line, int width) {
+  return ticker::CheckMessLineLen(line, width) ? ticker::CropMessLine(line, width) : line;
+}
+
+}  // namespace
+
+void LoadSongInfoOverView(frmPlayer& frm) {
+  frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("LoadSongInfoOverView")};
+  QString path;
+  if (!t.step([&] { path = frm.GetSelectedFilename(); })) return;
+  QString title, artist, genre, id;
+  t.step([&] {
+    if (!songs::IsTaggedSong(path)) {
+      title = QFileInfo(path).fileName();
+      title.chop(4);
+      artist = kNA;
+      id = kUntaggedID;
+      return;
+    }
+    const decks::SongTags tags = decks::ReadSongTags(path);
+    title = tags.Title;
+    artist = tags.Artist;
+    genre = tags.Genre;
+    id = songs::StripSongIDTag(tags.Comment);
+  });
+  const QString q = QStringLiteral("\"");
+  const QString lines[] = {
+      title + QStringLiteral(" - ") + artist,
+      QStringLiteral("Played ") + q + QLatin1Char(' ') + Stored(SongKey(id, QStringLiteral("NUMPLAYS")), QStringLiteral("0")) +
+          QLatin1Char(' ') + q + QStringLiteral(" Times."),
+      QStringLiteral("Last play: ") + Stored(SongKey(id, QStringLiteral("LASTPLAY")), kNA),
+      QStringLiteral("Song After: ") + LinkedSong(SongKey(id, QStringLiteral("SONGAFTER"))),
+      QStringLiteral("Song Before: ") + LinkedSong(SongKey(id, QStringLiteral("SONGBEFORE"))),
+      QStringLiteral("Genre: ") + genre,
+      QStringLiteral("Added: ") + Stored(SongKey(id, QStringLiteral("LIBDATE")), kNA)};
+  controls::Label& label = frm.lblSongInfoLabel(0);
+  const int width = static_cast<int>(label.Width());
+  QString text;
+  for (const QString& line : lines) text += Fitted(line, width) + QStringLiteral("\r\n");
+  t.step([&] { label.setCaption(text); });
+}
+
+}  // namespace player::songinfo

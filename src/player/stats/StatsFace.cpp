@@ -1,0 +1,61 @@
+#include "player/stats/StatsFace.h"
+
+#include "platform/listview/ListViewWidget.h"
+#include "player/window/Face.h"
+#include "player/window/frmPlayer.h"
+
+namespace player::stats {
+namespace {
+
+// A line of the panel's own text.
+void Text(QWidget* panel, const QString& text, double left, double top, double width, double points) {
+  auto* label = new controls::Label(panel);
+  label->setCaption(text);
+  label->setFont(QStringLiteral("Tahoma"), points, true);
+  label->setForeColor(face::kInk);
+  label->setBackStyle(controls::vbTransparent);
+  label->Move(left, top, width, points * 20 + 120);
+}
+
+void BuildPlayHistoryPanel(frmPlayer& frm) {
+  controls::PictureBox& panel = frm.picPLMenu()(119);
+  panel.Move(4365, 85, 7860, 5745);
+  Text(&panel, QStringLiteral("Play History"), 150, 105, 4000, 12);
+  Text(&panel, QStringLiteral("Date:"), 150, 615, 800, 9);
+  frm.cboSongInfo.Load(5, &panel).Move(900, 585, 2400, 315);
+  controls::ListView& days = frm.lvwSongInfo(0);
+  days.setName(QStringLiteral("lvwSongInfo"));
+  days.setIndex(0);
+  days.setFullRowSelect(true);
+  days.setHideSelection(false);
+  days.setLabelEdit(false);
+  days.setForeColor(controls::vbWhite);
+  days.setBackColor(face::kWell);
+  days.ColumnHeaders.Add(QStringLiteral("Num"), 900);
+  days.ColumnHeaders.Add(QStringLiteral("Name"), 6300);
+  days.View(&panel)->Move(150, 1050, 7560, 3855);
+  frm.picPLMenu()(120).Move(150, 5040);
+  frm.picPLMenu()(121).Move(6720, 5040);
+}
+
+// The review takes the New Songs list's place on its page.
+void BuildReviewPanel(frmPlayer& frm) {
+  controls::PictureBox& panel = frm.picPLMenu()(129);
+  panel.setParent(&frm.picPlaylists(9));
+  panel.Move(2190, 1020, 8070, 3990);
+  panel.hide();
+  Text(&panel, QStringLiteral("These new songs have not been played for a while."), 165, 120, 7710, 9.75);
+  Text(&panel, QStringLiteral("Which of them do you still want in 'New Songs'?"), 165, 450, 7710, 9.75);
+  frm.lvwNewSongs(1).setVisible(true);
+  const int buttons[][2] = {{132, 105}, {133, 1140}, {134, 3525}, {131, 5910}, {130, 6960}};
+  for (const auto& [index, left] : buttons) frm.picPLMenu()(index).Move(left, 3330);
+}
+
+}  // namespace
+
+void BuildStatsFace(frmPlayer& frm) {
+  BuildPlayHistoryPanel(frm);
+  BuildReviewPanel(frm);
+}
+
+}  // namespace player::stats

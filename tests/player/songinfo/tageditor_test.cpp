@@ -1,0 +1,90 @@
+// The tag editor reached from the song-info menu and from Edit MP3: its
+// fields filled from the song, laid out in its panel, and saved back into
+// the song's file and every list that shows the song.
+#include "player/songinfo/SongInfoTest.h"
+#include "songs/clsMP3.h"
+
+namespace player_test {
+namespace {
+
+using TagEditorTest = SongInfoTest;
+
+QString FileTitle(const QString& path) {
+  songs::clsMP3 mp3;
+  mp3.SetFilePath(path);
+  mp3.ReadMP3Info();
+  return QString(mp3.Title()).remove(QChar(0));
+}
+
+TEST_F(TagEditorTest, Mp3InfoAndSaveRetitleTheSongInItsFileAndEveryList) {
+  Library("retitle.mp3");
+  const QString path = PathOfRow(1);
+  AddSong(frm->lvwDJPlaylist(), path, "120.0", "Night Drive");
+  Open(1, 43);
+  ASSERT_TRUE(Shown(11));
+  controls::TextBox& title = frm->txtMP3Info()(0);
+  EXPECT_EQ(title.Text(), "Night Drive");
+  EXPECT_EQ(frm->txtMP3Info()(1).Text(), "Velmora Test");
+  EXPECT_EQ(frm->txtMP3Info()(7).Text(), path);
+  EXPECT_EQ(frm->cboGenre->Text(), "House");
+  EXPECT_TRUE(title.hasFocus());
+  EXPECT_TRUE(frm->bSearchFocus);
+  EXPECT_EQ(frm->lblFXLabel(28).Caption(), "Loading File Information...");
+
+  title.selectAll();
+  QTest::keyClicks(&title, "Dawn Run");
+  ClickButton(*frm, 13);
+  EXPECT_EQ(FileTitle(path), "Dawn Run");
+  EXPECT_EQ(frm->lvwFull().ListItems(1).SubItems(2), "Dawn Run");
+  EXPECT_EQ(frm->lvwDJPlaylist().ListItems(1).SubItems(2), "Dawn Run");
+  EXPECT_EQ(frm->lblFXLabel(28).Caption(), "Saving File Information...");
+  EXPECT_FALSE(Shown(11));
+  EXPECT_FALSE(Shown(34));
+  EXPECT_TRUE(Events().join('|').contains("Saved new song info for: " + path));
+
+  // Enter in the genre box saves as well; Cancel writes nothing.
+  Open(1, 43);
+  frm->txtMP3Info()(1).setText("Night Crew");
+  frm->cboGenre->setFocus();
+  QTest::keyClick(frm->cboGenre, Qt::Key_Return);
+  EXPECT_EQ(frm->lvwFull().ListItems(1).SubItems(3), "Night Crew");
+  Open(1, 43);
+  title.setText("Never Saved");
+  ClickButton(*frm, 12);
+  EXPECT_FALSE(Shown(11));
+  EXPECT_EQ(FileTitle(path), "Dawn Run");
+}
+
+// Every field, its name, the genre box and both buttons lie inside the
+// panel opened by Edit MP3, which ends above the ticker.
+TEST_F(TagEditorTest, EditMp3ShowsEveryFieldNamedInsideItsPanel) {
+  Library("layout.mp3");
+  ClickRow(frm->lvwFull(), 1);
+  ClickButton(*frm, 1);
+  controls::PictureBox& panel = frm->picPLMenu()(11);
+  ASSERT_TRUE(Shown(11));
+  EXPECT_EQ(QRect(panel.Left(), panel.Top(), panel.Width(), panel.Height()), QRect(1185, 2025, 6765, 3810));
+  EXPECT_LE(panel.Top() + panel.Height(), frm->picUnchanged(1).Top()) << "above the ticker";
+  const QRect inside = panel.rect();
+  std::vector<QWidget*> parts = {frm->cboGenre, &frm->picPLMenu()(12), &frm->picPLMenu()(13)};
+  for (int box : {0, 1, 2, 3, 4, 6, 7}) parts.push_back(&frm->txtMP3Info()(box));
+  for (QWidget* part : parts) {
+    const QRect at(part->mapTo(&panel, QPoint(0, 0)), part->size());
+    EXPECT_TRUE(part->isVisibleTo(&panel)) << part->metaObject()->className();
+    EXPECT_TRUE(inside.contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+    for (QWidget* other : parts) {
+      if (other == part) continue;
+      EXPECT_FALSE(at.intersects(QRect(other->mapTo(&panel, QPoint(0, 0)), other->size())));
+    }
+  }
+  // Each field has its name on its left.
+  QStringList names;
+  for (QWidget* child : frm->picPLMenu()(141).findChildren<QWidget*>()) {
+    if (auto* label = dynamic_cast<controls::Label*>(child)) names << label->Caption();
+  }
+  for (const char* name : {"Title", "Artist", "Year", "Album", "Comment", "Track", "Path", "Genre"})
+    EXPECT_TRUE(names.contains(name)) << name;
+}
+
+}  // namespace
+}  // namespace player_test

@@ -1,0 +1,92 @@
+// The real main window with real decks on the manual output, for the play
+// statistics: songs are counted by playing them past 45 % and letting the
+// one-second timer tick, and the statistics are read from the files and
+// lists they land in.
+#pragma once
+#include <QDataStream>
+#include <QDir>
+
+#include "frame/ErrorReporter.h"
+#include "frame/INI.h"
+#include "frame/modVariables.h"
+#include "player/autodj/AutoDJOptions.h"
+#include "player/decks/KeyLock.h"
+#include "frame/startup/StartupVariables.h"
+#include "player/decks/DeckTest.h"
+#include "player/decks/PlayPause.h"
+#include "player/window/PlayerVariables.h"
+#include "songs/SongIDLookup.h"
+#include "songs/SongINI.h"
+
+namespace player_test {
+
+class StatsTest : public DeckTest {
+ protected:
+  void SetUp() override {
+    DeckTest::SetUp();
+    modErrorHandling::sSessionDate = modErrorHandling::sSessionStamp = QStringLiteral("12-13-2026");
+  }
+
+  // A silent WAV song of exactly `seconds` (8000 Hz, mono, 8 bits), made
+  // here: the decks play it like any song, but no play of it is recorded.
+  QString SilentSong(int seconds, const QString& name) {
+    const quint32 samples = quint32(seconds) * 8000;
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
+    out.writeRawData("data", 4);
+    out << samples;
+    wav.append(QByteArray(int(samples), char(0x80)));
+    return WriteFile(name, wav);
+  }
+
+  // Loads `path` into `deck` (stopping what it holds) and starts it.
+  void LoadAndPlay(int deck, const QString& path) {
+    deck == 1 ? player::decks::StopPlayer1(*frm, true) : player::decks::StopPlayer2(*frm, true);
+    ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, deck == 1, path, false)) << path.toStdString();
+    deck == 1 ? player::decks::PlayP1(*frm) : player::decks::PlayP2(*frm);
+  }
+  // Puts the deck's song at `ms` and lets the one-second timer tick.
+  void TickAt(int deck, int ms) {
+    const player::decks::Deck d = player::decks::DeckOf(*frm, deck);
+    Engine(deck).Stream_SetTime(d.lngStream, ms);
+    frm->TimerOneSecond_Timer();
+  }
+  // Loads, plays and counts `path` on `deck` (at 80 % of the song).
+  void Count(int deck, const QString& path) {
+    LoadAndPlay(deck, path);
+    const player::decks::Deck d = player::decks::DeckOf(*frm, deck);
+    TickAt(deck, Engine(deck).Stream_GetLengthMs(d.lngStream) * 8 / 10);
+  }
+
+  // A key of the song's [SONG INFO] ("<none>" when it has no INI or key).
+  static QString SongKey(const QString& path, const QString& key) {
+    const QString id = songs::StripSongIDTag(songs::ReadSongComment(path));
+    if (!songs::IsSongID(id)) return QStringLiteral("<none>");
+    return modINIMod::ReadINI(QStringLiteral("SONG INFO"), key, QStringLiteral("<none>"), songs::SongINIFile(id));
+  }
+  static QString SongFolder(const QString& path) {
+    return songs::SongINIFolder(songs::StripSongIDTag(songs::ReadSongComment(path)));
+  }
+
+  // The text of a profile file, "" when there is none.
+  QString Text(const QString& path) { return QString::fromUtf8(ReadFile(Profile(path))); }
+
+  // A row's cells from its own text to `last`.
+  static QStringList Cells(controls::ListView& list, int row, int last) {
+    QStringList cells{list.ListItems(row).Text()};
+    for (int i = 1; i <= last; ++i) cells << list.ListItems(row).SubItems(i);
+    return cells;
+  }
+  // Appends a row of `cells` (sub-items 1...).
+  static void AppendRow(controls::ListView& list, const QStringList& cells) {
+    controls::ListItem row = list.ListItems.Add(QString::number(list.ListItems.Count() + 1));
+    for (int i = 0; i < cells.size(); ++i) row.setSubItems(i + 1, cells[i]);
+  }
+};
+
+}  // namespace player_test
