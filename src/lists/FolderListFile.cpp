@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "frame/ReplaceFile.h"
 #include "frame/TextDecoding.h"
 #include "frame/modVariables.h"
 #include "lists/ListFileIO.h"
@@ -43,7 +44,7 @@ void WriteFolderList(const QString& path, const std::vector<FolderRecord>& recor
       throw platform::VbError(platform::vbErrInvalidCall, QStringLiteral("A folder's scan flag is \"Yes\" or \"No\": ") + record.Flag);
     text += QChar('"') + record.Path + QStringLiteral("\",\"") + record.Flag + QStringLiteral("\"\r\n");
   }
-  ReplaceFile(path, text.toUtf8());
+  frame::ReplaceFile(path, text.toUtf8());
 }
 
 bool CopyFolderList(const QString& list, const QString& copy) {

@@ -2,6 +2,7 @@
 // and the watch list file playlists/watch.vlm in format 2.0.
 #include <QFileInfo>
 
+#include "frame/ReplaceFile.h"
 #include "frame/modVariables.h"
 #include "lists/FolderWalk.h"
 #include "lists/ListFileIO.h"
@@ -76,7 +77,7 @@ bool frmMain::SaveRefreshList() {
     lists::MakeFolder(folder);
     // Written whole beside the old file and renamed over it: the player
     // never reads half a list, and a failed write keeps the last one.
-    lists::ReplaceFile(folder + QStringLiteral("watch.vlm"), lists::WritePlaylistV2(lvwFull));
+    frame::ReplaceFile(folder + QStringLiteral("watch.vlm"), lists::WritePlaylistV2(lvwFull));
     return true;
   } catch (const platform::VbError& error) {
     LogError(error.Number, error.Description, QString::fromLatin1(ErrorHandling::kSaveListTag));

@@ -5,6 +5,7 @@
 
 #include "frame/CompanionProfile.h"
 #include "frame/INI.h"
+#include "frame/ReplaceFile.h"
 #include "frame/SettingsFiles.h"
 #include "frame/TextDecoding.h"
 #include "frame/modVariables.h"
@@ -78,7 +79,7 @@ void LibraryManager::Refresh() {
       changes = Changes(lists::ReadPlaylistV2(frame::DecodeText(lists::ReadWholeFile(LibraryFile()))).rows, pending_);
     if (changes.empty()) return WriteLibrary(kRefresh);
     lists::MakeFolder(PlaylistsFolder());
-    lists::ReplaceFile(lists::AddRemoveListFile(), lists::WriteAddRemoveList(changes));
+    frame::ReplaceFile(lists::AddRemoveListFile(), lists::WriteAddRemoveList(changes));
     ShowProgress(QStringLiteral("Changes found: %1").arg(changes.size()), true);
     waitingForPlayer_ = Answer(kRefresh, QStringLiteral("SELECT"));
     if (!waitingForPlayer_) pending_.clear();
@@ -123,7 +124,7 @@ void LibraryManager::WriteLibrary(const QString& expected) {
     lists::MakeFolder(PlaylistsFolder());
     // Written whole beside the old file and renamed over it: the player
     // never loads half a Library, and a failed write keeps the old one.
-    lists::ReplaceFile(LibraryFile(), lists::WritePlaylistV2(pending_));
+    frame::ReplaceFile(LibraryFile(), lists::WritePlaylistV2(pending_));
     ShowProgress(QStringLiteral("Library: %1 songs").arg(pending_.size()), true);
   } catch (const platform::VbError&) {
     answer = QStringLiteral("ERROR");

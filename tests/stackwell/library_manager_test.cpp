@@ -9,6 +9,7 @@
 #include "frame/CompanionProfile.h"
 #include "frame/INI.h"
 #include "frame/ProgramLock.h"
+#include "frame/ReplaceFile.h"
 #include "lists/AddRemoveListFile.h"
 #include "lists/FolderListFile.h"
 #include "lists/ListFileIO.h"
@@ -73,7 +74,7 @@ TEST_F(LibraryManagerTest, AFirstRefreshWritesTheWholeLibraryAndAnswersDone) {
 TEST_F(LibraryManagerTest, ChangesGoToTheAddRemoveListFirstThenTheWholeLibrary) {
   Song("kept.mp3");
   Song("new \"live\".mp3", "v11.mp3");
-  lists::ReplaceFile(Library(), lists::WritePlaylistV2({{"0.0", "kept", "", "", "", music + "kept.mp3"},
+  frame::ReplaceFile(Library(), lists::WritePlaylistV2({{"0.0", "kept", "", "", "", music + "kept.mp3"},
                                                        {"0.0", "gone", "", "", "", music + "gone.mp3"}}));
   SetStatus("REFRESH");
   manager->TimerStatus_Timer();
@@ -110,7 +111,7 @@ TEST_F(LibraryManagerTest, AFailureAnswersErrorAndKeepsTheLibrary) {
   for (const std::optional<QByteArray>& text : {std::optional<QByteArray>{}, std::optional{cutShort}}) {
     const std::vector<lists::StoredRow> stored{{"0.0", "old", "", "", "", music + "1.mp3"},
                                                {"0.0", "old", "", "", "", music + "two/2.mp3"}};
-    lists::ReplaceFile(Library(), lists::WritePlaylistV2(stored));
+    frame::ReplaceFile(Library(), lists::WritePlaylistV2(stored));
     QFile::remove(list);
     if (text) WriteFile(list, *text);
     SetStatus("REFRESH");

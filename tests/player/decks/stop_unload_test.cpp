@@ -1,4 +1,5 @@
 // Stopping a deck back to rest with its song kept, and emptying it.
+#include "platform/Timer.h"
 #include "player/decks/DeckTest.h"
 #include "player/panels/PanelSupport.h"
 #include "player/standby/frmStandby.h"
@@ -195,13 +196,19 @@ TEST_F(UnloadTest, DeletingTheDecksSongEndsItsMessageOnTheTicker) {
   ASSERT_EQ(frm->DeckP1.sFilename, song);
   ASSERT_TRUE(frm->bScrollMessage);
   AddNewMessage(*frm, Simple("waiting", 3, 6));
-  AddNewBasicMessage(*frm, QStringLiteral("on top"));
-  const controls::Label& mirror = *player::standby::frmStandby::Instance().lblMessage;
-  ASSERT_EQ(mirror.ForeColor(), kRed);
 
   Select(library, 1);
   ClickButton(*frm, 5);
   ASSERT_TRUE(frm->picPLMenu()(101).Visible());
+  // The notice comes on while the question waits, so that the texts are red
+  // on both windows at the moment of Yes: only the unload turns them yellow.
+  // The window's real one-second tick, which would recolour them too, is
+  // held meanwhile.
+  const platform::TickHold noTick;
+  AddNewBasicMessage(*frm, QStringLiteral("on top"));
+  const controls::Label& mirror = *player::standby::frmStandby::Instance().lblMessage;
+  ASSERT_EQ(frm->lblMessage->ForeColor(), kRed);
+  ASSERT_EQ(mirror.ForeColor(), kRed);
   ClickButton(*frm, 102);
   EXPECT_FALSE(QFile::exists(song));
   EXPECT_EQ(frm->DeckP1.sFilename, "");

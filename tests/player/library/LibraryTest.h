@@ -9,6 +9,7 @@
 
 #include "frame/INI.h"
 #include "frame/Messages.h"
+#include "frame/ReplaceFile.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "lists/FolderListFile.h"
@@ -56,7 +57,7 @@ class LibraryTest : public PlayerTest {
   }
   // A list file of `rows` in playlists/.
   void ListFile(const QString& name, const std::vector<lists::StoredRow>& rows) {
-    lists::ReplaceFile(Profile("playlists/" + name), lists::WritePlaylistV2(rows));
+    frame::ReplaceFile(Profile("playlists/" + name), lists::WritePlaylistV2(rows));
   }
   // `count` rows numbered from `first`, songs that need not exist.
   static std::vector<lists::StoredRow> Rows(int count, const QString& stem = "song", int first = 1) {

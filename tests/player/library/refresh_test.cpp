@@ -1,6 +1,7 @@
 // The library refresh from the player's side: Refresh Songs (106 on the
 // More menu) asks the library manager, the wait acts on its answer.
 #include "frame/INI.h"
+#include "frame/ReplaceFile.h"
 #include "lists/AddRemoveListFile.h"
 #include "lists/PlaylistRowCells.h"
 #include "platform/Folders.h"
@@ -184,7 +185,7 @@ TEST_F(RefreshTest, SelectAppliesTheAddRemoveListAndTheRefreshGoesOn) {
   ListFile("fullplaylist.vlm", Rows(2));
   player::frmPlayer& frm = Loaded();
   ClickButton(frm, 106);
-  lists::ReplaceFile(lists::AddRemoveListFile(),
+  frame::ReplaceFile(lists::AddRemoveListFile(),
                      lists::WriteAddRemoveList({{"New", "Artist", "01:00.0", "Pop", "/m/new.mp3", "ADD"},
                                                 {"", "", "", "", "/m/song1.mp3", "REMOVE"}}));
   SetRefresh("SELECT");

@@ -39,9 +39,10 @@ class LeavingTest : public ViewsTest {
     for (const QModelIndex& index : list.View()->selectionModel()->selectedRows()) rows << index.row() + 1;
     return rows;
   }
-  // A key typed into the focused control of the active window.
-  static void TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  // A key typed on the window, the path a real key takes: the window first,
+  // then the focused control.
+  void TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(frm->windowHandle(), key, modifiers);
   }
   // After a row left: `title` is the row selected in the list and the only
   // one shown selected, and the next fast tick shows it and the count.
