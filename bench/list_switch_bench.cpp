@@ -19,25 +19,12 @@
 #include "player/window/Pause.h"
 #include "player/window/frmPlayer.h"
 #include "support/Figures.h"
+#include "support/LibraryRows.h"
 #include "support/PlayerProfile.h"
 
 namespace {
 
 constexpr int kSongs = 100000;
-
-void FillLibrary(controls::ListView& list) {
-  list.ListItems.Clear();
-  list.ListItems.Reserve(kSongs);
-  for (int i = 1; i <= kSongs; ++i) {
-    controls::ListItem row = list.ListItems.Add(QString::number(i));
-    row.setSubItems(1, QString::number(90 + i % 80) + ".0");
-    row.setSubItems(2, "Song " + QString::number(i));
-    row.setSubItems(3, "Artist " + QString::number(i % 997));
-    row.setSubItems(4, "03:1" + QString::number(i % 10) + ".0");
-    row.setSubItems(5, "House");
-    row.setSubItems(6, "/home/dj/Music/missing/Song " + QString::number(i) + ".mp3");
-  }
-}
 
 void Wheel(controls::ListView& list, int delta) {
   QWidget* viewport = list.View()->viewport();
@@ -57,7 +44,7 @@ void ListSwitch(benchmark::State& state) {
   for (platform::Timer* timer : {&window.TimerSpectrum, &window.TimerScrollTitles, &window.TimerMessages,
                                  &window.TimerMP3s, &window.TimerOneSecond})
     timer->setEnabled(false);
-  FillLibrary(window.lvwFull());
+  bench::FillLibrary(window.lvwFull(), kSongs);
   window.lvwFull().setSelectedItem(window.lvwFull().ListItems(kSongs / 2));
   std::vector<double> times;
   int delta = -120;

@@ -17,25 +17,12 @@
 #include "player/window/Pause.h"
 #include "player/window/frmPlayer.h"
 #include "support/Figures.h"
+#include "support/LibraryRows.h"
 #include "support/PlayerProfile.h"
 
 namespace {
 
 constexpr int kSongs = 100000;
-
-void FillLibrary(controls::ListView& list) {
-  list.ListItems.Clear();
-  list.ListItems.Reserve(kSongs);
-  for (int i = 1; i <= kSongs; ++i) {
-    controls::ListItem row = list.ListItems.Add(QString::number(i));
-    row.setSubItems(1, QString::number(90 + i % 80) + ".0");
-    row.setSubItems(2, "Song " + QString::number(i));
-    row.setSubItems(3, "Artist " + QString::number(i % 997));
-    row.setSubItems(4, "03:1" + QString::number(i % 10) + ".0");
-    row.setSubItems(5, "House");
-    row.setSubItems(6, "/home/dj/Music/missing/Song " + QString::number(i) + ".mp3");
-  }
-}
 
 // The profile is made before the window that loads it.
 bool MakeProfile(const QTemporaryDir& dir) {
@@ -51,7 +38,7 @@ struct Window {
     for (platform::Timer* timer : {&frm.TimerSpectrum, &frm.TimerScrollTitles, &frm.TimerMessages, &frm.TimerMP3s,
                                    &frm.TimerOneSecond})
       timer->setEnabled(false);
-    FillLibrary(frm.lvwFull());
+    bench::FillLibrary(frm.lvwFull(), kSongs);
     player::views::ShowPage(frm, 0);
   }
   QTemporaryDir dir;

@@ -111,7 +111,9 @@ TEST_F(EndOfSongTest, TheTickEndsASongByWhereItFindsIt) {
       EXPECT_TRUE(Paused(1, d.lngChannel));
       EXPECT_EQ(Time(1, stream), 0) << "back at its cue";
     }
-    if (!c.stopped && !c.paused) EXPECT_EQ(Time(1, stream), length - c.beforeEnd);
+    if (!c.stopped && !c.paused) {
+      EXPECT_EQ(Time(1, stream), length - c.beforeEnd);
+    }
     const bool ended = c.stopped || c.paused;
     EXPECT_EQ(modVariables::bP1Locked, !ended);
     EXPECT_EQ(ButtonPicture(150), ended ? 209 : 211);

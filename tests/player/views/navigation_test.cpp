@@ -64,10 +64,10 @@ TEST_F(NavigationTest, TheFocusPollKeepsTheListFocusedAndTheDisplaysInStep) {
 // lets the mark go, so the poll goes on following the selection: a row the
 // wheel reaches shows in the info panel on the next tick.
 TEST_F(NavigationTest, OpeningASearchBoxThatTakesNoFocusLeavesThePollAtWork) {
-  player::views::ShowPage(*frm, kSearch);
+  // The search page is not on screen, so its box cannot take the focus.
+  player::views::ShowPage(*frm, kLibrary);
   frm->bSearchFocus = true;
   player::views::lvwSearch_KeyDown(*frm, 0, 37, 0);
-  player::views::ShowPage(*frm, kLibrary);
   controls::ListView& list = frm->lvwFull();
   list.ListItems.Clear();
   const QString one = Tagged("one.mp3", "One"), two = Tagged("two.mp3", "Two");
