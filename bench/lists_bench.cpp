@@ -58,7 +58,7 @@ class BenchWindow final : public lists::PlayerLists {
   controls::ControlArray<controls::TextBox>& txtMP3Info() override { return boxes; }
   controls::ControlArray<controls::CheckBox>& chkLogOptions() override { return options; }
   controls::CheckBox& chkOverwrite() override { return overwrite; }
-  controls::MultiLineTextBox& txtNote() override { return note; }
+  controls::TextBox& txtNote() override { return note; }
   controls::PictureBox& picMainMessage() override { return picture; }
   controls::PictureBox& picMessHolder() override { return picture; }
   void CloseAllPLWindows() override {}
@@ -76,7 +76,7 @@ class BenchWindow final : public lists::PlayerLists {
   controls::ControlArray<controls::TextBox> boxes;
   controls::ControlArray<controls::CheckBox> options;
   controls::CheckBox overwrite;
-  controls::MultiLineTextBox note;
+  controls::TextBox note;
   controls::PictureBox picture;
 };
 

@@ -10,7 +10,6 @@
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ControlArray.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/MultiLineTextBox.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/TextBox.h"
 #include "platform/listview/ListView.h"
@@ -46,7 +45,7 @@ class PlayerLists {
   virtual controls::ControlArray<controls::TextBox>& txtMP3Info() = 0;
   virtual controls::ControlArray<controls::CheckBox>& chkLogOptions() = 0;
   virtual controls::CheckBox& chkOverwrite() = 0;
-  virtual controls::MultiLineTextBox& txtNote() = 0;
+  virtual controls::TextBox& txtNote() = 0;
   virtual controls::PictureBox& picMainMessage() = 0;
   virtual controls::PictureBox& picMessHolder() = 0;
 

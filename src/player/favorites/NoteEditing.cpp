@@ -20,13 +20,19 @@ constexpr qsizetype kShownWhole = 50;
 // not typed yet is selected whole instead, so that the first key replaces
 // it. Every handler of a click ends here, whatever order they come in.
 void FocusToNoteBox(frmPlayer& frm) {
-  controls::MultiLineTextBox& box = frm.txtNote();
+  controls::TextBox& box = frm.txtNote();
   box.setFocus();
-  if (box.Text() == QStringView(kNotePlaceholder))
-    box.SelectCaretLine();
-  else
-    box.CaretToEnd();
+  const int length = static_cast<int>(box.Text().size());
+  if (box.Text() == QStringView(kNotePlaceholder)) {
+    box.setSelStart(0);
+    box.setSelLength(length);
+  } else {
+    box.setSelStart(length);
+  }
 }
+
+// The box's text as a note keeps it: each line break as CR LF.
+QString NoteText(frmPlayer& frm) { return frm.txtNote().Text().replace(QChar('\n'), QStringLiteral("\r\n")); }
 
 // A new first row, selected and in view, the others numbered after it.
 controls::ListItem InsertNoteAtTop(frmPlayer& frm, const QString& shown) {
@@ -78,7 +84,7 @@ void DeleteNote(frmPlayer& frm) {
 
 void txtNote_Change(frmPlayer& frm) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("txtNote_Change")};
-  const QString text = frm.txtNote().Text();
+  const QString text = NoteText(frm);
   controls::ListView& notes = frm.lvwNotes();
   std::optional<controls::ListItem> note;
   t.step([&] { note = notes.SelectedItem(); });
@@ -104,7 +110,7 @@ void lvwNotes_MouseUp(frmPlayer& frm) {
 }
 
 void WireNotes(frmPlayer& frm) {
-  controls::MultiLineTextBox& box = frm.txtNote();
+  controls::TextBox& box = frm.txtNote();
   box.Change = [&frm] { txtNote_Change(frm); };
   // Typing a note must not work the decks: the key map stands aside while
   // a text box of the DJ's own has the focus.

@@ -211,7 +211,7 @@ void frmPlayer::BuildControls() {
   // The copy progress area stands where the name box is.
   Styled(picPLMenu_.Load(160, &saveBox), controls::vbWhite).Move(75, 380, 3990, 315);
   picPLMenu_(160).hide();
-  txtNote_ = new controls::MultiLineTextBox(&picPlaylists(7));  // placed with the notes list
+  txtNote_ = new controls::TextBox(&picPlaylists(7));  // placed with the notes list
 
   // The playlist info labels: 2 the song information, 11-13 the yes/no
   // prompt, 14 the save box's caption; the others belong to their panels

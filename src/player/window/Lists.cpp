@@ -81,6 +81,7 @@ void frmPlayer::BuildLists() {
            notesPage.Width() - noteBoxWidth);
   // The note box, with Add and Remove under it.
   constexpr double kNoteLabelHeight = 300;
+  txtNote_->setMultiLine(true);
   txtNote_->Move(75, 75, noteBoxWidth - 150, notesPage.Height() - 150 - 2 * kNoteLabelHeight);
   txtNote_->setFont(controls::VbFont(QStringLiteral("Trebuchet MS"), 12, true));
   txtNote_->setStyleSheet(QStringLiteral("QPlainTextEdit { color: rgb(224, 224, 224); background: black; }"));

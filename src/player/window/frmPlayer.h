@@ -24,7 +24,6 @@
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/ControlArray.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/MultiLineTextBox.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/TextBox.h"
 #include "platform/listview/ListView.h"
@@ -109,7 +108,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::ControlArray<controls::TextBox>& txtMP3Info() override { return txtMP3Info_; }
   controls::ControlArray<controls::CheckBox>& chkLogOptions() override { return chkLogOptions_; }
   controls::CheckBox& chkOverwrite() override { return *chkOverwrite_; }
-  controls::MultiLineTextBox& txtNote() override { return *txtNote_; }
+  controls::TextBox& txtNote() override { return *txtNote_; }
   controls::PictureBox& picMainMessage() override { return *picMainMessage_; }
   controls::PictureBox& picMessHolder() override { return *picMessHolder_; }
   void CloseAllPLWindows() override;
@@ -169,7 +168,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   controls::CheckBox* chkShutdownPC;
   controls::CheckBox* chkAutoLogStats;
   controls::CheckBox* chkOverwrite_;
-  controls::MultiLineTextBox* txtNote_;
+  controls::TextBox* txtNote_;
   controls::PictureBox* picEventLog;  // the event-log panel holding lvwEventLog(2) and chkLogOptions
   controls::ListView& lvwEventLog(int index) { return index == 2 ? lvwEventLog_ : throwNoSuchList(index); }
   MWheel PlaylistWheel{this};

@@ -40,9 +40,12 @@ class FavoritesTest : public PlayerTest {
   QByteArray SectionFile(const QString& section) { return ReadFile(SectionPath(section)); }
   void WriteSection(const QString& section, const QByteArray& bytes) { WriteFile(SectionPath(section), bytes); }
 
-  // A release of `button` over row `row` of a list, after a press there.
+  // A release of `button` over row `row` of a list, after a press there,
+  // on the part of the row in sight (a column may be wider than its list).
   static void ClickWith(controls::ListView& list, int row, Qt::MouseButton button) {
-    QTest::mouseClick(list.View()->viewport(), button, {}, RowRect(list, row).center());
+    QWidget* viewport = list.View()->viewport();
+    const QRect at = RowRect(list, row).intersected(viewport->rect());
+    QTest::mouseClick(viewport, button, {}, at.center());
   }
 
   // A key as the window system delivers it: to the window, which hands it

@@ -198,6 +198,26 @@ TEST_F(FavoritesSections, AKeyMovingTheSelectionLoadsThatSection) {
   EXPECT_TRUE(Errors().isEmpty()) << Errors().toStdString();
 }
 
+// More songs than a 16-bit counter holds: the song near the end is found,
+// so the chooser adds it no second time, and its removal takes that row.
+TEST_F(FavoritesSections, ASectionOfThirtyThreeThousandSongsIsSearchedToItsEnd) {
+  QByteArray many;
+  for (int i = 1; i <= 33000; ++i) many += Line("/m/" + QString::number(i) + ".mp3");
+  WriteSection("Dance", many);
+  player::frmPlayer& frm = Active();
+  ShowSection(frm, 2);
+  controls::ListView& shown = frm.lvwFavSecSongs(0);
+  ASSERT_EQ(shown.ListItems.Count(), 33000);
+  SelectInLibrary(frm, "/m/32990.mp3");
+  ClickButton(frm, kDanceButton);
+  EXPECT_EQ(shown.ListItems.Count(), 33000);
+  EXPECT_EQ(SectionFile("Dance"), many);
+  player::favorites::RemoveFromFavorites(frm, "Dance", "/m/32990.mp3");
+  ASSERT_EQ(shown.ListItems.Count(), 32999);
+  EXPECT_EQ(shown.ListItems(32990).SubItems(6), "/m/32991.mp3");
+  EXPECT_EQ(shown.ListItems(32999).Text(), "32999");
+}
+
 // No command offers the removal by path yet; it is called as the list
 // commands would call it.
 TEST_F(FavoritesSections, RemovingASongTakesItsFirstRowAndStoresOnlyAChange) {

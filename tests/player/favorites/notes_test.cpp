@@ -29,11 +29,15 @@ class Notes : public FavoritesTest {
   }
   void WriteNotes(const QByteArray& bytes) { WriteFile(Profile("config/options/notes.lst"), bytes); }
   QByteArray NotesFile() { return ReadFile(Profile("config/options/notes.lst")); }
+  // The box's text as the DJ sees it, one LF a line break.
   QString Box() { return Window().txtNote().Text(); }
-  QString BoxSelection() { return Window().txtNote().textCursor().selectedText(); }
+  QString BoxSelection() {
+    const controls::TextBox& box = Window().txtNote();
+    return box.Text().mid(box.SelStart(), box.SelLength());
+  }
   bool CaretAtEnd() {
-    const QTextCursor caret = Window().txtNote().textCursor();
-    return !caret.hasSelection() && caret.atEnd();
+    const controls::TextBox& box = Window().txtNote();
+    return box.SelLength() == 0 && box.SelStart() == box.Text().size();
   }
   QStringList Shown() { return Column(Window().lvwNotes(), 1); }
   QStringList Full() { return Column(Window().lvwNotes(), 2); }
@@ -134,11 +138,13 @@ TEST_F(Notes, RemoveTakesTheSelectedNoteAndShowsItsNeighbour) {
     }
     ClickNote(c.removed);
     ClickLabel(kRemoveLabel);
-    EXPECT_EQ(Shown(), c.left);
+    QStringList full;
+    for (const QString& note : c.left) full << note + "\r\nfull";
+    EXPECT_EQ(Full(), full);
     EXPECT_EQ(Column(notes, 0), QStringList({"1", "2"}));
     ASSERT_TRUE(notes.SelectedItem());
     EXPECT_EQ(notes.SelectedItem()->Index(), c.selected);
-    EXPECT_EQ(Box(), c.left[c.selected - 1] + "\r\nfull");
+    EXPECT_EQ(Box(), c.left[c.selected - 1] + "\nfull");
   }
   ClickNote(1);
   ClickLabel(kRemoveLabel);
@@ -158,7 +164,7 @@ TEST_F(Notes, ClickingANoteLoadsItForEditing) {
   WriteNotes("\"Start typing!\",\"Start typing!\"\r\n\"Call Ann about Friday\",\"Call Ann\r\nabout Friday\"\r\n");
   player::frmPlayer& frm = OnNotesPage();
   ClickNote(2, Qt::RightButton);
-  EXPECT_EQ(Box(), "Call Ann\r\nabout Friday");
+  EXPECT_EQ(Box(), "Call Ann\nabout Friday");
   EXPECT_TRUE(frm.txtNote().hasFocus());
   EXPECT_TRUE(CaretAtEnd());
   ClickNote(1);
@@ -173,7 +179,7 @@ TEST_F(Notes, ClickingANoteLoadsItForEditing) {
 TEST_F(Notes, TypingWithNoNoteSelectedKeepsTheText) {
   WriteNotes("\"A\",\"A\"\r\n");
   player::frmPlayer& frm = OnNotesPage();
-  QTest::mouseClick(frm.txtNote().viewport(), Qt::LeftButton);
+  QTest::mouseClick(qobject_cast<QPlainTextEdit*>(frm.txtNote().focusProxy())->viewport(), Qt::LeftButton);
   Type("hi");
   EXPECT_EQ(Shown(), QStringList({"hi", "A"}));
   EXPECT_EQ(Column(frm.lvwNotes(), 0), QStringList({"1", "2"}));
@@ -209,9 +215,24 @@ TEST_F(Notes, ANotesFileCutShortIsReportedAndKept) {
   WriteNotes(cut);
   player::frmPlayer& frm = Active();
   EXPECT_TRUE(Errors().contains("LoadNoteList")) << Errors().toStdString();
+  EXPECT_TRUE(Errors().contains("Input past end of file")) << Errors().toStdString();
   EXPECT_EQ(Full(), QStringList{"A full"});
   frm.PowerDownVelmora();
   EXPECT_EQ(NotesFile(), cut);
+}
+
+// More notes than a 16-bit counter holds load, number and save whole.
+TEST_F(Notes, ThirtyThreeThousandNotesComeAndGoWhole) {
+  QByteArray many;
+  for (int i = 1; i <= 33000; ++i) many += "\"n" + QByteArray::number(i) + "\",\"full " + QByteArray::number(i) + "\"\r\n";
+  WriteNotes(many);
+  player::frmPlayer& frm = Active();
+  controls::ListView& notes = frm.lvwNotes();
+  ASSERT_EQ(notes.ListItems.Count(), 33000);
+  EXPECT_EQ(notes.ListItems(33000).Text(), "33000");
+  EXPECT_EQ(notes.ListItems(33000).SubItems(2), "full 33000");
+  frm.PowerDownVelmora();
+  EXPECT_EQ(NotesFile(), many);
 }
 
 }  // namespace
