@@ -56,9 +56,8 @@ void lvwFavSections_MouseUp(frmPlayer& frm) {
   controls::ListView& songs = frm.lvwFavSecSongs(0);
   t.step([&] { LoadSongsFromFavSection(frm, section, songs); });
   t.step([&] { songs.SetFocus(); });
-  t.step([&] {
-    if (songs.ListItems.Count() == 0) frm.lblPlaylistInfo()(1).setCaption(QStringLiteral("Count: 0"));
-  });
+  // The count follows the section now shown, songs or none.
+  t.step([&] { views::SetCountLine(frm, songs.ListItems.Count()); });
   t.step([&] { views::AutoUpdatePlaylistSongInfo(frm); });
 }
 

@@ -65,6 +65,7 @@ TEST_F(FavoritesSections, ReleasingAButtonOverASectionLoadsItByItsExactName) {
   controls::ListView& sections = frm.lvwFavSections();
   ClickWith(sections, 4, Qt::RightButton);
   EXPECT_EQ(Column(frm.lvwFavSecSongs(0), 6), QStringList{"/m/cw.mp3"});
+  EXPECT_EQ(frm.lblPlaylistInfo()(1).Caption(), "Count: 1");
   ClickWith(sections, 10, Qt::LeftButton);
   EXPECT_EQ(Column(frm.lvwFavSecSongs(0), 6), QStringList{"/m/hh.mp3"});
   ClickWith(sections, 12, Qt::LeftButton);
