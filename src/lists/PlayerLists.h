@@ -21,7 +21,7 @@ class PlayerLists {
   virtual ~PlayerLists() = default;
 
   // The song lists. Control arrays share their name; `index` picks the
-  // member (lvwSearch 0-4, lvwNewSongs 0-1, lvwFavSecSongs 0).
+  // member (lvwSearch 0-4, lvwNewSongs 0-1, lvwFavSecSongs 0-1).
   virtual controls::ListView& lvwFull() = 0;
   virtual controls::ListView& lvwDJPlaylist() = 0;
   virtual controls::ListView& lvwAutoDJList() = 0;
@@ -75,6 +75,9 @@ class PlayerLists {
   bool bCommandMode = false;  // the keyboard hook's typed-command mode
   bool bSearching = false;    // a search runs over the lists
   bool bSearchFocus = false;  // a text box has the focus
+  // The favourites section whose songs lvwFavSecSongs(0) holds: the one
+  // name every change of that list is saved under.
+  QString sShownFavSection = QStringLiteral("General");
 
   // The membership texts: New Songs, the songs counted as played, Most
   // Played and the Watch Folder list.

@@ -65,14 +65,7 @@ void Playlists::RemoveItemFromList() {
     frm_.sNewSongsTotal.remove(path);
   }
   if (list.Name() == u"lvwMostPlayed") frm_.sMostPlayedTotal.remove(path);
-  if (&list == &frm_.lvwFavSecSongs(0)) {
-    t.step([&] {
-      controls::ListView& sections = frm_.lvwFavSections();
-      const int section = SelectedRowNumber(sections);
-      const int column = SubItemOfHeader(sections, QStringLiteral("Section"));
-      frm_.SaveFavoriteSection_v2(list, sections.ListItems(section).SubItems(column ? column : 1));
-    });
-  }
+  if (&list == &frm_.lvwFavSecSongs(0)) t.step([&] { frm_.SaveFavoriteSection_v2(list, frm_.sShownFavSection); });
 }
 
 }  // namespace lists

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTextCursor>
+#include <algorithm>
 
 #include "platform/controls/VbColor.h"
 
@@ -47,10 +49,33 @@ void TextBox::setMaxLength(int length) {
 }
 
 int TextBox::SelStart() const {
+  if (lines_) return lines_->textCursor().selectionStart();
   return hasSelectedText() ? selectionStart() : cursorPosition();
 }
 
-int TextBox::SelLength() const { return static_cast<int>(selectedText().size()); }
+int TextBox::SelLength() const {
+  if (!lines_) return static_cast<int>(selectedText().size());
+  const QTextCursor caret = lines_->textCursor();
+  return caret.selectionEnd() - caret.selectionStart();
+}
+
+void TextBox::setSelStart(int start) {
+  start = std::clamp(start, 0, static_cast<int>(Text().size()));
+  if (!lines_) return setCursorPosition(start);
+  QTextCursor caret = lines_->textCursor();
+  caret.setPosition(start);
+  lines_->setTextCursor(caret);
+}
+
+void TextBox::setSelLength(int length) {
+  const int start = SelStart();
+  const int end = std::clamp(start + length, start, static_cast<int>(Text().size()));
+  if (!lines_) return setSelection(start, end - start);
+  QTextCursor caret = lines_->textCursor();
+  caret.setPosition(start);
+  caret.setPosition(end, QTextCursor::KeepAnchor);
+  lines_->setTextCursor(caret);
+}
 
 long TextBox::ForeColor() const { return FromQColor(palette().color(QPalette::Text)); }
 

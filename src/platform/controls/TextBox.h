@@ -34,9 +34,14 @@ class TextBox : public Control<QLineEdit>, public KeyEvents {
   void setMaxLength(int length);
   bool Locked() const { return isReadOnly(); }
   void setLocked(bool locked) { setReadOnly(locked); }
-  // The selection, as the key-press rules read it.
+  // The selection, in characters of Text: where it starts (the caret when
+  // nothing is selected) and how long it is. Setting the start moves the
+  // caret there with nothing selected; setting the length then selects that
+  // many characters from it.
   int SelStart() const;
   int SelLength() const;
+  void setSelStart(int start);
+  void setSelLength(int length);
 
   long ForeColor() const;
   void setForeColor(long color);

@@ -1,77 +1,75 @@
 #include "player/favorites/Favorites.h"
 
-#include <QDir>
-#include <QFileInfo>
-
-#include "frame/ReplaceFile.h"
-#include "frame/TextDecoding.h"
 #include "frame/Trap.h"
-#include "frame/modVariables.h"
-#include "lists/ListFileIO.h"
-#include "lists/ListText.h"
-#include "player/stats/StatListFiles.h"
+#include "lists/PlaylistRowCells.h"
+#include "lists/RowSnapshot.h"
+#include "player/views/InfoPanel.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::favorites {
 namespace {
 
-QString NotesFile() { return modVariables::sBasePath + QStringLiteral("config/options/notes.lst"); }
+constexpr int kFilenameSubItem = 6;
 
-QString Quoted(QString text) {
-  return QChar('"') + lists::LineSafe(text.replace(QChar('"'), QStringLiteral("CHR(34)"))) + QChar('"');
+// The name in the selected row of the sections list; "" when none is
+// selected.
+QString SelectedSection(frmPlayer& frm) {
+  controls::ListView& sections = frm.lvwFavSections();
+  if (!sections.SelectedItem()) return {};
+  const int row = lists::SelectedRowNumber(sections);
+  return sections.ListItems(row).SubItems(lists::SubItemOfHeader(sections, QStringLiteral("Section")));
 }
 
 }  // namespace
 
 void LoadFavoriteSections(frmPlayer& frm) {
+  frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("LoadFavoriteSections")};
   controls::ListView& sections = frm.lvwFavSections();
-  sections.ListItems.Clear();
+  t.step([&] { sections.ListItems.Clear(); });
   for (const char* name : {"General", "Dance", "Slow", "Classic Winners", "Dance Floor Savers", "Rock", "Classic Rock",
                            "Pop", "Country", "Hip-Hop", "Rap", "Latin"})
-    sections.ListItems.Add(QString::number(sections.ListItems.Count() + 1)).setSubItems(1, QString::fromLatin1(name));
+    t.step([&] {
+      sections.ListItems.Add(QString::number(sections.ListItems.Count() + 1)).setSubItems(1, QString::fromLatin1(name));
+    });
   // The first section is the one the favourites page shows first.
-  sections.setSelectedItem(sections.ListItems(1));
+  t.step([&] { sections.setSelectedItem(sections.ListItems(1)); });
 }
 
 lists::LoadResult LoadSongsFromFavSection(frmPlayer& frm, const QString& section, controls::ListView& list) {
   list.ListItems.Clear();
+  if (&list == &frm.lvwFavSecSongs(0)) frm.sShownFavSection = section;
   return frm.Playlists().LoadPlaylist(QStringLiteral("favorites/") + section + QStringLiteral(".lst"), list);
 }
 
-lists::LoadResult LoadNoteList(frmPlayer& frm) {
-  if (!QFileInfo(NotesFile()).isFile()) return lists::LoadResult::NoFile;
-  frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("LoadNoteList")};
-  std::vector<QStringList> notes;
-  if (!t.step([&] {
-        notes = stats::ReadStatRows(frame::DecodeText(lists::ReadWholeFile(NotesFile())), 2, QStringLiteral("NULL"));
-      }))
-    return lists::LoadResult::Failed;
-  controls::ListView& list = frm.lvwNotes();
-  list.ListItems.Clear();
-  for (QStringList& note : notes) {
-    for (QString& text : note) text.replace(QLatin1String("CHR(34)"), QLatin1String("\""));
-    controls::ListItem row = list.ListItems.Add(QString::number(list.ListItems.Count() + 1));
-    row.setSubItems(1, note[0]);
-    row.setSubItems(2, note[1]);
-  }
-  return lists::LoadResult::Loaded;
+int FavoriteRowOf(controls::ListView& list, const QString& path) {
+  const int count = list.ListItems.Count();
+  for (int i = 1; i <= count; ++i)
+    if (list.ListItems(i).SubItems(kFilenameSubItem) == path) return i;
+  return 0;
 }
 
-bool SaveNoteList(frmPlayer& frm) {
-  frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("SaveNoteList")};
-  bool saved = false;
-  t.step([&] {
-    QString text;
-    controls::ListView& list = frm.lvwNotes();
-    for (int r = 1; r <= list.ListItems.Count(); ++r) {
-      const controls::ListItem note = list.ListItems(r);
-      text += Quoted(note.SubItems(1)) + QChar(',') + Quoted(note.SubItems(2)) + QStringLiteral("\r\n");
-    }
-    QDir().mkpath(QFileInfo(NotesFile()).absolutePath());
-    frame::ReplaceFile(NotesFile(), text.toUtf8());
-    saved = true;
-  });
-  return saved;
+void lvwFavSections_MouseUp(frmPlayer& frm) {
+  frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("lvwFavSections_MouseUp")};
+  t.step([&] { frm.CloseAllPLWindows(); });
+  QString section;
+  if (!t.step([&] { section = SelectedSection(frm); }) || section.isEmpty()) return;
+  controls::ListView& songs = frm.lvwFavSecSongs(0);
+  t.step([&] { LoadSongsFromFavSection(frm, section, songs); });
+  t.step([&] { songs.SetFocus(); });
+  // The count follows the section now shown, songs or none.
+  t.step([&] { views::SetCountLine(frm, songs.ListItems.Count()); });
+  t.step([&] { views::AutoUpdatePlaylistSongInfo(frm); });
+}
+
+void WireFavoriteSections(frmPlayer& frm) {
+  controls::ListView& sections = frm.lvwFavSections();
+  sections.MouseUp = [&frm](int, int, float, float) { lvwFavSections_MouseUp(frm); };
+  sections.KeyUp = [&frm](int&, int&) {
+    frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("lvwFavSections_KeyUp")};
+    QString selected;
+    if (!t.step([&] { selected = SelectedSection(frm); })) return;
+    if (!selected.isEmpty() && selected != frm.sShownFavSection) lvwFavSections_MouseUp(frm);
+  };
 }
 
 }  // namespace player::favorites

@@ -63,6 +63,7 @@ void Wire(frmPlayer& frm) {
     box.MouseMove = [&frm, i](int b, int s, float x, float y) { picVolume_MouseMove(frm, i, b, s, x, y); };
     box.MouseUp = [&frm, i](int b, int s, float x, float y) { picVolume_MouseUp(frm, i, b, s, x, y); };
   }
+  for (int i : {4, 5}) frm.lblPlaylistInfo()(i).Click = [&frm, i] { lblPlaylistInfo_Click(frm, i); };
   for (int i = 6; i <= 10; ++i) {
     controls::Label& label = frm.lblPlaylistInfo()(i);
     label.Click = [&frm, i] { lblPlaylistInfo_Click(frm, i); };

@@ -6,6 +6,7 @@
 #include "audio/SoundState.h"
 #include "frame/Trap.h"
 #include "frame/ErrorReporter.h"
+#include "player/favorites/NoteEditing.h"
 #include "player/mixer/Crossfade.h"
 #include "player/mixer/DeckEngines.h"
 #include "player/mixer/MasterVolume.h"
@@ -131,6 +132,8 @@ void picVolume_MouseMove(frmPlayer& frm, int, int, int, float, float Y) {
 void picVolume_MouseUp(frmPlayer& frm, int, int, int, float, float) { frm.bVolumeDrag = 0; }
 
 void lblPlaylistInfo_Click(frmPlayer& frm, int Index) {
+  if (Index == 4) return favorites::AddNewNote(frm);
+  if (Index == 5) return favorites::DeleteNote(frm);
   if (Index < 7 || Index > 10) return;
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("lblPlaylistInfo_Click")};
   t.step([&] {

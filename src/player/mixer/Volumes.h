@@ -43,7 +43,8 @@ void picVolume_MouseDown(frmPlayer& frm, int Index, int Button, int Shift, float
 void picVolume_MouseMove(frmPlayer& frm, int Index, int Button, int Shift, float X, float Y);
 void picVolume_MouseUp(frmPlayer& frm, int Index, int Button, int Shift, float X, float Y);
 
-// The panel's labels: the level label (6) drags like the knob, with any
+// The notes page's Add (4) and Remove (5) add and delete a note. The volume
+// panel's labels: the level label (6) drags like the knob, with any
 // button; the four tabs (7 Master, 8 deck 1, 9 deck 2, 10 headphones) load
 // their volume and light their tab.
 void lblPlaylistInfo_Click(frmPlayer& frm, int Index);

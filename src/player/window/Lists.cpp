@@ -9,6 +9,7 @@
 
 #include "platform/listview/ListViewWidget.h"
 #include "platform/controls/VbColor.h"
+#include "platform/controls/VbFont.h"
 #include "player/window/Face.h"
 #include "player/window/frmPlayer.h"
 
@@ -30,8 +31,9 @@ const Columns kNewSongsColumns = {{"Num", 1455},  {"BPM", 1517},   {"Title", 590
 const Columns kReviewColumns = {{"Num", 1455}, {"Title", 4312}, {"Artist", 4101}, {"Last Play", 2937}, {"Filename", 0}};
 const Columns kFavSongsColumns = {{"Num", 1244}, {"BPM", 1482},   {"Title", 4524},  {"Artist", 3810},
                                   {"Time", 2194}, {"Genre", 2565}, {"Filename", 0}};
-// The hidden copy of the Watch Folder list has no BPM column; its rows still
-// carry the six song fields as sub-items.
+// The hidden working lists (the Watch Folder's copy, the favourites' work
+// list) have no BPM column; their rows still carry the six song fields as
+// sub-items.
 const Columns kWatchTempColumns = {{"Num", 0},     {"Title", 7355}, {"Artist", 7064},
                                    {"Time", 2170}, {"Genre", 2565}, {"Filename", 0}};
 const Columns kNotesColumns = {{"Num", 0}, {"Note", 14111}, {"ActualNote", 0}};
@@ -77,7 +79,25 @@ void frmPlayer::BuildLists() {
   const double noteBoxWidth = notesPage.Width() * 0.4;
   MakeList(lvwNotes_, QStringLiteral("lvwNotes"), -1, kNotesColumns, &notesPage, noteBoxWidth, 0,
            notesPage.Width() - noteBoxWidth);
-  txtNote_->Move(75, 75, noteBoxWidth - 150, 375);
+  // The note box, with Add and Remove under it.
+  constexpr double kNoteLabelHeight = 300;
+  txtNote_->setMultiLine(true);
+  txtNote_->Move(75, 75, noteBoxWidth - 150, notesPage.Height() - 150 - 2 * kNoteLabelHeight);
+  txtNote_->setFont(controls::VbFont(QStringLiteral("Trebuchet MS"), 12, true));
+  txtNote_->setStyleSheet(QStringLiteral("QPlainTextEdit { color: rgb(224, 224, 224); background: black; }"));
+  const double labelTop = txtNote_->Top() + txtNote_->Height() + kNoteLabelHeight / 2;
+  const double labelWidth = (noteBoxWidth - 150) / 2;
+  for (int i : {4, 5}) {
+    controls::Label& label = lblPlaylistInfo_(i);
+    label.setParent(&notesPage);
+    label.Move(75 + (i - 4) * labelWidth, labelTop, labelWidth, kNoteLabelHeight);
+    label.setAlignment(controls::vbCenter);
+    label.setCaption(i == 4 ? QStringLiteral("Add") : QStringLiteral("Remove"));
+    label.setFont(QStringLiteral("Trebuchet MS"), 9.75, true);
+    label.setForeColor(controls::vbWhite);
+    label.setBackStyle(controls::vbTransparent);
+    label.setVisible(true);
+  }
   controls::PictureBox& favPage = picPlaylists(8);
   MakeList(lvwFavSecSongs_[0], QStringLiteral("lvwFavSecSongs"), 0, kFavSongsColumns, &favPage, 0, 0,
            favPage.Width() - kSectionsWidth);
@@ -96,6 +116,7 @@ void frmPlayer::BuildLists() {
            7410, 4920);
   // The working lists are never shown.
   MakeList(lvwWatchFLDRTemp_, QStringLiteral("lvwWatchFLDRTemp"), -1, kWatchTempColumns, nullptr);
+  MakeList(lvwFavSecSongs_[1], QStringLiteral("lvwFavSecSongs"), 1, kWatchTempColumns, nullptr);
   lvwEventLog_.setName(QStringLiteral("lvwEventLog"));
   lvwEventLog_.setIndex(2);
   lvwEventLog_.setBackColor(face::kWell);

@@ -16,6 +16,7 @@
 #include "lists/ListConversion.h"
 #include "lists/PlaylistRowCells.h"
 #include "player/favorites/Favorites.h"
+#include "player/favorites/NotesFile.h"
 #include "player/stats/NewSongsDates.h"
 #include "player/stats/StatLists.h"
 #include "player/views/PageSwitch.h"

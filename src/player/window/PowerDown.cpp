@@ -14,7 +14,7 @@
 #include "platform/Events.h"
 #include "player/autodj/AutoDJOptions.h"
 #include "player/keys/KeyboardHook.h"
-#include "player/favorites/Favorites.h"
+#include "player/favorites/NotesFile.h"
 #include "player/stats/StatLists.h"
 #include "player/window/Load.h"
 #include "player/window/Pause.h"

@@ -2,11 +2,15 @@
 
 #include <QCloseEvent>
 
+#include "frame/modVariables.h"
 #include "frame/startup/frmLoading.h"
+#include "lists/ListFileIO.h"
 #include "platform/Dialogs.h"
 #include "platform/controls/ControlArray.h"
 #include "player/autodj/AutoDJOptions.h"
 #include "player/decks/Decks.h"
+#include "player/favorites/Favorites.h"
+#include "player/favorites/NoteEditing.h"
 #include "player/library/LibraryFace.h"
 #include "player/mixer/FxFace.h"
 #include "player/mixer/FxPictures.h"
@@ -59,6 +63,8 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   panels::WireDeckLoadDrops(*this);
   views::BuildPlaylistInfo(*this);
   views::WireListEvents(*this);
+  favorites::WireFavoriteSections(*this);
+  favorites::WireNotes(*this);
   search::BuildSearchFace(*this);
   ticker::InstallTicker(*this);
   standby::frmStandby::SetMainWindow(this);
@@ -93,6 +99,7 @@ void frmPlayer::CloseAllPLWindows() { views::CloseAllPLWindows(*this); }
 void frmPlayer::UpdatePlaylistNewRemoved(const QString& sFile) { views::UpdatePlaylistNewRemoved(*this, sFile); }
 
 void frmPlayer::SaveFavoriteSection_v2(controls::ListView& list, const QString& sSection) {
+  lists::MakeFolder(modVariables::sBasePath + QStringLiteral("playlists/favorites/"));
   playlists_.SavePlaylist_v2(QStringLiteral("favorites/") + sSection + QStringLiteral(".lst"), list);
 }
 

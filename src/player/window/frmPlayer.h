@@ -389,7 +389,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   std::array<controls::ListView, 5> lvwSearch_;
   controls::ListView lvwIPod_, lvwMostPlayed_;
   std::array<controls::ListView, 2> lvwNewSongs_;
-  std::array<controls::ListView, 1> lvwFavSecSongs_;
+  std::array<controls::ListView, 2> lvwFavSecSongs_;
   controls::ListView lvwFavSections_, lvwNotes_, lvwSavedPlaylists_, lvwEventLog_, lvwSongInfo_;
   lists::Playlists playlists_{*this};
   std::array<bool, static_cast<int>(KeptList::Count)> loadFailed_{};

@@ -140,4 +140,24 @@ TEST_F(TextBoxTest, AMultiLineBoxKeepsItsLinesAndGivesItsEvents) {
   EXPECT_EQ(box.Text(), "1\n2\n3\n4\n5\n6");
 }
 
+// The selection counts the characters of Text, a line break one, in both
+// kinds of box; a start past the end is the end.
+TEST_F(TextBoxTest, TheSelectionIsSetAndReadInEitherKindOfBox) {
+  for (bool multiLine : {false, true}) {
+    SCOPED_TRACE(multiLine);
+    TextBox box;
+    box.setMultiLine(multiLine);
+    box.setText(multiLine ? "ab\ncd" : "ab cd");
+    box.setSelStart(1);
+    box.setSelLength(3);
+    EXPECT_EQ(box.SelStart(), 1);
+    EXPECT_EQ(box.SelLength(), 3);
+    box.setSelLength(9);
+    EXPECT_EQ(box.SelLength(), 4);
+    box.setSelStart(99);
+    EXPECT_EQ(box.SelStart(), 5);
+    EXPECT_EQ(box.SelLength(), 0);
+  }
+}
+
 }  // namespace
