@@ -5,7 +5,6 @@
 #pragma once
 #include <QTest>
 
-#include "platform/Timer.h"
 #include "player/autodj/AutoDJNext.h"
 #include "player/autodj/AutoDJState.h"
 #include "player/decks/DeckTest.h"
@@ -21,9 +20,7 @@ class AutoDJTest : public DeckTest {
   // the test's ticks.
   void SetUp() override {
     DeckTest::SetUp();
-    for (platform::Timer* timer : {&frm->TimerSpectrum, &frm->TimerScrollTitles, &frm->TimerMessages, &frm->TimerMP3s,
-                                   &frm->TimerOneSecond, frm->findChild<platform::Timer*>(QStringLiteral("TimerAutoDJ"))})
-      timer->setEnabled(false);
+    HoldTheTicks(*frm);
   }
 
   static void ClickOn(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); }

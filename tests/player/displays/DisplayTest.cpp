@@ -30,10 +30,7 @@ void DisplayTest::SetUp() {
   }
   player::ticks::forgetReported();
   Load();
-  // The tests run the ticks themselves.
-  for (platform::Timer* timer : {&Window().TimerSpectrum, &Window().TimerScrollTitles, &Window().TimerMessages,
-                                 &Window().TimerMP3s, &Window().TimerOneSecond})
-    timer->setEnabled(false);
+  HoldTheTicks(Window());
 }
 
 void DisplayTest::TearDown() {

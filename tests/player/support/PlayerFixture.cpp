@@ -10,6 +10,7 @@
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmLoading.h"
 #include "platform/Folders.h"
+#include "platform/Timer.h"
 #include "player/window/Companions.h"
 #include "player/window/Pause.h"
 
@@ -72,6 +73,12 @@ QStringList PlayerTest::Events() {
   controls::ListView& log = Window().lvwEventLog(2);
   for (int i = log.ListItems.Count(); i >= 1; --i) events.push_back(log.ListItems(i).Text());
   return events;
+}
+
+void HoldTheTicks(player::frmPlayer& frm) {
+  for (platform::Timer* timer : {&frm.TimerSpectrum, &frm.TimerScrollTitles, &frm.TimerMessages, &frm.TimerMP3s,
+                                 &frm.TimerOneSecond, frm.findChild<platform::Timer*>(QStringLiteral("TimerAutoDJ"))})
+    timer->setEnabled(false);
 }
 
 }  // namespace player_test

@@ -53,4 +53,9 @@ class PlayerTest : public testing_support::VelmoraTest {
   std::unique_ptr<player::frmPlayer> window_;
 };
 
+// Stops the window's own ticks (the Auto-DJ's too), so that only the test
+// runs them: a real tick firing while a step pumps events would add a step
+// of its own between two of the test's.
+void HoldTheTicks(player::frmPlayer& frm);
+
 }  // namespace player_test

@@ -18,9 +18,7 @@ class ViewsTest : public DeckTest {
   // The ticks run only when a test makes them, so every step is the test's.
   void SetUp() override {
     DeckTest::SetUp();
-    for (platform::Timer* timer : {&frm->TimerSpectrum, &frm->TimerScrollTitles, &frm->TimerMessages,
-                                   &frm->TimerMP3s, &frm->TimerOneSecond})
-      timer->setEnabled(false);
+    HoldTheTicks(*frm);
   }
 
   // A copy of deck.mp3 named `as` with the given ID3 tag fields (its genre
