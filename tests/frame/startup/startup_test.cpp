@@ -114,7 +114,7 @@ TEST_F(StartupTest, ANewAutomaticProfileRunsTheWholeSequenceToTheMainWindow) {
   const QStringList expected = {
       "Application Initialized...", "Log Errors = True", "Checking required settings",
       "Checking resolution of screen", "Checking for another instance", "Auto run default profile is enabled",
-      "Location profile root: " + profileRoot, "Location profile name: Club/", "Song INI Dir: " + base + "/config/songs/",
+      "Location profile root: " + profileRoot, "Location profile name: Club/", "Song INI Dir: " + base + "config/songs/",
       "Session stamp set: " + stamp, "Boot shell = False", "Made Dir: " + base};
   const QStringList events = Events();
   ASSERT_GE(events.size(), expected.size());
