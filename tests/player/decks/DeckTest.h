@@ -18,6 +18,7 @@
 #include "frame/startup/StartupVariables.h"
 #include "frame/INI.h"
 #include "frame/Messages.h"
+#include "platform/Timer.h"
 #include "platform/controls/Drag.h"
 #include "platform/listview/ListViewWidget.h"
 #include "platform/sound/DecodedSong.h"
@@ -54,6 +55,9 @@ class DeckTest : public PlayerTest {
     // The sound-device window's faders: the load's crossfader applies them.
     modVariables::iP1Fader = modVariables::iP2Fader = 255;
     frm = &Load();
+    // The Auto-DJ's own tick would start a cross-fade near a song's end in
+    // tests that switch Auto-DJ on; its tests run that tick themselves.
+    frm->findChild<platform::Timer*>(QStringLiteral("TimerAutoDJ"))->setEnabled(false);
     // Every queued message, deck messages included (the ticker shows only its own).
     frame::SetMessageSink([this](const frame::MessageRow& row) { messages.push_back(row); });
     QDir().mkpath(TempFolder());

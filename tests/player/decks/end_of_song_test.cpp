@@ -5,7 +5,6 @@
 // manual output; the window's own fast tick runs between the rendered steps.
 #include <QTest>
 
-#include "platform/Timer.h"
 #include "player/decks/DeckTest.h"
 #include "player/decks/Headphones.h"
 #include "player/decks/KeyLock.h"
@@ -168,8 +167,6 @@ TEST_F(EndOfSongTest, ADeckWhoseSongRanOutIsAStoppedDeck) {
 // that ran out to the Auto-DJ; the deck plays no more all the same, so
 // Power Down asks its question.
 TEST_F(EndOfSongTest, WithAutoDjOnASongThatRanOutIsLeftAloneButPlaysNoMore) {
-  // The Auto-DJ's own tick would start a cross-fade near the song's end.
-  frm->findChild<platform::Timer*>(QStringLiteral("TimerAutoDJ"))->setEnabled(false);
   modVariables::bAutoDJ = true;
   const player::decks::Deck d = Playing();
   PlayTo(1, d.lngStream, Engine(1).Stream_GetLengthMs(d.lngStream) + 100);

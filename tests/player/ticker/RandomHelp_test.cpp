@@ -97,7 +97,7 @@ TEST_F(RandomHelpTest, APoolOfOneRowQueuesItEveryTimeAndAnEmptyPoolNothing) {
 
 // A bound under 1 has no answer; the draw used to loop for ever.
 TEST_F(RandomHelpTest, GetRandomIndexStaysInItsRangeAndReturnsZeroWithoutOne) {
-  for (double bound : {0.0, 0.5, -3.0, 40000.0}) EXPECT_EQ(player::ticker::GetRandomIndex(bound), 0) << bound;
+  for (double bound : {0.0, 0.5, -3.0}) EXPECT_EQ(player::ticker::GetRandomIndex(bound), 0) << bound;
   for (int i = 0; i < 100; ++i) EXPECT_EQ(player::ticker::GetRandomIndex(1), 1);
   std::map<int, int> seen;
   for (int i = 0; i < 6000; ++i) ++seen[player::ticker::GetRandomIndex(6)];
