@@ -189,8 +189,11 @@ TEST_F(BackupStartTest, TargetsThatCannotTakeTheBackupAreRefused) {
   struct Case {
     QString target, message;
   };
+  // A link from outside that leads into the root.
+  ASSERT_TRUE(QFile::link(root + "Default", TempFolder() + "link"));
   const Case cases[] = {
       {TempFolder() + "gone/", "The path you selected is not correct!"},
+      {TempFolder() + "link/", "You cannot select a folder inside the profile location as backup location!"},
       {root, "You cannot select a folder inside the profile location as backup location!"},
       {root + "Default/", "You cannot select a folder inside the profile location as backup location!"},
   };
