@@ -53,6 +53,17 @@ TEST_F(FileCopyTest, CopiesInChunksWithOneEventEach) {
   }
 }
 
+TEST_F(FileCopyTest, TheCopyKeepsTheSourcesPermissions) {
+  const QString source = WriteFile("shared.bin", "song");
+  ASSERT_TRUE(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+  clsFileCopy copy;
+  copy.setSource(source);
+  copy.setDestination(TempFolder() + "copied.bin");
+  copy.StartCopy();
+  ASSERT_FALSE(copy.HasError());
+  EXPECT_EQ(QFile::permissions(TempFolder() + "copied.bin"), QFile::permissions(source));
+}
+
 TEST_F(FileCopyTest, FailuresSetTheErrorAndLeaveNoCutFile) {
   clsFileCopy copy;
   copy.setSource(TempFolder() + "missing.bin");
