@@ -1,8 +1,7 @@
 // The profile backup against `cp -r` of the same tree, taken in turns in the
 // same run: `backup_cp_ratio`, the median backup time divided by the median
-// copy time, at most 2. The tree is a profile root of 256 MB (a thousand
-// small list and INI files and 31 large files) rather than 1 GB, which
-// would take minutes of a shared machine's disk for each of the six copies.
+// copy time, at most 2. The tree is a profile root of 1 GB: a thousand small
+// list and INI files and 127 large files.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,7 +20,7 @@ namespace {
 
 constexpr int kSmallFolders = 200;
 constexpr int kSmallFiles = 5;
-constexpr int kLargeFiles = 31;
+constexpr int kLargeFiles = 127;
 constexpr qint64 kLargeSize = 8 << 20;
 
 void Write(const QString& path, const QByteArray& bytes) {

@@ -46,10 +46,16 @@ void frmLocationProfile::lstvwProfiles_MouseDown(int Button, int, float, float) 
 
 namespace {
 
-// Whether `path` is `folder` itself or lies inside it.
+// Whether `path` is `folder` itself or lies inside it. Links are followed:
+// a link that leads into the folder is inside it.
 bool IsInside(const QString& path, const QString& folder) {
-  const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-  const QString f = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  auto real = [](const QString& at) {
+    const QFileInfo info(at);
+    const QString canonical = info.canonicalFilePath();
+    return QDir::cleanPath(canonical.isEmpty() ? info.absoluteFilePath() : canonical);
+  };
+  const QString p = real(path);
+  const QString f = real(folder);
   return p == f || p.startsWith(f + '/');
 }
 

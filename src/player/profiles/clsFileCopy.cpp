@@ -109,8 +109,10 @@ void clsFileCopy::copy() {
     remaining_ = CalcTimeRemaining(static_cast<qint64>(elapsed), percent);
     if (OnCopyFile) OnCopyFile(percentage_, elapsed_, remaining_, transferRate_);
   }
-  // rename() replaces an earlier file of the name in one step.
-  if (!destination.flush() ||
+  // The temporary file is made private; the copy takes the song's own
+  // permissions, as a plain copy would. rename() then replaces an earlier
+  // file of the name in one step.
+  if (!destination.flush() || !destination.setPermissions(source.permissions()) ||
       ::rename(QFile::encodeName(destination.fileName()).constData(), QFile::encodeName(destination_).constData()) != 0) {
     error_ = true;
     return;

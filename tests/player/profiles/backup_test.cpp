@@ -53,6 +53,17 @@ TEST_F(FileCopyTest, CopiesInChunksWithOneEventEach) {
   }
 }
 
+TEST_F(FileCopyTest, TheCopyKeepsTheSourcesPermissions) {
+  const QString source = WriteFile("shared.bin", "song");
+  ASSERT_TRUE(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+  clsFileCopy copy;
+  copy.setSource(source);
+  copy.setDestination(TempFolder() + "copied.bin");
+  copy.StartCopy();
+  ASSERT_FALSE(copy.HasError());
+  EXPECT_EQ(QFile::permissions(TempFolder() + "copied.bin"), QFile::permissions(source));
+}
+
 TEST_F(FileCopyTest, FailuresSetTheErrorAndLeaveNoCutFile) {
   clsFileCopy copy;
   copy.setSource(TempFolder() + "missing.bin");
@@ -189,8 +200,11 @@ TEST_F(BackupStartTest, TargetsThatCannotTakeTheBackupAreRefused) {
   struct Case {
     QString target, message;
   };
+  // A link from outside that leads into the root.
+  ASSERT_TRUE(QFile::link(root + "Default", TempFolder() + "link"));
   const Case cases[] = {
       {TempFolder() + "gone/", "The path you selected is not correct!"},
+      {TempFolder() + "link/", "You cannot select a folder inside the profile location as backup location!"},
       {root, "You cannot select a folder inside the profile location as backup location!"},
       {root + "Default/", "You cannot select a folder inside the profile location as backup location!"},
   };
