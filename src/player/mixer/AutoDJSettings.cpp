@@ -18,9 +18,7 @@ namespace {
 // A plain decimal ("." whatever the desktop's locale) whose whole value a
 // 16-bit setting can hold.
 bool ValidTime(const QString& text) {
-  if (!IsNumeric(text)) return false;
-  const double whole = RoundEven(NumericValue(text));
-  return whole >= -32768 && whole <= 32767;
+  return IsNumeric(text) && FitsInteger(RoundEven(NumericValue(text)));
 }
 
 void WriteAutoDJ(const char* key, const QString& value) {

@@ -40,6 +40,13 @@ void ResetFadeTime(frmPlayer& frm) {
   modVariables::iFadeTime = 20;
 }
 
+// A stored fade or play time: a number whose rounded value the 16-bit
+// setting holds. A larger one (edited by hand, or saved before the panel
+// refused them) would otherwise raise an overflow at every start.
+bool UsableTime(const QString& text) {
+  return text != u"NULL" && IsNumeric(text) && FitsInteger(RoundAway(NumericValue(text)));
+}
+
 // The list a DJLIST value names, and the name it is stored under.
 std::pair<controls::ListView*, QString> SourceList(frmPlayer& frm, const QString& value) {
   const std::pair<const char*, controls::ListView*> lists[] = {
@@ -100,7 +107,7 @@ void ReadSpectrumFall(frmPlayer& frm, frame::Trap& t) {
 void ReadAutoDJSettings(frmPlayer& frm, frame::Trap& t) {
   t.step([&] {
     const QString fade = Profile(kAutoDJ, QStringLiteral("FADETIME"), QStringLiteral("NULL"));
-    if (fade != u"NULL" && IsNumeric(fade)) {
+    if (UsableTime(fade)) {
       modVariables::iFadeTime = ToInteger(RoundAway(NumericValue(fade)));
       frm.txtSongInfo(1).setText(fade);
     } else {
@@ -109,7 +116,7 @@ void ReadAutoDJSettings(frmPlayer& frm, frame::Trap& t) {
   });
   t.step([&] {
     const QString play = Profile(kAutoDJ, QStringLiteral("FADEPLAY"), QStringLiteral("NULL"));
-    if (play != u"NULL" && IsNumeric(play) && RoundAway(NumericValue(play)) < modVariables::iFadeTime) {
+    if (UsableTime(play) && RoundAway(NumericValue(play)) < modVariables::iFadeTime) {
       modVariables::iFadePlay = ToInteger(RoundAway(NumericValue(play)));
       frm.txtSongInfo(2).setText(play);
       return;

@@ -24,9 +24,12 @@ double RoundAway(double value) { return std::round(value); }
 
 double RoundEven(double value) { return std::nearbyint(value); }
 
+bool FitsInteger(double whole) {
+  return whole >= std::numeric_limits<std::int16_t>::min() && whole <= std::numeric_limits<std::int16_t>::max();
+}
+
 std::int16_t ToInteger(double whole) {
-  if (!(whole >= std::numeric_limits<std::int16_t>::min() && whole <= std::numeric_limits<std::int16_t>::max()))
-    Overflow();
+  if (!FitsInteger(whole)) Overflow();
   return static_cast<std::int16_t>(whole);
 }
 

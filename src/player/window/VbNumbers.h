@@ -17,6 +17,8 @@ double RoundAway(double value);
 // To the nearest whole number, halves to the even neighbour ("as a whole number").
 double RoundEven(double value);
 
+// Whether a 16-bit field can take the value.
+bool FitsInteger(double whole);
 // The value as a 16-bit or 32-bit field takes it; raises error 6 "Overflow"
 // outside the field's range.
 std::int16_t ToInteger(double whole);

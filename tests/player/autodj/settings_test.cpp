@@ -120,5 +120,23 @@ TEST_F(StoredChoiceTest, AStoredCrossfadeSpeedOutOfRangeTakesTheFirstRow) {
   EXPECT_EQ(modVariables::iErrorCount, 0);
 }
 
+// Times too large for their setting count as unusable: both times go back
+// to 20 and 10 and are stored so, with no error at the start.
+class StoredTimeTest : public PlayerTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(StoredTimeTest, ATimeTooLargeForItsSettingResetsBothTimes) {
+  SetProfile("AUTODJ", "FADETIME", GetParam().first);
+  SetProfile("AUTODJ", "FADEPLAY", GetParam().second);
+  player::frmPlayer& frm = Load();
+  EXPECT_EQ(modVariables::iFadeTime, 20);
+  EXPECT_EQ(modVariables::iFadePlay, 10);
+  EXPECT_EQ(ReadProfile("AUTODJ", "FADETIME"), QStringLiteral("20"));
+  EXPECT_EQ(ReadProfile("AUTODJ", "FADEPLAY"), QStringLiteral("10"));
+  EXPECT_EQ(frm.txtSongInfo(1).Text(), QStringLiteral("20"));
+  EXPECT_EQ(modVariables::iErrorCount, 0);
+}
+INSTANTIATE_TEST_SUITE_P(FadeOrPlay, StoredTimeTest,
+                         testing::Values(std::pair{"40000", "10"}, std::pair{"20", "-40000"}));
+
 }  // namespace
 }  // namespace player_test
