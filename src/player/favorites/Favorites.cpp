@@ -37,8 +37,13 @@ void LoadFavoriteSections(frmPlayer& frm) {
 
 lists::LoadResult LoadSongsFromFavSection(frmPlayer& frm, const QString& section, controls::ListView& list) {
   list.ListItems.Clear();
-  if (&list == &frm.lvwFavSecSongs(0)) frm.sShownFavSection = section;
-  return frm.Playlists().LoadPlaylist(QStringLiteral("favorites/") + section + QStringLiteral(".lst"), list);
+  const lists::LoadResult loaded =
+      frm.Playlists().LoadPlaylist(QStringLiteral("favorites/") + section + QStringLiteral(".lst"), list);
+  // A section whose file could not be read is shown as none, so that an
+  // add to it is refused like an add to any unreadable section instead of
+  // saving the empty list over its songs.
+  if (&list == &frm.lvwFavSecSongs(0)) frm.sShownFavSection = loaded == lists::LoadResult::Failed ? QString() : section;
+  return loaded;
 }
 
 int FavoriteRowOf(controls::ListView& list, const QString& path) {

@@ -19,7 +19,7 @@ namespace player::favorites {
 void LoadFavoriteSections(frmPlayer& frm);
 // playlists/favorites/<section>.lst into `list` (emptied first); a section
 // without a file is empty. Loading into lvwFavSecSongs(0) makes `section`
-// the shown one.
+// the shown one, or none when its file could not be read.
 lists::LoadResult LoadSongsFromFavSection(frmPlayer& frm, const QString& section, controls::ListView& list);
 
 // A favourites list's row whose Filename (sub-item 6 in the shown list and

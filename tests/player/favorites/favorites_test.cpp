@@ -2,6 +2,7 @@
 // as the chooser's buttons and the list remove command write them, and the
 // section shown kept in step with the section selected.
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "player/favorites/AddToFavorites.h"
@@ -168,6 +169,33 @@ TEST_F(FavoritesSections, TheRowOfASongFollowsItsKind) {
       EXPECT_EQ(fields[3], c.time);
     EXPECT_EQ(fields[5], song);
   }
+}
+
+// A section file that cannot be read (here a link to memory the kernel
+// refuses to hand out, as root ignores permissions) is reported and never
+// written over by an add, whether the section is the one shown or not;
+// once it can be read again, an add keeps its songs.
+TEST_F(FavoritesSections, AnUnreadableSectionFileIsNeverWrittenOver) {
+  WriteSection("Rock", Line("/m/rock.mp3"));
+  for (const char* section : {"Dance", "Slow"})
+    ASSERT_TRUE(QFile::link("/proc/self/mem", SectionPath(section))) << section;
+  player::frmPlayer& frm = Active();
+  const QString song = Song("sound/deck.mp3", "deck.mp3");
+
+  ShowSection(frm, 6);
+  SelectInLibrary(frm, song);
+  ClickButton(frm, kSlowButton);  // not shown
+  EXPECT_TRUE(QFileInfo(SectionPath("Slow")).isSymLink());
+
+  ShowSection(frm, 2);  // shown
+  EXPECT_TRUE(Errors().contains("Dance.lst")) << Errors().toStdString();
+  EXPECT_EQ(frm.lvwFavSecSongs(0).ListItems.Count(), 0);
+  ASSERT_TRUE(QFile::remove(SectionPath("Dance")));
+  WriteSection("Dance", Line("/m/dance.mp3"));
+  SelectInLibrary(frm, song);
+  ClickButton(frm, kDanceButton);
+  EXPECT_TRUE(SectionFile("Dance").endsWith(Line("/m/dance.mp3"))) << SectionFile("Dance").data();
+  EXPECT_EQ(SectionFile("Rock"), Line("/m/rock.mp3"));
 }
 
 TEST_F(FavoritesSections, WithNoSongSelectedTheChooserAddsNothing) {
