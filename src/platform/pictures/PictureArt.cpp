@@ -349,6 +349,25 @@ void jog(QPainter& p, const PictureRow& row, const QRectF& r) {
   p.drawText(number, Qt::AlignCenter, second ? QStringLiteral("2") : QStringLiteral("1"));
 }
 
+// A menu's key with its caption; the pressed caption shifts as the key sinks.
+void menuKey(QPainter& p, const QRectF& key, QString text, bool pressed) {
+  int flags = Qt::AlignCenter;
+  face(p, key, pressed);
+  p.setFont(fittedFont(text, key.adjusted(6, 2, -6, -2), key.height() * 0.42, flags));
+  p.setPen(pressed ? kAccent : kInk);
+  p.drawText(key.translated(pressed ? 1 : 0, pressed ? 1 : 0), flags, text);
+}
+
+// A menu's title in the accent colour, underlined.
+void menuTitle(QPainter& p, const QRectF& cell, QString text) {
+  int flags = Qt::AlignCenter;
+  p.setFont(fittedFont(text, cell.adjusted(4, 2, -4, -2), cell.height() * 0.45, flags));
+  p.setPen(kAccent);
+  p.drawText(cell, flags, text);
+  p.setPen(QPen(kAccent.darker(200), 1));
+  p.drawLine(QPointF(cell.left() + 6, cell.bottom() - 1), QPointF(cell.right() - 6, cell.bottom() - 1));
+}
+
 // A pop-up menu: rows of equal height, titles in the accent colour over
 // the panel, items as keys; one item may be drawn pressed.
 void menu(QPainter& p, const PictureRow& row, const QRectF& r) {
@@ -364,22 +383,39 @@ void menu(QPainter& p, const PictureRow& row, const QRectF& r) {
     const bool title = text.startsWith(QLatin1Char('*'));
     if (title) text.remove(0, 1);
     if (text.trimmed().isEmpty()) continue;
-    int flags = Qt::AlignCenter;
     if (title) {
-      p.setFont(fittedFont(text, cell.adjusted(4, 2, -4, -2), cell.height() * 0.45, flags));
-      p.setPen(kAccent);
-      p.drawText(cell, flags, text);
-      p.setPen(QPen(kAccent.darker(200), 1));
-      p.drawLine(QPointF(cell.left() + 6, cell.bottom() - 1), QPointF(cell.right() - 6, cell.bottom() - 1));
+      menuTitle(p, cell, text);
       continue;
     }
-    const bool pressed = i == row.Value;
-    const QRectF key = cell.adjusted(2, 2, -2, -2);
-    face(p, key, pressed);
-    p.setFont(fittedFont(text, key.adjusted(6, 2, -6, -2), key.height() * 0.42, flags));
-    p.setPen(pressed ? kAccent : kInk);
-    p.drawText(key.translated(pressed ? 1 : 0, pressed ? 1 : 0), flags, text);
+    menuKey(p, cell.adjusted(2, 2, -2, -2), text, i == row.Value);
   }
+}
+
+// The Auto-DJ settings panel (176 x 230 at its design size). The window
+// lays its text boxes, lists and check box at the right end of each row, so
+// each title ends before its control; Ok lies under the panel's hot spot.
+void autoDJSettings(QPainter& p, const PictureRow& row, const QRectF& r) {
+  p.fillRect(r, QColor(0x1b, 0x1d, 0x20));
+  p.setPen(QPen(kEdge, 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
+  const double sx = r.width() / 176.0, sy = r.height() / 230.0;
+  const auto at = [&](double x, double y, double w, double h) { return QRectF(x * sx, y * sy, w * sx, h * sy); };
+  menuTitle(p, at(3, 4, 170, 32), QStringLiteral("Auto-DJ Settings"));
+  static const struct {
+    const char* text;
+    double top, width;
+  } rows[] = {{"Fade song at", 47, 118}, {"Play next song at", 75, 118}, {"Crossfade speed", 101, 104},
+              {"Pick From", 134, 62},    {"Grab", 167, 32},               {"Log Stats", 203, 74}};
+  for (const auto& line : rows) {
+    QString text = QString::fromLatin1(line.text);
+    const QRectF box = at(8, line.top, line.width, 18);
+    int align = Qt::AlignLeft | Qt::AlignVCenter;
+    p.setFont(fittedFont(text, box, 11 * sy, align));
+    p.setPen(kInk);
+    p.drawText(box, align, text);
+  }
+  menuKey(p, at(120, 194, 51, 27), QStringLiteral("Ok"), row.Value == 1);
 }
 
 void caption(QPainter& p, const QRectF& box, const QString& text, double pixels, const QColor& ink) {
@@ -560,6 +596,7 @@ QImage DrawPicture(const PictureRow& row) {
     case Symbol::FxPanel: fxPanel(p, row, r); break;
     case Symbol::QuestionBox: questionBox(p, r); break;
     case Symbol::StandbyFace: standbyFace(p, r); break;
+    case Symbol::AutoDJSettings: autoDJSettings(p, row, r); break;
     case Symbol::Logo: logo(p, row, r); break;
     case Symbol::FaderTrack: FaderTrack(p, row, r); break;
     case Symbol::FaderKnob: FaderKnob(p, r); break;

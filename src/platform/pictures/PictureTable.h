@@ -61,6 +61,9 @@ enum class Symbol {
   QuestionBox,  // the question box's black card in its framed edge
   StandbyFace,  // the stand-by window: frame, top bar, deck names P1 and P2,
                 // the return arrow and the framed message area
+  AutoDJSettings,  // the Auto-DJ settings panel: its title, the titles of its
+                   // rows beside the window's own boxes and its Ok key;
+                   // Value 1 draws Ok pressed
   Logo,         // the product's name (the caption) on a dark band
   Stack,      // a column of buttons, one per "|"-separated part of the
               // caption, top to bottom; the one numbered Value (from 0) lit

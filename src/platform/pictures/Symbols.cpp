@@ -147,6 +147,7 @@ void DrawSymbol(QPainter& p, Symbol symbol, const QRectF& b, const QColor& ink) 
     case Symbol::VolumePanel:
     case Symbol::QuestionBox:
     case Symbol::StandbyFace:
+    case Symbol::AutoDJSettings:
     case Symbol::Logo:
     case Symbol::Stack: break;
     case Symbol::Tick: tick(p, b, ink); break;

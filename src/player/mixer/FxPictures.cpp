@@ -14,6 +14,12 @@ PictureRow Menu(int number, QSize size, const char* rows, int pressed = -1) {
           .Pressed = false, .Value = pressed, .Steps = 0};
 }
 
+// The Auto-DJ settings panel, its Ok key up or pressed.
+PictureRow SettingsPanel(int number, bool okPressed) {
+  return {.Number = number, .Size = {176, 230}, .Glyph = Symbol::AutoDJSettings, .Caption = {}, .Pressed = false,
+          .Value = okPressed ? 1 : 0, .Steps = 0};
+}
+
 PictureRow Panel(int number, int kind) {
   return {.Number = number, .Size = {175, 116}, .Glyph = Symbol::FxPanel, .Caption = {}, .Pressed = false,
           .Value = kind, .Steps = 0};
@@ -22,20 +28,19 @@ PictureRow Panel(int number, int kind) {
 }  // namespace
 
 void RegisterFxPictures() {
-  const QSize options(176, 270), controls(176, 175), brakes(176, 145), autoDJ(176, 140), settings(176, 230);
+  const QSize options(176, 270), controls(176, 175), brakes(176, 145), autoDJ(176, 140);
   const char* kOptions = "*Player Options|Stop Player|Auto-Fade|Crossfade|Pitch Return|Match Bpm";
   const char* kControls = "Player Controls|Flanger|Echo|Brakes";
   const char* kBrakes = "Skip Brake|Echo Brake|None Sel.";
   const char* kAutoDJOff = "*Auto-DJ Options|Settings|Turn On";
   const char* kAutoDJOn = "*Auto-DJ Options|Settings|Turn Off";
-  const char* kSettings = "*Auto-DJ Settings| | | |Ok";
   std::vector<PictureRow> buttons = {
       Menu(174, options, kOptions),       Menu(175, options, kOptions, 2),   Menu(176, options, kOptions, 3),
       Menu(177, options, kOptions, 4),    Menu(178, options, kOptions, 5),   Menu(223, options, kOptions, 1),
       Menu(184, brakes, kBrakes),         Menu(185, brakes, kBrakes, 0),     Menu(186, brakes, kBrakes, 1),
       Menu(187, brakes, kBrakes, 2),      Menu(193, autoDJ, kAutoDJOff),     Menu(194, autoDJ, kAutoDJOff, 2),
       Menu(195, autoDJ, kAutoDJOff, 1),   Menu(196, autoDJ, kAutoDJOn),      Menu(197, autoDJ, kAutoDJOn, 2),
-      Menu(198, autoDJ, kAutoDJOn, 1),    Menu(199, settings, kSettings),    Menu(200, settings, kSettings, 4),
+      Menu(198, autoDJ, kAutoDJOn, 1),    SettingsPanel(199, false),         SettingsPanel(200, true),
   };
   // Each deck's Player Controls menu has a set of its own: 179-183 deck 1,
   // 188-192 deck 2, the normal picture first.

@@ -191,12 +191,14 @@ void frmPlayer::BuildControls() {
   Panel(picPLMenu_, 129, picMain, 1185, 600, 8040, 3600);
   picPLMenu_.Load(118, &picPLMenu_(115)).Move(75, 1200, 1200, 450);
 
-  // The Auto-DJ settings, row by row as the panel's titles name them: Fade
-  // song at, Play next song at, Crossfade speed, Pick From, Grab, Log Stats
-  // (the Ok spot: mixer/FxFace.cpp). The Settings row places the panel
-  // against picMain; it lies on the window itself, since its Ok reaches down
-  // over deck 2's headphone button, which is no part of the face.
+  // The Auto-DJ settings, row by row as the panel's picture titles them:
+  // Fade song at, Play next song at, Crossfade speed, Pick From, Grab, Log
+  // Stats; its Ok key lies under the Ok spot (mixer/FxFace.cpp). The
+  // Settings row places the panel against picMain; it lies on the window
+  // itself, since its Ok reaches down over deck 2's headphone button, which
+  // is no part of the face.
   controls::PictureBox& autoDJ = Panel(picPLMenu_, 127, this, 8955, 4095, 2640, 3450);
+  autoDJ.setPicture(imgButtons.ListImages(199).Picture);
   txtSongInfo.Load(1, &autoDJ).Move(1950, 660, 510, 315);
   txtSongInfo.Load(2, &autoDJ).Move(1950, 1080, 510, 315);
   cboSongInfo.Load(7, &autoDJ).Move(1740, 1470, 795, 390);
@@ -204,24 +206,6 @@ void frmPlayer::BuildControls() {
   cboSongInfo.Load(6, &autoDJ).Move(660, 2460, 1875, 390);
   chkAutoLogStats = new controls::CheckBox(&autoDJ);
   chkAutoLogStats->Move(1290, 3000, 210, 270);
-  // Each row's title, from the panel's edge to its control.
-  const struct {
-    const char* text;
-    double top, control;
-  } autoDJRows[] = {{"Fade song at", 660, 1950}, {"Play next song at", 1080, 1950}, {"Crossfade speed", 1470, 1740},
-                    {"Pick From", 1965, 1110},   {"Grab", 2460, 660},               {"Log Stats", 3000, 1290}};
-  for (const auto& row : autoDJRows) {
-    auto* title = new controls::Label(&autoDJ);
-    Caption(*title, QString::fromLatin1(row.text), 8, controls::vbLeftJustify);
-    title->Move(120, row.top + 45, row.control - 180, 270);
-  }
-  auto* autoDJTitle = new controls::Label(&autoDJ);
-  Caption(*autoDJTitle, QStringLiteral("Auto-DJ Settings"), 9, controls::vbCenter);
-  autoDJTitle->Move(0, 150, 2640, 300);
-  // Under the Ok hot spot (lblFXLabel 25), which takes its clicks.
-  auto* autoDJOk = new controls::Label(&autoDJ);
-  Caption(*autoDJOk, QStringLiteral("Ok"), 9, controls::vbCenter);
-  autoDJOk->Move(1800, 2970, 765, 300);
 
   // The save box: its caption line (lblPlaylistInfo 14, below), the name
   // box (shared with the tag editor's fields), the overwrite option and Save.

@@ -1,5 +1,6 @@
 // The Auto-DJ settings panel's Ok and the list binding of the More menu,
 // reached through their hot spots and buttons.
+#include <QImage>
 #include <QLocale>
 #include <QScopeGuard>
 
@@ -67,6 +68,48 @@ TEST_F(SettingsTest, OkStoresTimesAsTypedOrRefusesThem) {
     EXPECT_EQ(MessageTexts().back(), QStringLiteral("Saved!\r\nFade Time: ") + c.fade + " seconds\r\nPlay Time: " +
                                          c.play + " seconds\r\nCrossfade speed: Slow\r\nSelect from: Library\r\nLog Stats: Yes");
     EXPECT_FALSE(frm->picPLMenu()(127).Visible());
+  }
+}
+
+// The panel's picture draws its titles and its Ok key around the window's
+// boxes: the key only under the Ok spot, nothing under a box, and no label
+// of the window repeats what the picture says, before and after an Ok.
+TEST_F(SettingsTest, OkLooksPressedOnlyUnderItsSpotAndCoversNoBox) {
+  ClickButton(*frm, 125);
+  ClickOn(frm->lblFXLabel(22));
+  controls::PictureBox& panel = frm->picPLMenu()(127);
+  ASSERT_TRUE(panel.Visible());
+  EXPECT_EQ(panel.Picture(), frm->imgButtons.ListImages(199).Picture);
+  Ok(QStringLiteral("10"), QStringLiteral("10"));  // refused: the panel stays
+  ASSERT_TRUE(panel.Visible());
+  EXPECT_EQ(panel.Picture(), frm->imgButtons.ListImages(199).Picture);
+
+  const QImage up = frm->imgButtons.ListImages(199).Picture.Pixmap().toImage();
+  const QImage pressed = frm->imgButtons.ListImages(200).Picture.Pixmap().toImage();
+  ASSERT_EQ(up.size(), panel.size());
+  ASSERT_EQ(pressed.size(), panel.size());
+  const QRect spot = frm->lblFXLabel(25).geometry();
+  EXPECT_EQ(frm->lblFXLabel(25).parentWidget(), &panel);
+  for (int y = 0; y < up.height(); ++y)
+    for (int x = 0; x < up.width(); ++x)
+      ASSERT_TRUE(up.pixel(x, y) == pressed.pixel(x, y) || spot.contains(x, y)) << x << ", " << y;
+
+  const QWidget* boxes[] = {&frm->txtSongInfo(1), &frm->txtSongInfo(2), &frm->cboSongInfo(7),
+                            &frm->cboSongInfo(8), &frm->cboSongInfo(6), frm->chkAutoLogStats};
+  for (const QWidget* box : boxes) {
+    SCOPED_TRACE(box->metaObject()->className());
+    const QRect r = box->geometry();
+    EXPECT_EQ(box->parentWidget(), &panel);
+    EXPECT_FALSE(r.intersects(spot));
+    for (const QImage* image : {&up, &pressed})
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+          ASSERT_EQ(image->pixel(x, y), image->pixel(r.topLeft())) << x << ", " << y;
+  }
+  for (const QWidget* child : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (const auto* label = dynamic_cast<const controls::Label*>(child)) {
+      EXPECT_TRUE(label->Caption().isEmpty()) << label->Caption().toStdString();
+    }
   }
 }
 
