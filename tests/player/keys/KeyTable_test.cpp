@@ -112,6 +112,7 @@ const KeyRow kRows[] = {
      [](KeyTableTest& t) {
        t.LibrarySong();
        t.frm->bCommandMode = true;
+       t.frm->iCommandTimer = 11;  // as "/" leaves it: a tick meanwhile must not end the mode
        t.frm->sCommandString = "EVENTLOG";
      },
      [](KeyTableTest& t) { return t.Said("Event log showing\r\nExecuted!"); }, 1},

@@ -20,6 +20,9 @@ class KeysTest : public PlayerTest {
  protected:
   player::frmPlayer& Active() {
     player::frmPlayer& frm = Load();
+    // The tests step the command mode's countdown themselves; a real tick
+    // on a slow machine would lower it between their keys.
+    HoldTheTicks(frm);
     frm.show();
     frm.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&frm));
