@@ -62,9 +62,12 @@ bool LoadSongInfoLoop(frmPlayer& frm) {
   controls::ComboBox& list = frm.cboSongInfo(kLoopList);
   t.step([&] { list.Clear(); });
   for (int n = 1; n <= 5; ++n) {
-    t.step([&] {
-      list.AddItem(LoopRowText(n, ReadLoopTime(id, n, kLoopStart), ReadLoopTime(id, n, kLoopStop)));
-    });
+    // A loop whose times do not read (the DJ went on past the error) still
+    // gets its row, shown as free: row r must stay loop r + 1, or a store or
+    // nudge on a later row would write the loop above it.
+    QString row = LoopRowText(n, -1, -1);
+    t.step([&] { row = LoopRowText(n, ReadLoopTime(id, n, kLoopStart), ReadLoopTime(id, n, kLoopStop)); });
+    t.step([&] { list.AddItem(row); });
   }
   t.step([&] { list.setListIndex(0); });
   t.step([&] { frm.cboSongInfo(kLoopOutput).setListIndex(kHeadphones); });

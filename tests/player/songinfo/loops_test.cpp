@@ -10,6 +10,7 @@
 #include "player/decks/Decks.h"
 #include "player/decks/InUse.h"
 #include "frame/TimeFormat.h"
+#include "frame/modVariables.h"
 #include "player/songinfo/SongInfoPages.h"
 #include "player/songinfo/SongInfoTest.h"
 #include "songs/OggCommentTool.h"
@@ -114,6 +115,24 @@ TEST_F(LoopsTest, TheListShowsEachLoopAndThePickedOneIsEdited) {
   const QString events = Events().join('|');
   EXPECT_TRUE(events.contains("Loop start: 83456 stop: 91000 for ID: 1234567"));
   EXPECT_TRUE(events.contains("Load no loop for: 1234567"));
+}
+
+// A loop whose start is no number is reported and gone past (the fixture's
+// errors are logged and ignored): its row shows free, so every later row
+// still edits its own loop.
+TEST_F(LoopsTest, AnUnreadableLoopKeepsTheRowsInStep) {
+  const QString id = LongSong();
+  SetLoop(id, 2, "abc", "9000");
+  SetLoop(id, 3, "12000", "15000");
+  OpenLoops(1);
+  EXPECT_TRUE(modVariables::sErrorText.contains("LoadSongInfoLoop"));
+  EXPECT_EQ(Rows(), QStringList({"1. NO LOOP", "2. NO LOOP", "3. START: 00:12.0, STOP: 00:15.0", "4. NO LOOP",
+                                 "5. NO LOOP"}));
+  Pick(frm->cboSongInfo(2), 2);
+  EXPECT_EQ(Loop().dblTempLoopStart, 12000);
+  Click(frm->lblSongInfo(4));
+  EXPECT_EQ(Stored(id, 3, "LOOPSTART"), "12010");
+  EXPECT_EQ(Stored(id, 2, "LOOPSTART"), "abc");
 }
 
 // A song whose ID cannot be written is said so; the page stays closed
