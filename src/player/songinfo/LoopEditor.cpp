@@ -31,6 +31,10 @@ constexpr long kBlack = 0x000000, kLightCyan = 0xFFFF80;
 // The page's song on the headphones, paused at its start, with its length.
 void OpenOnHeadphones(frmPlayer& frm, frame::Trap& t) {
   LoopEditorState& loop = frm.SongInfo().Loop;
+  // A song that does not open has no length: the last song's would let its
+  // stop be nudged past its end.
+  loop.dblSongLength = 0;
+  loop.iTempProgMax = 0;
   if (!OpenSongOnHeadphones(frm, loop.sTempLoopFile, t)) return;
   loop.lngLoopStream = lngHPStream;
   t.step([&] { loop.dblSongLength = decks::DeckSound(3).FSOUND_Stream_GetLengthMs(lngHPStream); });

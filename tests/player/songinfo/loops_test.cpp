@@ -499,6 +499,23 @@ TEST_F(LoopsTest, NudgesMoveTheStoredLoopWithinItsLimits) {
   EXPECT_EQ(Stored(id, 5, "LOOPSTART"), "<missing>");
 }
 
+// A song that will not open on the headphones has no length: its stop can
+// not be raised by the length of the song the page showed before.
+TEST_F(LoopsTest, ASongTheHeadphonesCannotOpenHasNoLengthToNudgeTo) {
+  LongSong();
+  OpenLoops(1);
+  WaitDecoded(bytHPFile);
+  ASSERT_NEAR(Loop().dblSongLength, 92000, 50);
+  const QString id = LoopSong("garbage.mp3", "garbage.mp3");
+  ASSERT_FALSE(id.isEmpty());
+  SetLoop(id, 1, "1000", "50000");
+  OpenLoops(2);
+  EXPECT_EQ(Loop().iTempProgMax, 0);
+  Click(frm->lblSongInfo(2));
+  EXPECT_EQ(Stored(id, 1, "LOOPSTOP"), "50000");
+  EXPECT_TRUE(HasMessage("Loop end time cannot exceed song length!"));
+}
+
 class CueNudgeTest : public LoopsTest {
  protected:
   QString CueStart(const QString& id, int n) { return Key(id, songs::CueSection(n), QStringLiteral("CUESTART")); }
