@@ -14,6 +14,7 @@
 #include "player/panels/ButtonStates.h"
 #include "player/songinfo/HeadphoneSong.h"
 #include "player/songinfo/LoopStore.h"
+#include "player/songinfo/LoopTaking.h"
 #include "player/songinfo/SongInfoPages.h"
 #include "player/window/frmPlayer.h"
 #include "songs/SongIDLookup.h"
@@ -98,6 +99,14 @@ void LoadSelectedSongInfoLoop(frmPlayer& frm, const QString& sID) {
   loop.dblTempLoopStart = start;
   if (!t.step([&] { stop = ReadLoopTime(sID, n, kLoopStop); })) return;
   if (stop == -1) {
+    LoadNoSongInfoLoop(frm);
+    return;
+  }
+  // A stored loop shorter than the page lets anyone take (written by hand,
+  // say) is not edited: pre-listened it would go back to its start on
+  // every tick. Its row stays, to be taken anew, lengthened or removed.
+  if (!(stop - start >= kShortestLoopMs)) {
+    frame::AddNewBasicMessage(kLoopTooShort);
     LoadNoSongInfoLoop(frm);
     return;
   }

@@ -48,7 +48,10 @@ QString LoopRefusal(const LoopEditorState& loop, int Index, double stored, doubl
     // The length the page's song had on the headphones when the page
     // opened: by now they may hold another song, or none.
     case 2: return ms < loop.dblSongLength ? QString() : QStringLiteral("Loop end time cannot exceed song length!");
-    case 3: return ms - loop.dblTempLoopStart >= kShortestLoopMs ? QString() : kLoopTooShort;
+    // Without an edited start (a start being taken, or a loop too short to
+    // edit) the stop cannot be checked against it, so it is not lowered.
+    case 3:
+      return loop.dblTempLoopStart >= 0 && ms - loop.dblTempLoopStart >= kShortestLoopMs ? QString() : kLoopTooShort;
     case 4: return loop.dblTempLoopStop - ms >= kShortestLoopMs ? QString() : kLoopTooShort;
     default:
       return stored > kNudgeMs ? QString() : QStringLiteral("Loop begin time cannot be\r\nbefore the song starts!");

@@ -516,6 +516,27 @@ TEST_F(LoopsTest, ASongTheHeadphonesCannotOpenHasNoLengthToNudgeTo) {
   EXPECT_TRUE(HasMessage("Loop end time cannot exceed song length!"));
 }
 
+// A stored loop under half a second (written by hand) is refused where the
+// page loads it: it is not edited, and its stop is not lowered any further;
+// lengthened to half a second it is a loop again.
+TEST_F(LoopsTest, AStoredLoopUnderHalfASecondIsNotEdited) {
+  const QString id = LongSong();
+  SetLoop(id, 1, "1000", "1200");
+  OpenLoops(1);
+  WaitDecoded(bytHPFile);
+  EXPECT_TRUE(HasMessage(kTooShort));
+  EXPECT_EQ(Rows()[0], "1. START: 00:01.0, STOP: 00:01.2");
+  EXPECT_EQ(Loop().dblTempLoopStart, -1);
+  EXPECT_EQ(StartDigits(), "00000");
+  Click(frm->lblSongInfo(3));
+  EXPECT_EQ(Stored(id, 1, "LOOPSTOP"), "1200");
+  SetKey(id, Section(1), "LOOPSTOP", "1490");
+  Click(frm->lblSongInfo(2));
+  EXPECT_EQ(Stored(id, 1, "LOOPSTOP"), "1500");
+  EXPECT_EQ(Loop().dblTempLoopStart, 1000);
+  EXPECT_EQ(Loop().dblTempLoopStop, 1500);
+}
+
 class CueNudgeTest : public LoopsTest {
  protected:
   QString CueStart(const QString& id, int n) { return Key(id, songs::CueSection(n), QStringLiteral("CUESTART")); }
