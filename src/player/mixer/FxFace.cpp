@@ -110,7 +110,8 @@ void Panels(frmPlayer& frm) {
   });
 }
 
-// Each deck's FX corner opens and closes its Player Controls menu.
+// Each deck's FX corner: hot spots that open and close its Player Controls
+// menu (the song-info labels' one click handler does it).
 void FxCorners(frmPlayer& frm) {
   for (int deck : {1, 2}) {
     const int first = deck == 1 ? 6 : 12, last = deck == 1 ? 11 : 16;
@@ -119,15 +120,6 @@ void FxCorners(frmPlayer& frm) {
       controls::Label& spot = frm.lblSongInfo.Load(k, &frm.picJog(deck - 1));
       spot.setBackStyle(controls::vbTransparent);
       spot.Move(left, 30 + (k - first) * 60, 720, 60);
-      spot.Click = [&frm, deck] {
-        controls::PictureBox& menu = frm.picFXMenu(deck - 1);
-        if (menu.Visible()) {
-          menu.hide();
-        } else {
-          menu.raise();
-          menu.show();
-        }
-      };
     }
   }
 }

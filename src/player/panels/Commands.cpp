@@ -4,7 +4,6 @@
 
 namespace player::panels {
 
-void LoopButton(frmPlayer&, int, const PressContext&) {}
 void DeckLoadButton(frmPlayer& frm, int Index, const PressContext&) { DeckLoadButtons(frm, Index); }
 void ListArrowButton(frmPlayer& frm, int Index) { DeckLoadButtons(frm, Index); }
 void IPodRefreshButton(frmPlayer& frm) { DeckLoadButtons(frm, 162); }

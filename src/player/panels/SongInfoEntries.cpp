@@ -105,7 +105,9 @@ void LoopInfo(frmPlayer& frm, const PressContext& press) {
   if (PageOf(frm, 41).Visible()) return HidePage(frm, 41);
   songinfo::CloseAllSongInfoSubWindows(frm);
   if (press.SelectedFile.isEmpty() || !QFileInfo::exists(press.SelectedFile)) return;
-  songinfo::LoadSongInfoLoop(frm);
+  // The page opens only for a song whose loops could be listed, so that it
+  // never shows another song's.
+  if (!songinfo::LoadSongInfoLoop(frm)) return;
   ShowPage(frm, 41);
 }
 

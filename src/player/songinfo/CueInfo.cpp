@@ -13,6 +13,7 @@
 #include "player/displays/LedDigits.h"
 #include "player/panels/ButtonStates.h"
 #include "player/songinfo/CueStore.h"
+#include "player/songinfo/HeadphoneSong.h"
 #include "player/songinfo/SongInfoPages.h"
 #include "player/window/frmPlayer.h"
 #include "songs/SongIDLookup.h"
@@ -29,14 +30,10 @@ constexpr int kCueOutput = 1, kHeadphones = 1, kDefaultCue = 53;
 // The page's song paused in the headphones at the edited cue, in place of
 // whatever they held.
 void OpenOnHeadphones(frmPlayer& frm, const QString& sFilename, frame::Trap& t) {
-  decks::DeckSound hp(3);
-  t.step([&] { hp.CloseStream(lngHPStream, lngHPChannel); });
   frm.SongInfo().lngCueStream = 0;
-  if (!t.step([&] { decks::GetFile2Bytes(frm, sFilename, 3); }) || bytHPFile.size() < 2) return;
-  t.step([&] { lngHPStream = hp.FSOUND_Stream_Open(bytHPFile, bytHPFile.size() - 1); });
-  if (!decks::StartHeadphoneChannel(hp, t)) return;
+  if (!OpenSongOnHeadphones(frm, sFilename, t)) return;
   frm.SongInfo().lngCueStream = lngHPStream;
-  t.step([&] { hp.FSOUND_Stream_SetTime(lngHPStream, std::round(frm.dblTempCueStart)); });
+  t.step([&] { decks::DeckSound(3).FSOUND_Stream_SetTime(lngHPStream, std::round(frm.dblTempCueStart)); });
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
-// The loop editor's pre-listening on the headphones, as the decks' loop
-// check runs it. The least form until the loop editor comes: nothing to skip.
+// The loop page's pre-listen on the headphones: the edited loop played over
+// and over, the song started again at its end, and skip audition, which
+// repeats a short window next to the mark so that the DJ can place a new
+// start or stop by ear. The decks' loop check runs the periodic part on
+// every fast tick while the pre-listen runs.
 #pragma once
 
 namespace player {
@@ -8,7 +11,20 @@ class frmPlayer;
 
 namespace player::songinfo {
 
-// Sends the pre-listened loop back to its start near its stop.
+// The shortest window skip audition repeats: a shorter one would seek on
+// every tick.
+inline constexpr double kShortestSkipWindowMs = 100;
+
+// Starts the pre-listen, or resumes it where the headphones stand.
+void StartPlayingForSongInfoLoop(frmPlayer& frm);
+// Ends the pre-listen and loads the selected loop again.
+void StopPlayingForSongInfoLoop(frmPlayer& frm);
+void StartStopSkippingLoop(frmPlayer& frm);
+// Lengthens (+1) or shortens (-1) the skip window by 100 ms, never below
+// kShortestSkipWindowMs; only while the pre-listen runs.
+void ChangeLoopSkipWindow(frmPlayer& frm, int direction);
+// Loop-back 90 ms before the stop, the song started again at its end, the
+// mark following the headphones, and the skip window repeated.
 void CheckForSongInfoLoopSkipping(frmPlayer& frm);
 
 }  // namespace player::songinfo

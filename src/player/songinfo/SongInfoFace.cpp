@@ -165,6 +165,12 @@ void Loops(frmPlayer& frm) {
   Menu& menu = frm.picPLMenu();
   controls::PictureBox& page = Page(menu, 64, frm.picMain, 4365, 85, 9390, 5745);
   Heading(page, QStringLiteral("Configure Loops"));
+  controls::Label& info = frm.lblPlaylistInfo().Load(18, &page);
+  info.setCaption(QStringLiteral("Info: Loops are played on headphones"));
+  info.setFont(QStringLiteral("Tahoma"), 8, true);
+  info.setForeColor(face::kInk);
+  info.setBackStyle(controls::vbTransparent);
+  info.Move(270, 660, 6000, 300);
   frm.cboSongInfo.Load(3, &page).Move(6915, 600, 2205, 315);
   frm.cboSongInfo.Load(2, &page).Move(270, 1350, 7755, 315);
   Nudge(frm, 139, page, 2730, 2145, 4, 5);
@@ -182,6 +188,16 @@ void Plays(frmPlayer& frm) {
 }
 
 }  // namespace
+
+void BuildMoveSongsHelpSpots(frmPlayer& frm) {
+  controls::Label& howTo = frm.lblSongInfo.Load(19, frm.picWatchList);
+  howTo.setBackStyle(controls::vbTransparent);
+  howTo.Move(9540, 5085, 720, 390);
+  controls::Label& destination = frm.lblSongInfo.Load(22, frm.picWatchList);
+  destination.setCaption(QStringLiteral("Destination Dir"));
+  destination.setFont(QStringLiteral("Tahoma"), 8.25, true);
+  destination.Move(1920, 5145, 1440, 240);
+}
 
 void BuildSongInfoPages(frmPlayer& frm) {
   NudgePictures();

@@ -2,7 +2,8 @@
 
 #include "frame/Trap.h"
 #include "player/songinfo/CuePreListen.h"
-#include "player/songinfo/LoopEditor.h"
+#include "player/songinfo/LoopPreview.h"
+#include "player/songinfo/SongInfoLabels.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::songinfo {
@@ -89,8 +90,10 @@ void WireSongInfoHandlers(frmPlayer& frm) {
     controls::Label& label = frm.lblSongInfo(index);
     label.MouseDown = [&frm, index](int, int, float, float) { lblSongInfo_MouseDown(frm, index); };
     label.MouseUp = [&frm, index](int, int, float, float) { lblSongInfo_MouseUp(frm, index); };
-    label.Click = [&frm, index] { lblSongInfo_Click(frm, index); };
   }
+  // Every hot spot, the jog wheels' made with the mixer's face included.
+  frm.lblSongInfo.Wire(
+      [&frm](int Index, controls::Label& label) { label.Click = [&frm, Index] { lblSongInfo_Click(frm, Index); }; });
 }
 
 }  // namespace player::songinfo

@@ -5,7 +5,7 @@
 #include "frame/Trap.h"
 #include "platform/Events.h"
 #include "player/songinfo/CuePreListen.h"
-#include "player/songinfo/LoopEditor.h"
+#include "player/songinfo/LoopPreview.h"
 #include "player/songinfo/SongInfoWindows.h"
 #include "player/window/frmPlayer.h"
 

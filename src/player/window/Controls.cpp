@@ -185,6 +185,7 @@ void frmPlayer::BuildControls() {
   picWatchList = new controls::PictureBox(picMain);
   Styled(*picWatchList, face::kPanel).Move(1185, 600, 6000, 4500);
   picWatchList->hide();
+  songinfo::BuildMoveSongsHelpSpots(*this);
   picMSButtons.Load(4, picWatchList).Move(75, 75, 1200, 450);
   for (int i : {111, 115, 119, 126, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
   // The New Songs review: its list (Lists.cpp) is 7710 wide.

@@ -1,0 +1,22 @@
+// The song-info pages put their song on the headphones themselves: the cue
+// page and the loop page each open it there, paused at its start, in place
+// of whatever the headphones held.
+#pragma once
+#include <QString>
+
+namespace frame {
+class Trap;
+}
+
+namespace player {
+class frmPlayer;
+}
+
+namespace player::songinfo {
+
+// Closes the headphones' stream, reads `sFilename` whole into their image
+// and opens it on a paused channel. True when the headphones hold it; else
+// they hold nothing (a stream that will not play has been said so).
+bool OpenSongOnHeadphones(frmPlayer& frm, const QString& sFilename, frame::Trap& t);
+
+}  // namespace player::songinfo
