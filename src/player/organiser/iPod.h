@@ -11,6 +11,10 @@ namespace iPod {
 // begins with it lie on the iPod.
 extern QString sIPodDrive;
 
+// Whether `path` lies on the iPod: the mount folder itself or anything
+// under it. Nothing does while no iPod has been found.
+bool OnTheIPod(const QString& path);
+
 }  // namespace iPod
 
 namespace player {
