@@ -9,6 +9,7 @@
 
 #include "platform/listview/ListViewWidget.h"
 #include "platform/controls/VbColor.h"
+#include "player/organiser/iPod.h"
 #include "player/window/Face.h"
 #include "player/window/frmPlayer.h"
 
@@ -90,6 +91,7 @@ void frmPlayer::BuildLists() {
   MakeList(lvwIPod_, QStringLiteral("lvwIPod"), -1, kPlaylistColumns, &picPlaylists(10));
   // The iPod bar under the list, in the panels' dark like the rest of the face.
   picPLMenu_.Load(161, &picPlaylists(10)).setBackColor(face::kPanel);
+  organiser::BuildIPodBar(*this);
   MakeList(lvwSavedPlaylists_, QStringLiteral("lvwSavedPlaylists"), -1, kSavedColumns, &picPLMenu_(111), 75, 75,
            picPLMenu_(111).Width() - 150, picPLMenu_(111).Height() - 675);
   MakeList(lvwPlayHistory, QStringLiteral("lvwPlayHistory"), -1, kPlayHistoryColumns, &picPLMenu_(108), 225, 600,
