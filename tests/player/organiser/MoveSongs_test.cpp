@@ -166,14 +166,16 @@ TEST_F(MoveSongsTest, AFileOutsideTheWatchFoldersIsNotMoved) {
   EXPECT_EQ(ToList(), QStringList{outside});
 }
 
-TEST_F(MoveSongsTest, TagsThatWouldLeaveTheMoveFolderKeepTheSongWhereItIs) {
-  const QString path = WatchSong("a.mp3", {"..", "Artist", "Album", "1", "../../etc"});
-  Window().cboSongInfo(4).AddItem("\\%genre%\\%title%");
+// A pattern is typed by hand: one that climbs out of the move folder
+// moves nothing.
+TEST_F(MoveSongsTest, APatternLeavingTheMoveFolderKeepsTheSongWhereItIs) {
+  const QString path = WatchSong("a.mp3", {"Title", "Artist", "Album", "1", "Rock"});
+  Window().cboSongInfo(4).AddItem("\\..\\..\\%title%");
   Window().cboSongInfo(4).setListIndex(Window().cboSongInfo(4).ListCount() - 1);
   MoveAll();
   EXPECT_TRUE(QFile::exists(path));
   EXPECT_EQ(ToList(), QStringList{path});
-  EXPECT_FALSE(QDir(TempFolder() + "etc").exists());
+  EXPECT_FALSE(QFile::exists(QDir::cleanPath(Music() + "/../../Title.mp3")));
 }
 
 // The Start button asks a running move to stop: the song in hand is
