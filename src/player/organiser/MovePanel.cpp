@@ -7,6 +7,7 @@
 #include "player/organiser/OrganiserFace.h"
 #include "player/ticker/YesNoQuestions.h"
 #include "player/window/Face.h"
+#include "player/window/ListLook.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::organiser {
@@ -23,13 +24,7 @@ constexpr Looks kStopLooks{61, 62};
 
 void MakeList(frmPlayer& frm, int index, double left) {
   controls::ListView& list = lstvwMoveSongs(frm, index);
-  list.setName(QStringLiteral("lstvwMoveSongs"));
-  list.setIndex(index);
-  list.setFullRowSelect(true);
-  list.setHideSelection(false);
-  list.setLabelEdit(false);
-  list.setForeColor(controls::vbWhite);
-  list.setBackColor(face::kWell);
+  ListLook(list, QStringLiteral("lstvwMoveSongs"), index);
   list.ColumnHeaders.Add(QStringLiteral("Title"), 4366);
   list.ColumnHeaders.Add(QStringLiteral("Artist"), 3784);
   list.ColumnHeaders.Add(QStringLiteral("Genre"), 2540);
@@ -99,6 +94,25 @@ bool Shows(frmPlayer& frm, int index, int picture) {
 
 void Show(frmPlayer& frm, int index, int picture) {
   frm.picMSButtons(index).setPicture(frm.imgTimerPics.ListImages(picture).Picture);
+}
+
+// A press shows the button's sunken look, a release its resting one; the
+// Start button changes only within the pair it shows (START or STOP), as
+// the move sets it.
+void ShowLook(frmPlayer& frm, int Index, int Button, bool press) {
+  if (Button != controls::vbLeftButton || Index < 0 || Index >= kStrip) return;
+  frame::Trap t{QStringLiteral("frmPlayer"), press ? QStringLiteral("picMSButtons_MouseDown")
+                                                   : QStringLiteral("picMSButtons_MouseUp")};
+  t.step([&] {
+    const auto look = [press](const Looks& pair) { return press ? pair.pressed : pair.resting; };
+    const auto other = [press](const Looks& pair) { return press ? pair.resting : pair.pressed; };
+    if (Index != kStart)
+      Show(frm, Index, look(kLooks[Index]));
+    else if (Shows(frm, kStart, other(kLooks[kStart])))
+      Show(frm, kStart, look(kLooks[kStart]));
+    else if (Shows(frm, kStart, other(kStopLooks)))
+      Show(frm, kStart, look(kStopLooks));
+  });
 }
 
 }  // namespace
@@ -172,30 +186,8 @@ void picMSButtons_Click(frmPlayer& frm, int Index) {
   }
 }
 
-void picMSButtons_MouseDown(frmPlayer& frm, int Index, int Button) {
-  if (Button != controls::vbLeftButton || Index < 0 || Index >= kStrip) return;
-  frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("picMSButtons_MouseDown")};
-  t.step([&] {
-    if (Index != kStart)
-      Show(frm, Index, kLooks[Index].pressed);
-    else if (Shows(frm, kStart, kLooks[kStart].resting))
-      Show(frm, kStart, kLooks[kStart].pressed);
-    else if (Shows(frm, kStart, kStopLooks.resting))
-      Show(frm, kStart, kStopLooks.pressed);
-  });
-}
+void picMSButtons_MouseDown(frmPlayer& frm, int Index, int Button) { ShowLook(frm, Index, Button, true); }
 
-void picMSButtons_MouseUp(frmPlayer& frm, int Index, int Button) {
-  if (Button != controls::vbLeftButton || Index < 0 || Index >= kStrip) return;
-  frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("picMSButtons_MouseUp")};
-  t.step([&] {
-    if (Index != kStart)
-      Show(frm, Index, kLooks[Index].resting);
-    else if (Shows(frm, kStart, kLooks[kStart].pressed))
-      Show(frm, kStart, kLooks[kStart].resting);
-    else if (Shows(frm, kStart, kStopLooks.pressed))
-      Show(frm, kStart, kStopLooks.resting);
-  });
-}
+void picMSButtons_MouseUp(frmPlayer& frm, int Index, int Button) { ShowLook(frm, Index, Button, false); }
 
 }  // namespace player::organiser

@@ -11,6 +11,7 @@
 #include "platform/controls/VbColor.h"
 #include "player/organiser/iPod.h"
 #include "player/window/Face.h"
+#include "player/window/ListLook.h"
 #include "player/window/frmPlayer.h"
 
 namespace player {
@@ -49,13 +50,7 @@ constexpr double kSectionsWidth = 2400;
 void MakeList(controls::ListView& list, const QString& name, int index, const Columns& columns,
               controls::PictureBox* container, double left = 0, double top = 0, double width = -1,
               double height = -1) {
-  list.setName(name);
-  list.setIndex(index);
-  list.setFullRowSelect(true);
-  list.setHideSelection(false);
-  list.setLabelEdit(false);
-  list.setForeColor(controls::vbWhite);
-  list.setBackColor(face::kWell);
+  ListLook(list, name, index);
   for (const auto& [header, width] : columns) list.ColumnHeaders.Add(QString::fromLatin1(header), width);
   if (!container) return;
   list.View(container)->Move(left, top, width < 0 ? container->Width() : width,
