@@ -1,6 +1,8 @@
 // The move-songs panel through its controls: opening it from the More
 // menu, the four arrows, Start's question, Close, the buttons' looks and
 // the lists' hold on the keyboard focus.
+#include <QHeaderView>
+
 #include "audio/SoundState.h"
 #include "player/organiser/OrganiserTest.h"
 #include "platform/listview/ListViewWidget.h"
@@ -49,6 +51,19 @@ TEST_F(MovePanelTest, OpeningOffersTheWatchFolderSongsAndShowsTheDestination) {
   EXPECT_TRUE(Rows(1).isEmpty());
   EXPECT_EQ(Window().lblSongInfo(22).Caption(), "my music");
   EXPECT_EQ(Window().picWatchList->Width(), 14010);
+}
+
+// The DJ sees each song's genre, which decides whether it moves, without
+// scrolling either list sideways.
+TEST_F(MovePanelTest, TitleArtistAndGenreAreAllInSight) {
+  Songs({"A"});
+  OpenPanel();
+  for (int index : {0, 1}) {
+    controls::ListViewWidget& view = *player::organiser::lstvwMoveSongs(Window(), index).View();
+    view.Sync();
+    const QHeaderView& header = *view.header();
+    EXPECT_LE(header.sectionPosition(2) + header.sectionSize(2), view.width()) << index;
+  }
 }
 
 TEST_F(MovePanelTest, AnEmptyWatchFolderListLeavesThePanelShut) {
