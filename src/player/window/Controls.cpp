@@ -242,7 +242,7 @@ void frmPlayer::BuildControls() {
   picEventLog->Move(3150, 945, 8070, 3975);
   const QString options[] = {QStringLiteral("Log to file?"), QStringLiteral("Create message when events happen?"),
                              QStringLiteral("Disable event tracking?"),
-                             QStringLiteral("Copy files to \"C:\\Burn\" for easy burning"), QStringLiteral("iPod Playlist")};
+                             QStringLiteral("Copy files to \"~/Burn\" for easy burning"), QStringLiteral("iPod Playlist")};
   const int optionTop[] = {3000, 3280, 3560, 740, 1010};
   const int optionWidth[] = {2000, 4400, 3000, 3990, 1950};
   for (int i = 0; i <= 4; ++i) {

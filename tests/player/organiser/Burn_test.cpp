@@ -47,6 +47,16 @@ TEST_F(BurnTest, ThirtySongsAreCopiedThirtyOneAreTooMany) {
   EXPECT_EQ(frm.lblPlaylistInfo()(14).Caption(), "Please enter a playlist name");
 }
 
+// The check box tells the DJ where to find the copies.
+TEST_F(BurnTest, TheCheckBoxNamesTheFolderTheCopiesGoTo) {
+  player::frmPlayer& frm = Window();
+  Show(3);
+  AddRow(frm.lvwDJPlaylist(), "t", "a", Song("songs", "a.mp3"));
+  Burn();
+  EXPECT_TRUE(QFile::exists(Home() + "Burn/a.mp3"));
+  EXPECT_EQ(frm.chkLogOptions()(3).Caption(), "Copy files to \"~/Burn\" for easy burning");
+}
+
 TEST_F(BurnTest, TheLibraryIsRefused) {
   Show(1);
   AddRow(Window().lvwFull(), "t", "a", Song("songs", "a.mp3"));
