@@ -1,7 +1,7 @@
-// The save box's other two jobs: copying the list shown into the burning
-// folder, and writing it as a text list for an iPod on the desktop. They
-// come with the file organiser's burning and iPod work; until then they do
-// nothing.
+// The save box's other two jobs: copying the songs of the list shown into
+// the burning folder ~/Burn (at most 30, never over a file there), and
+// writing the list shown as a tab-separated iPod playlist on the desktop
+// (never over a file there).
 #pragma once
 #include <QString>
 
@@ -14,5 +14,8 @@ namespace player::organiser {
 void CopyFilesForBurning(frmPlayer& frm);
 // `sName` is one plain file name (checked by the caller).
 void SaveiPodPlaylist(frmPlayer& frm, const QString& sName);
+
+// The folder the burn copy fills.
+QString BurnFolder();
 
 }  // namespace player::organiser

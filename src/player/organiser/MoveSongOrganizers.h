@@ -1,9 +1,16 @@
-// The file organiser's folder patterns, as the load reads them; the
-// organiser's own issue brings the patterns' list and its built-in ones.
+// The folder patterns of the move-songs panel, cboSongInfo(4): the
+// profile's movesongorganizers.lst, which the DJ writes by hand, one
+// pattern a line (lower-cased, so placeholders may be written in capitals),
+// or the four built-in patterns when the file gives none.
 #pragma once
+
+namespace player {
+class frmPlayer;
+}
 
 namespace player::organiser {
 
-void LoadMoveSongOrganizers();
+// Fills the pattern list once, at the window's load, and selects the first.
+void LoadMoveSongOrganizers(frmPlayer& frm);
 
 }  // namespace player::organiser

@@ -1,7 +1,6 @@
 // The Edit MP3 button (1, and Ctrl+E): opens the tag editor picPLMenu(11)
 // for the selected song, or closes it. Songs on the iPod, Ogg songs loaded
 // in a deck and files that are gone are refused.
-#include <QDir>
 #include <QFileInfo>
 
 #include "frame/Messages.h"
@@ -12,23 +11,13 @@
 #include "player/window/frmPlayer.h"
 
 namespace player::panels {
-namespace {
-
-// The song lies on the iPod: under the folder where the iPod was found.
-bool OnTheIPod(const QString& file) {
-  if (iPod::sIPodDrive.isEmpty()) return false;
-  const QString drive = QDir::cleanPath(iPod::sIPodDrive);
-  return file == drive || file.startsWith(drive + QLatin1Char('/'));
-}
-
-}  // namespace
 
 void EditMp3Button(frmPlayer& frm, const PressContext& press) {
   if (ReviewGuard(frm)) return;
   controls::PictureBox& panel = frm.picPLMenu()(11);
   if (panel.Visible()) return frm.CloseAllPLWindows();
   const QString& file = press.SelectedFile;
-  if (frm.lvwIPod().Visible() || OnTheIPod(file))
+  if (frm.lvwIPod().Visible() || iPod::OnTheIPod(file))
     return frame::AddNewBasicMessage(
         QStringLiteral("You cannot edit MP3 tags of songs on your iPod.  Use iTunes for all editing of songs and playlists."));
   if (file.isEmpty()) return;

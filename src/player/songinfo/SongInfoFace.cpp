@@ -189,16 +189,6 @@ void Plays(frmPlayer& frm) {
 
 }  // namespace
 
-void BuildMoveSongsHelpSpots(frmPlayer& frm) {
-  controls::Label& howTo = frm.lblSongInfo.Load(19, frm.picWatchList);
-  howTo.setBackStyle(controls::vbTransparent);
-  howTo.Move(9540, 5085, 720, 390);
-  controls::Label& destination = frm.lblSongInfo.Load(22, frm.picWatchList);
-  destination.setCaption(QStringLiteral("Destination Dir"));
-  destination.setFont(QStringLiteral("Tahoma"), 8.25, true);
-  destination.Move(1920, 5145, 1440, 240);
-}
-
 void BuildSongInfoPages(frmPlayer& frm) {
   NudgePictures();
   Overview(frm);

@@ -12,8 +12,5 @@ namespace player::songinfo {
 
 // Called while the window builds its face, before the editors' displays.
 void BuildSongInfoPages(frmPlayer& frm);
-// The move-songs panel's two help spots (19, 22); the panel's own layout is
-// the file organiser's. Called once picWatchList exists.
-void BuildMoveSongsHelpSpots(frmPlayer& frm);
 
 }  // namespace player::songinfo

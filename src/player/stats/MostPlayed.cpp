@@ -20,12 +20,6 @@ namespace {
 
 using namespace mostplayed;
 
-bool OnTheIPod(const QString& path) {
-  if (iPod::sIPodDrive.isEmpty()) return false;
-  const QString drive = iPod::sIPodDrive.endsWith(QChar('/')) ? iPod::sIPodDrive : iPod::sIPodDrive + QChar('/');
-  return path.startsWith(drive);
-}
-
 // A whole number from a text that reads as a number, rounded half to even.
 std::optional<double> WholeNumber(const QString& text) {
   bool number = false;
@@ -53,7 +47,7 @@ std::optional<double> GeneralThreshold() {
 
 void UpdateMostPlayedPosition(frmPlayer& frm, const QString& path) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("UpdateMostPlayedPosition")};
-  if (!songs::IsTaggedSong(path) || OnTheIPod(path)) return;
+  if (!songs::IsTaggedSong(path) || iPod::OnTheIPod(path)) return;
   controls::ListView& list = frm.lvwMostPlayed();
   std::optional<controls::ListItem> row;
   t.step([&] {

@@ -2,6 +2,7 @@
 
 #include "platform/listview/ListViewWidget.h"
 #include "player/window/Face.h"
+#include "player/window/ListLook.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::stats {
@@ -24,13 +25,7 @@ void BuildPlayHistoryPanel(frmPlayer& frm) {
   Text(&panel, QStringLiteral("Date:"), 150, 615, 800, 9);
   frm.cboSongInfo.Load(5, &panel).Move(900, 585, 2400, 315);
   controls::ListView& days = frm.lvwSongInfo(0);
-  days.setName(QStringLiteral("lvwSongInfo"));
-  days.setIndex(0);
-  days.setFullRowSelect(true);
-  days.setHideSelection(false);
-  days.setLabelEdit(false);
-  days.setForeColor(controls::vbWhite);
-  days.setBackColor(face::kWell);
+  ListLook(days, QStringLiteral("lvwSongInfo"), 0);
   days.ColumnHeaders.Add(QStringLiteral("Num"), 900);
   days.ColumnHeaders.Add(QStringLiteral("Name"), 6300);
   days.View(&panel)->Move(150, 1050, 7560, 3855);

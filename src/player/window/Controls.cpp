@@ -9,6 +9,7 @@
 // meters, the level meters, the beat lights and the crossfader.
 #include "platform/controls/VbFont.h"
 #include "player/displays/DisplayFace.h"
+#include "player/organiser/MovePanel.h"
 #include "player/songinfo/SongInfoFace.h"
 #include "player/views/PlaylistInfoFace.h"
 #include "player/window/Face.h"
@@ -182,12 +183,8 @@ void frmPlayer::BuildControls() {
   songinfo::BuildSongInfoPages(*this);
   controls::PictureBox& more = Panel(picPLMenu_, 105, picMain, 1185, 600, 3000, 4500);
   picPLMenu_.Load(136, &more).Move(75, 75, 2850, 390);
-  picWatchList = new controls::PictureBox(picMain);
-  Styled(*picWatchList, face::kPanel).Move(1185, 600, 6000, 4500);
-  picWatchList->hide();
-  songinfo::BuildMoveSongsHelpSpots(*this);
-  picMSButtons.Load(4, picWatchList).Move(75, 75, 1200, 450);
-  for (int i : {111, 115, 119, 126, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
+  organiser::BuildMovePanel(*this);
+  for (int i : {111, 115, 119, 126, 127, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
   // The New Songs review: its list (Lists.cpp) is 7710 wide.
   Panel(picPLMenu_, 129, picMain, 1185, 600, 8040, 3600);
   picPLMenu_.Load(118, &picPLMenu_(115)).Move(75, 1200, 1200, 450);
@@ -252,7 +249,7 @@ void frmPlayer::BuildControls() {
   picEventLog->Move(3150, 945, 8070, 3975);
   const QString options[] = {QStringLiteral("Log to file?"), QStringLiteral("Create message when events happen?"),
                              QStringLiteral("Disable event tracking?"),
-                             QStringLiteral("Copy files to \"C:\\Burn\" for easy burning"), QStringLiteral("iPod Playlist")};
+                             QStringLiteral("Copy files to \"~/Burn\" for easy burning"), QStringLiteral("iPod Playlist")};
   const int optionTop[] = {3000, 3280, 3560, 740, 1010};
   const int optionWidth[] = {2000, 4400, 3000, 3990, 1950};
   for (int i = 0; i <= 4; ++i) {

@@ -10,7 +10,9 @@
 #include "platform/listview/ListViewWidget.h"
 #include "platform/controls/VbColor.h"
 #include "platform/controls/VbFont.h"
+#include "player/organiser/iPod.h"
 #include "player/window/Face.h"
+#include "player/window/ListLook.h"
 #include "player/window/frmPlayer.h"
 
 namespace player {
@@ -50,13 +52,7 @@ constexpr double kSectionsWidth = 2400;
 void MakeList(controls::ListView& list, const QString& name, int index, const Columns& columns,
               controls::PictureBox* container, double left = 0, double top = 0, double width = -1,
               double height = -1) {
-  list.setName(name);
-  list.setIndex(index);
-  list.setFullRowSelect(true);
-  list.setHideSelection(false);
-  list.setLabelEdit(false);
-  list.setForeColor(controls::vbWhite);
-  list.setBackColor(face::kWell);
+  ListLook(list, name, index);
   for (const auto& [header, width] : columns) list.ColumnHeaders.Add(QString::fromLatin1(header), width);
   if (!container) return;
   list.View(container)->Move(left, top, width < 0 ? container->Width() : width,
@@ -110,6 +106,7 @@ void frmPlayer::BuildLists() {
   MakeList(lvwIPod_, QStringLiteral("lvwIPod"), -1, kPlaylistColumns, &picPlaylists(10));
   // The iPod bar under the list, in the panels' dark like the rest of the face.
   picPLMenu_.Load(161, &picPlaylists(10)).setBackColor(face::kPanel);
+  organiser::BuildIPodBar(*this);
   MakeList(lvwSavedPlaylists_, QStringLiteral("lvwSavedPlaylists"), -1, kSavedColumns, &picPLMenu_(111), 75, 75,
            picPLMenu_(111).Width() - 150, picPLMenu_(111).Height() - 675);
   MakeList(lvwPlayHistory, QStringLiteral("lvwPlayHistory"), -1, kPlayHistoryColumns, &picPLMenu_(108), 225, 600,

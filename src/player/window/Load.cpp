@@ -51,7 +51,7 @@ void SettingsStage(frmPlayer& frm, frame::Trap& t) {
   t.step([&] { modAutoSizeListView::LoadGenreList(frm); });
   t.step([] { Progress(1); });
   t.step([] { modErrorHandling::LogEvent(QStringLiteral("Load move song organizer variables")); });
-  t.step([] { organiser::LoadMoveSongOrganizers(); });
+  t.step([&] { organiser::LoadMoveSongOrganizers(frm); });
   t.step([] { modErrorHandling::LogEvent(QStringLiteral("Loading messages")); });
   t.step([] { Status(QStringLiteral("Loading Messages...")); });
   t.step([&] { ticker::LoadRandomMessageList(frm); });

@@ -30,9 +30,21 @@ void TimerPics() {
   std::vector<pictures::PictureRow> rows;
   // The beat lights: 18 all dark, 19 to 22 the top to the bottom row lit.
   for (int step = 18; step <= 22; ++step) rows.push_back(pictures::BeatLights(step, {47, 69}, step - 18));
-  rows.push_back(Face(59, {80, 30}, Symbol::Play, QStringLiteral("Start")));
-  rows.push_back(Face(60, {80, 30}, Symbol::Play, QStringLiteral("Start"), true));
-  rows.push_back(Face(62, {80, 30}, Symbol::Stop, QStringLiteral("Moving")));
+  // The move-songs panel's buttons: one and two arrows right (51-54), one
+  // and two arrows left (55-58), Start, Stop and Close. Stop has no pressed
+  // look: 62 is drawn as 61, so a move's Stop never seems to sink.
+  const std::pair<int, Symbol> arrows[] = {
+      {51, Symbol::ArrowRight}, {53, Symbol::FastForward}, {55, Symbol::ArrowLeft}, {57, Symbol::Rewind}};
+  for (const auto& [number, glyph] : arrows) {
+    rows.push_back(Face(number, {50, 45}, glyph));
+    rows.push_back(Face(number + 1, {50, 45}, glyph, {}, true));
+  }
+  rows.push_back(Face(59, {134, 49}, Symbol::None, QStringLiteral("START")));
+  rows.push_back(Face(60, {134, 49}, Symbol::None, QStringLiteral("START"), true));
+  rows.push_back(Face(61, {134, 49}, Symbol::None, QStringLiteral("STOP")));
+  rows.push_back(Face(62, {134, 49}, Symbol::None, QStringLiteral("STOP")));
+  rows.push_back(Face(63, {84, 49}, Symbol::None, QStringLiteral("CLOSE")));
+  rows.push_back(Face(64, {84, 49}, Symbol::None, QStringLiteral("CLOSE"), true));
   pictures::AddRows(QStringLiteral("imgTimerPics"), rows);
 }
 

@@ -18,6 +18,7 @@
 #include "player/mixer/BeatLights.h"
 #include "player/mixer/BpmTapSave.h"
 #include "player/mixer/SongPositionSeek.h"
+#include "player/organiser/MovePanel.h"
 #include "player/panels/Commands.h"
 #include "player/panels/DeckLoadButtons.h"
 #include "player/panels/Dispatcher.h"
@@ -74,6 +75,7 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
 }
 
 frmPlayer::~frmPlayer() {
+  organiser::RemoveMovePanel(*this);
   frame::InstallEventLogView(nullptr);
   ticker::RemoveTicker(*this);
 }

@@ -109,8 +109,9 @@ TEST_F(SwitchTest, TheIPodBarIsDark) {
   controls::PictureBox& bar = frm->picPLMenu()(161);
   ASSERT_TRUE(bar.isVisible());
   const QImage shown = frm->grab().toImage();
-  const QRect strip(bar.mapTo(frm, QPoint(frm->picPLMenu()(162).geometry().right() + 4, 2)),
-                    QSize(bar.width() / 2, bar.height() - 4));
+  // Below the bar's status line and title, beside the refresh button.
+  const QRect strip(bar.mapTo(frm, QPoint(frm->picPLMenu()(162).geometry().right() + 4, bar.height() - 6)),
+                    QSize(bar.width() / 2, 4));
   float lightest = 0;
   for (int y = strip.top(); y <= strip.bottom(); ++y)
     for (int x = strip.left(); x <= strip.right(); ++x) lightest = std::max(lightest, QColor(shown.pixel(x, y)).lightnessF());

@@ -1,0 +1,23 @@
+// Moving and copying one song file, as the organiser and the burn copy do:
+// never through a shell, never onto a file that stands at the target
+// already, never through a symbolic link at the source.
+#pragma once
+#include <QString>
+
+namespace player::organiser {
+
+// Moves the regular file `source` to `target`, whose folder exists. False,
+// with nothing changed, when the source is no regular file, the target
+// exists, or the move fails. Across file systems the file is copied and the
+// source removed once the copy is whole.
+bool MoveFile(const QString& source, const QString& target);
+
+// Copies the regular file `source` to a new file `target`. False, with
+// nothing left at the target, when the source is no regular file, the target
+// exists, or the copy fails.
+bool CopyFile(const QString& source, const QString& target);
+
+// Whether a regular file (not a link to one) stands at `path`.
+bool IsRegularFile(const QString& path);
+
+}  // namespace player::organiser

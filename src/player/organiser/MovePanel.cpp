@@ -1,0 +1,198 @@
+#include "player/organiser/MovePanel.h"
+
+#include "frame/Trap.h"
+#include "platform/controls/VbFont.h"
+#include "platform/listview/ListViewWidget.h"
+#include "player/organiser/MoveState.h"
+#include "player/organiser/OrganiserFace.h"
+#include "player/ticker/YesNoQuestions.h"
+#include "player/window/Face.h"
+#include "player/window/ListLook.h"
+#include "player/window/frmPlayer.h"
+
+namespace player::organiser {
+namespace {
+
+constexpr int kFrom = 0, kTo = 1, kStart = 4, kClose = 5, kStrip = 6;
+
+// The pictures of imgTimerPics each button shows resting and pressed.
+struct Looks {
+  int resting, pressed;
+};
+constexpr Looks kLooks[] = {{51, 52}, {53, 54}, {57, 58}, {55, 56}, {59, 60}, {63, 64}};
+constexpr Looks kStopLooks{61, 62};
+
+// The lists' column widths are kept as the list control stores them, in
+// hundredths of a millimetre (2540 to the inch of 1440 twips): Title,
+// Artist and Genre side by side fill the list's 6345 twips, Genre in sight.
+constexpr double kTwipsPerStoredWidth = 1440.0 / 2540.0;
+
+void MakeList(frmPlayer& frm, int index, double left) {
+  controls::ListView& list = lstvwMoveSongs(frm, index);
+  ListLook(list, QStringLiteral("lstvwMoveSongs"), index);
+  list.ColumnHeaders.Add(QStringLiteral("Title"), 4366 * kTwipsPerStoredWidth);
+  list.ColumnHeaders.Add(QStringLiteral("Artist"), 3784 * kTwipsPerStoredWidth);
+  list.ColumnHeaders.Add(QStringLiteral("Genre"), 2540 * kTwipsPerStoredWidth);
+  list.View(frm.picWatchList)->Move(left, 570, 6345, 4275);
+  // While either list has the focus the fast timer leaves it there and the
+  // keyboard's list hot keys stay off.
+  list.GotFocus = [&frm] { frm.bSearchFocus = true; };
+  list.LostFocus = [&frm] { frm.bSearchFocus = false; };
+}
+
+void Title(controls::PictureBox& panel, const QString& text, double left) {
+  FaceCaption(*new controls::Label(&panel), text, 9.75).Move(left, 195, 6345, 330);
+}
+
+void Button(frmPlayer& frm, int index, double left, double top, double width, double height) {
+  controls::PictureBox& button = frm.picMSButtons.Load(index, frm.picWatchList);
+  button.setBackColor(face::kPanel);
+  button.Move(left, top, width, height);
+  if (index < kStrip) button.setPicture(frm.imgTimerPics.ListImages(kLooks[index].resting).Picture);
+  button.Click = [&frm, index] { picMSButtons_Click(frm, index); };
+  button.MouseDown = [&frm, index](int Button, int, float, float) { picMSButtons_MouseDown(frm, index, Button); };
+  button.MouseUp = [&frm, index](int Button, int, float, float) { picMSButtons_MouseUp(frm, index, Button); };
+}
+
+// The source row's texts and path go to the end of `to`.
+void CopyRow(controls::ListView& from, int row, controls::ListView& to) {
+  const controls::ListItem source = from.ListItems(row);
+  controls::ListItem copy = to.ListItems.Add(to.ListItems.Count() + 1, source.Text());
+  copy.setSubItems(1, source.SubItems(1));
+  copy.setSubItems(2, source.SubItems(2));
+  copy.setTag(source.Tag());
+}
+
+void MoveSelected(controls::ListView& from, controls::ListView& to) {
+  if (from.ListItems.Count() == 0) return;
+  const std::optional<controls::ListItem> selected = from.SelectedItem();
+  if (!selected) return;  // no row chosen: nothing to move (rule 17)
+  const int row = selected->Index();
+  CopyRow(from, row, to);
+  from.ListItems.Remove(row);
+  from.SetFocus();
+}
+
+void MoveAll(controls::ListView& from, controls::ListView& to) {
+  const int n = from.ListItems.Count();
+  if (n == 0) return;
+  for (int row = 1; row <= n; ++row) CopyRow(from, row, to);
+  from.ListItems.Clear();
+}
+
+void AskToStart(frmPlayer& frm) {
+  controls::PictureBox& box = frm.picPLMenu()(101);
+  ticker::SetQuestion(frm, QStringLiteral("\r\nThis will start moving files?"), {}, false);
+  box.Move(5595, 1995, 4110, 1860);
+  frm.picPLMenu()(102).show();
+  frm.picPLMenu()(103).show();
+  frm.picPLMenu()(104).hide();
+  frm.lblPlaylistInfo()(12).setCaption(QStringLiteral("movefiles"));
+  frm.lblPlaylistInfo()(13).setCaption(QStringLiteral("No in 5"));
+  box.raise();
+  box.show();
+}
+
+bool Shows(frmPlayer& frm, int index, int picture) {
+  return frm.picMSButtons(index).Picture() == frm.imgTimerPics.ListImages(picture).Picture;
+}
+
+void Show(frmPlayer& frm, int index, int picture) {
+  frm.picMSButtons(index).setPicture(frm.imgTimerPics.ListImages(picture).Picture);
+}
+
+// A press shows the button's sunken look, a release its resting one; the
+// Start button changes only within the pair it shows (START or STOP), as
+// the move sets it.
+void ShowLook(frmPlayer& frm, int Index, int Button, bool press) {
+  if (Button != controls::vbLeftButton || Index < 0 || Index >= kStrip) return;
+  frame::Trap t{QStringLiteral("frmPlayer"), press ? QStringLiteral("picMSButtons_MouseDown")
+                                                   : QStringLiteral("picMSButtons_MouseUp")};
+  t.step([&] {
+    const auto look = [press](const Looks& pair) { return press ? pair.pressed : pair.resting; };
+    const auto other = [press](const Looks& pair) { return press ? pair.resting : pair.pressed; };
+    if (Index != kStart)
+      Show(frm, Index, look(kLooks[Index]));
+    else if (Shows(frm, kStart, other(kLooks[kStart])))
+      Show(frm, kStart, look(kLooks[kStart]));
+    else if (Shows(frm, kStart, other(kStopLooks)))
+      Show(frm, kStart, look(kStopLooks));
+  });
+}
+
+}  // namespace
+
+MoveState& MoveStateOf(frmPlayer& frm) {
+  return *static_cast<MoveState*>(frm.findChild<QObject*>(QStringLiteral("MoveState"), Qt::FindDirectChildrenOnly));
+}
+
+void BuildMovePanel(frmPlayer& frm) {
+  new MoveState(&frm);
+  frm.picWatchList = new controls::PictureBox(frm.picMain);
+  controls::PictureBox& panel = *frm.picWatchList;
+  panel.setBackColor(face::kPanel);
+  panel.Move(1185, 75, 14010, 5760);
+  panel.hide();
+  Title(panel, QStringLiteral("Watch Folder songs"), 195);
+  Title(panel, QStringLiteral("Songs to move"), 7395);
+  MakeList(frm, kFrom, 195);
+  MakeList(frm, kTo, 7395);
+  Button(frm, 0, 6585, 540, 750, 675);
+  Button(frm, 1, 6585, 1260, 750, 675);
+  Button(frm, 2, 6600, 3480, 750, 675);
+  Button(frm, 3, 6600, 4200, 750, 675);
+
+  FaceCaption(frm.lblSongInfo.Load(22, &panel), QStringLiteral("Destination Dir"), 8.25).Move(1920, 5145, 1440, 240);
+  FaceCaption(*new controls::Label(&panel), QStringLiteral("Move to:"), 8.25).Move(195, 5145, 1680, 240);
+  controls::ComboBox& patterns = frm.cboSongInfo.Load(4, &panel);
+  patterns.setFont(controls::VbFont(QStringLiteral("Goudy Old Style"), 9.75, false));
+  patterns.Move(3375, 5100, 6060, 360);
+  // The help spot beside the patterns.
+  controls::Label& help = FaceCaption(frm.lblSongInfo.Load(19, &panel), QStringLiteral("?"), 12);
+  help.setAlignment(controls::vbCenter);
+  help.Move(9540, 5085, 720, 390);
+
+  Button(frm, kStart, 10500, 4920, 2010, 735);
+  Button(frm, kClose, 12510, 4920, 1260, 735);
+  Button(frm, kStrip, 1755, 4995, 8550, 555);
+  controls::PictureBox& strip = frm.picMSButtons(kStrip);
+  strip.setBackColor(controls::RGB(0, 0, 128));
+  strip.hide();
+  controls::Label& status = frm.lblPlaylistInfo().Load(15, &strip);
+  FaceCaption(status, QStringLiteral("File moving status..."), 8.25);
+  status.setFont(QStringLiteral("Trebuchet MS"), 8.25, true);
+  status.setForeColor(controls::vbWhite);
+  status.Move(30, 75, 8475, 435);
+}
+
+void RemoveMovePanel(frmPlayer& frm) { delete &MoveStateOf(frm); }
+
+void picMSButtons_Click(frmPlayer& frm, int Index) {
+  frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("picMSButtons_Click")};
+  controls::ListView& from = lstvwMoveSongs(frm, kFrom);
+  controls::ListView& to = lstvwMoveSongs(frm, kTo);
+  switch (Index) {
+    case 0: t.step([&] { MoveSelected(from, to); }); break;
+    case 1: t.step([&] { MoveAll(from, to); }); break;
+    case 2: t.step([&] { MoveAll(to, from); }); break;
+    case 3: t.step([&] { MoveSelected(to, from); }); break;
+    case kStart:
+      if (frm.bMovingFiles) {
+        MoveStateOf(frm).bInterruptMovingFiles = true;  // the move stops before its next song
+        return;
+      }
+      t.step([&] { AskToStart(frm); });
+      break;
+    case kClose:
+      t.step([&] { frm.CloseAllPLWindows(); });
+      t.step([&] { frm.PaintScrollBar(); });
+      break;
+    default: break;
+  }
+}
+
+void picMSButtons_MouseDown(frmPlayer& frm, int Index, int Button) { ShowLook(frm, Index, Button, true); }
+
+void picMSButtons_MouseUp(frmPlayer& frm, int Index, int Button) { ShowLook(frm, Index, Button, false); }
+
+}  // namespace player::organiser

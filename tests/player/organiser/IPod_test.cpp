@@ -1,0 +1,169 @@
+// The iPod list: finding the iPod among the removable volumes, reading its
+// song database (a made-up one here), and exporting a list as an iPod
+// playlist on the desktop.
+#include <QFile>
+
+#include "platform/RemovableVolumes.h"
+#include "player/organiser/IPodDatabaseBuilder.h"
+#include "player/organiser/OrganiserTest.h"
+#include "player/organiser/iPod.h"
+#include "songs/IPodDatabase.h"
+
+namespace player_test {
+namespace {
+
+TEST(IPodDatabase, ReadsTracksAndTellsDamage) {
+  const QByteArray good = Database({{185000, {{1, "Song"}, {4, "Band"}, {2, ":iPod_Control:Music:F05:AB.mp3"}, {99, "x"}, {5, "Pop"}}},
+                                    {500, {{1, "Short"}}}});
+  const songs::IPodDatabase read = songs::ReadIPodDatabase(good);
+  ASSERT_TRUE(read.complete);
+  ASSERT_EQ(read.songs.size(), 2u);
+  EXPECT_EQ(read.songs[0].sTitle, "Song");
+  EXPECT_EQ(read.songs[0].sArtist, "Band");
+  EXPECT_EQ(read.songs[0].sGenre, "Pop");
+  EXPECT_EQ(read.songs[0].sLocation, "/iPod_Control/Music/F05/AB.mp3");
+  EXPECT_EQ(read.songs[0].sTime, "3:05");
+  EXPECT_EQ(read.songs[1].sTime, "0:00");  // half a second rounds to even
+  EXPECT_EQ(songs::IPodTime(1500), "0:02");
+  EXPECT_EQ(songs::IPodTime(600000), "10:00");
+
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    size_t songs;
+  };
+  QByteArray cut = good;
+  cut.chop(10);
+  QByteArray zeroObject = Database({{1000, {{1, "A"}}}});
+  PutLong(zeroObject, 104 + 96 + 92 + 0x9c + 8, 0);  // an object that would not move the walk
+  // A track item of header length 0 without objects, announced four
+  // billion times: a walk that stands still.
+  QByteArray standStill = Database({{1000, {}}}, 0xffffffffu);
+  PutLong(standStill, 104 + 96 + 92 + 4, 0);
+  const Case damaged[] = {
+      {"empty file", {}, 0},
+      {"cut short", cut, 1},
+      {"announces more tracks than it holds", Database({{1000, {{1, "A"}}}}, 0xffffffffu), 1},
+      {"an object of length 0", zeroObject, 0},
+      {"a track item that does not move the walk", standStill, 0},
+      {"headers pointing past the end", QByteArray("mhbd\xff\xff\xff\x7f", 8), 0},
+  };
+  for (const Case& c : damaged) {
+    const songs::IPodDatabase r = songs::ReadIPodDatabase(c.bytes);
+    EXPECT_FALSE(r.complete) << c.what;
+    EXPECT_FALSE(r.damage.isEmpty()) << c.what;
+    EXPECT_EQ(r.songs.size(), c.songs) << c.what;
+  }
+  EXPECT_TRUE(songs::ReadIPodDatabase(Database({})).complete);
+}
+
+class IPodTest : public OrganiserTest {
+ protected:
+  void SetUp() override {
+    OrganiserTest::SetUp();
+    platform::SetRemovableVolumes([this] { return volumes; });
+    Load();
+  }
+  void TearDown() override {
+    platform::SetRemovableVolumes(nullptr);
+    OrganiserTest::TearDown();
+  }
+  QString Volume(const QString& name, const std::optional<QByteArray>& database) {
+    const QString folder = TempFolder() + "media/" + name;
+    QDir().mkpath(folder);
+    if (database) WriteFile(folder + "/iPod_Control/iTunes/iTunesDB", *database);
+    volumes << folder;
+    return folder;
+  }
+  void Refresh() { ClickButton(Window(), 162); }
+  QString Status() { return Window().lblPlaylistInfo()(20).Caption(); }
+  QStringList volumes;
+};
+
+TEST_F(IPodTest, TheFirstVolumeHoldingADatabaseFillsTheListWithItsMp3Songs) {
+  Volume("stick", std::nullopt);
+  const QString ipod = Volume("IPOD", Database({{185000, {{1, "One"}, {4, "A"}, {5, "Pop"}, {2, ":M:1.mp3"}}},
+                                                 {1000, {{1, "Two"}, {2, ":M:2.MP3"}}},
+                                                 {1000, {{1, "Three"}, {2, ":M:3.m4a"}}},
+                                                 {61000, {{1, "Four"}, {2, ":M:4.mp3"}}}}));
+  Volume("second", Database({}));
+  Refresh();
+  player::frmPlayer& frm = Window();
+  EXPECT_EQ(Status(), "Loaded all MP3 type files on iPod!");
+  EXPECT_EQ(iPod::sIPodDrive, ipod);
+  controls::ListView& list = frm.lvwIPod();
+  ASSERT_EQ(list.ListItems.Count(), 2);
+  EXPECT_EQ(list.ListItems(1).Text(), "1");
+  EXPECT_EQ(list.ListItems(1).SubItems(1), "0.0");
+  EXPECT_EQ(list.ListItems(1).SubItems(2), "One");
+  EXPECT_EQ(list.ListItems(1).SubItems(4), "3:05");
+  EXPECT_EQ(list.ListItems(1).SubItems(6), ipod + "/M/1.mp3");
+  EXPECT_EQ(list.ListItems(2).Text(), "2");
+  EXPECT_EQ(list.ListItems(2).SubItems(2), "Four");
+  EXPECT_TRUE(iPod::OnTheIPod(ipod + "/M/1.mp3"));
+}
+
+// The volume searched last is no iPod when none held a database: songs on
+// it must not count as the iPod's.
+TEST_F(IPodTest, WithoutAnIPodTheListStaysAndNoDriveIsSet) {
+  Volume("IPOD", Database({{1000, {{1, "One"}, {2, ":1.mp3"}}}}));
+  Refresh();
+  ASSERT_EQ(Window().lvwIPod().ListItems.Count(), 1);
+  volumes = {};
+  const QString stick = Volume("stick", std::nullopt);
+  Refresh();
+  EXPECT_EQ(Status(), "No iPod found!");
+  EXPECT_EQ(Window().lvwIPod().ListItems.Count(), 1);
+  EXPECT_TRUE(iPod::sIPodDrive.isEmpty());
+  EXPECT_FALSE(iPod::OnTheIPod(stick + "/song.mp3"));
+}
+
+TEST_F(IPodTest, ADamagedDatabaseShowsTheSongsBeforeTheDamage) {
+  Volume("IPOD", Database({{1000, {{1, "One"}, {2, ":1.mp3"}}}, {1000, {{1, "Two"}, {2, ":2.mp3"}}}}, 1000000));
+  Refresh();
+  EXPECT_EQ(Window().lvwIPod().ListItems.Count(), 2);
+  EXPECT_TRUE(Status().contains("damaged")) << Status().toStdString();
+}
+
+class ExportTest : public OrganiserTest {
+ protected:
+  void Export(const QString& name) {
+    player::frmPlayer& frm = Window();
+    ClickButton(frm, 8);
+    ClickButton(frm, 110);
+    frm.chkLogOptions()(4).setValue(controls::vbChecked);
+    controls::TextBox& box = frm.txtMP3Info()(5);
+    box.setText(QString());
+    QTest::keyClicks(&box, name);
+    ClickButton(frm, 118);
+  }
+  QString Desktop(const QString& name) { return Home() + "Desktop/" + name; }
+};
+
+TEST_F(ExportTest, TheListShownGoesToTheDesktopAndNeverOverAFileThere) {
+  player::frmPlayer& frm = Load();
+  player::views::ShowPage(frm, 2);
+  frm.iViewPLIndex = 2;
+  AddRow(frm.lvwMostPlayed(), "Title\tWith Tab", "Artist", "/m/a.mp3");
+  frm.lvwMostPlayed().ListItems(1).setSubItems(4, "03:25.4");
+  Export("Saved Playlist");
+  const QStringList lines = QString::fromUtf8(ReadFile(Desktop("Saved Playlist.txt"))).split("\r\n");
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_TRUE(lines[0].startsWith("Name\tArtist\tComposer\t"));
+  EXPECT_EQ(lines[0].split('\t').size(), 25);
+  const QStringList fields = lines[1].split('\t');
+  ASSERT_EQ(fields.size(), 25);
+  EXPECT_EQ(fields[0], "Title With Tab");
+  EXPECT_EQ(fields[5], "Rock");
+  EXPECT_EQ(fields[7], "205");
+  EXPECT_EQ(fields[24], "/m/a.mp3");
+  EXPECT_TRUE(Told("saved to your desktop"));
+
+  WriteFile(Desktop("Mine.txt"), "the DJ's own notes");
+  Export("Mine");
+  EXPECT_EQ(ReadFile(Desktop("Mine.txt")), "the DJ's own notes");
+  EXPECT_TRUE(Told("already")) << Window().lblMessage->Caption().toStdString();
+}
+
+}  // namespace
+}  // namespace player_test

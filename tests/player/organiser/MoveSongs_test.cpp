@@ -1,0 +1,234 @@
+// Moving songs of the Watch Folder list into the move folder by the folder
+// pattern, with every list in memory and every profile's list files
+// following them.
+#include <QFile>
+#include <QTimer>
+
+#include "frame/ErrorReporter.h"
+#include "frame/INI.h"
+#include "frame/SettingsFiles.h"
+#include "player/organiser/OrganiserTest.h"
+
+namespace player_test {
+namespace {
+
+class MoveSongsTest : public OrganiserTest {
+ protected:
+  void SetUp() override {
+    OrganiserTest::SetUp();
+    Load();
+    modVariables::sOrganizePath = Music();
+  }
+  // A tagged song in the watch folder and its Watch Folder row.
+  QString WatchSong(const QString& file, const Tags& tags) {
+    const QString path = TaggedSong(Watch() + file, tags);
+    AddRow(Window().lvwWatchFLDR(), tags.title, tags.artist, path, tags.genre);
+    Window().sWatchFldrTotal.add(path);
+    return path;
+  }
+  QStringList ToList() {
+    QStringList tags;
+    controls::ListView& to = player::organiser::lstvwMoveSongs(Window(), 1);
+    for (int i = 1; i <= to.ListItems.Count(); ++i) tags << to.ListItems(i).Tag();
+    return tags;
+  }
+  void MoveAll() {
+    OpenPanel();
+    Click(1);
+    StartMove();
+  }
+  QString Status() { return ReadRefresh("WATCHFLDR"); }
+  // The scanner's status as it stood before: a refused move leaves it.
+  void MarkStatus() {
+    modINIMod::WriteINI("WATCHFLDR", "STATUS", "OFF", frame::RefreshStatusFile());
+  }
+};
+
+TEST_F(MoveSongsTest, HundredSongsMoveByTheDefaultPatternAndEveryListAndProfileFollows) {
+  player::frmPlayer& frm = Window();
+  // Two profiles in the profile list, the one loaded and another, each
+  // with list files naming the songs.
+  const QString root = modVariables::sBasePath.chopped(QString("Default/").size());
+  modVariables::sProfileRoot = root;
+  WriteFile(root + "profiles.vlm", "\"Default\",\"1/1/2026\",\"1/1/2026\"\r\n\"Club\",\"1/1/2026\",\"1/1/2026\"\r\n");
+  QStringList paths;
+  for (int i = 1; i <= 100; ++i) {
+    const QString n = QString::number(i);
+    paths << WatchSong("song " + n + ".mp3",
+                       {"Title " + n, "Artist " + QString::number(i % 7), "Album " + QString::number(i % 3), n,
+                        i % 2 ? "Rock" : "Pop"});
+  }
+  QString djFile, favFile;
+  for (const QString& path : paths) {
+    AddRow(frm.lvwDJPlaylist(), "t", "a", path);
+    AddRow(frm.lvwRequests(), "t", "a", path);
+    djFile += "0.0\tt\ta\t03:00.0\tRock\t" + path + "\r\n";
+    favFile += "\"0.0\",\"t\",\"a\",\"03:00.0\",\"Rock\",\"" + path + "\"\r\n";
+  }
+  for (const QString profile : {"Default", "Club"}) {
+    WriteFile(root + profile + "/playlists/djplaylist.vlm", djFile.toUtf8());
+    WriteFile(root + profile + "/playlists/favorites/Rock.lst", favFile.toUtf8());
+    WriteFile(root + profile + "/config/dailyplays/1-1-2026/plays.log", djFile.toUtf8());
+  }
+  // A file already stands where song 100 would go: it stays as it is and
+  // so does song 100.
+  // (An ID3v1 tag's track number stops at 99.)
+  const QString taken = Music() + "/Pop/Artist 2/Album 1/99. Title 100 - Artist 2.mp3";
+  WriteFile(taken, "not a song of this run");
+
+  MoveAll();
+
+  auto target = [&](int i) {
+    const QString n = QString::number(i);
+    const QString artist = "Artist " + QString::number(i % 7);
+    return Music() + "/" + (i % 2 ? "Rock" : "Pop") + "/" + artist + "/Album " + QString::number(i % 3) + "/" +
+           (i < 10 ? "0" : "") + QString::number(std::min(i, 99)) + ". Title " + n + " - " + artist + ".mp3";
+  };
+  for (int i = 1; i <= 99; ++i) {
+    ASSERT_TRUE(QFile::exists(target(i))) << target(i).toStdString();
+    EXPECT_FALSE(QFile::exists(paths[i - 1])) << i;
+    EXPECT_EQ(PathOf(frm.lvwDJPlaylist(), i), target(i));
+    EXPECT_EQ(PathOf(frm.lvwRequests(), i), target(i));
+    EXPECT_EQ(PathOf(frm.lvwFull(), i), target(i));
+  }
+  EXPECT_EQ(ReadFile(taken), "not a song of this run");
+  EXPECT_TRUE(QFile::exists(paths[99]));
+  EXPECT_EQ(ToList(), QStringList{paths[99]});
+  EXPECT_EQ(frm.lvwWatchFLDR().ListItems.Count(), 1);
+  EXPECT_EQ(frm.lvwFull().ListItems.Count(), 99);
+  for (const QString profile : {"Default", "Club"}) {
+    for (const QString file : {"/playlists/djplaylist.vlm", "/playlists/favorites/Rock.lst",
+                               "/config/dailyplays/1-1-2026/plays.log"}) {
+      const QString text = QString::fromUtf8(ReadFile(root + profile + file));
+      for (int i = 1; i <= 99; ++i) {
+        EXPECT_TRUE(text.contains(target(i))) << (profile + file).toStdString() << " " << i;
+        EXPECT_FALSE(text.contains(paths[i - 1] + "\r") || text.contains(paths[i - 1] + "\"")) << i;
+      }
+      EXPECT_TRUE(text.contains(paths[99]));
+    }
+  }
+  EXPECT_EQ(Status(), "RUN");
+  EXPECT_FALSE(frm.bMovingFiles);
+}
+
+TEST_F(MoveSongsTest, SkippedSongsStayAndEachReasonIsToldOnce) {
+  player::frmPlayer& frm = Window();
+  const QString noTitle = WatchSong("a.mp3", {"", "Artist", "Album", "1", "Rock"});
+  const QString other = WatchSong("b.mp3", {"Title", "Artist", "Album", "2", "Other"});
+  const QString noAlbumInDeck = WatchSong("c.mp3", {"Title", "Artist", "", "3", "Rock"});
+  const QString noTitleAgain = WatchSong("d.mp3", {"", "Artist", "Album", "4", "Rock"});
+  const QString good = WatchSong("e.mp3", {"Good", "Artist", "Album", "5", "Rock"});
+  frm.DeckP1.sFilename = noAlbumInDeck;
+  MoveAll();
+  EXPECT_EQ(ToList(), (QStringList{noTitle, other, noAlbumInDeck, noTitleAgain}));
+  EXPECT_TRUE(QFile::exists(Music() + "/Rock/Artist/Album/05. Good - Artist.mp3"));
+  // The third song's two reasons share one message; the fourth song's
+  // reason was told at the first and is not told again.
+  const QString told = Ticker();
+  EXPECT_TRUE(told.contains("Albumempty")) << told.toStdString();
+  EXPECT_TRUE(told.contains("loadedinanyplayer")) << told.toStdString();
+  EXPECT_FALSE(told.contains("Title/Artist")) << told.toStdString();
+  EXPECT_EQ(frm.lvwWatchFLDR().ListItems.Count(), 4);
+  EXPECT_EQ(frm.lvwWatchFLDR().ListItems(4).Text(), "4");  // renumbered
+  EXPECT_EQ(PathOf(frm.lvwFull(), 1), Music() + "/Rock/Artist/Album/05. Good - Artist.mp3");
+}
+
+TEST_F(MoveSongsTest, AnEmptyToListIsRefusedWithoutPausingTheScanner) {
+  WatchSong("a.mp3", {"Title", "Artist", "Album", "1", "Rock"});
+  MarkStatus();
+  OpenPanel();
+  StartMove();
+  EXPECT_TRUE(Told("Add songs to the 'To' list!")) << Ticker().toStdString();
+  EXPECT_EQ(Status(), "OFF");
+}
+
+// The start-up's marker for a move folder never set would make a folder
+// "C:\CONFIGURE THIS" in the working folder.
+TEST_F(MoveSongsTest, AMoveFolderNotSetIsRefusedNamingTheSetting) {
+  const QString path = WatchSong("a.mp3", {"Title", "Artist", "Album", "1", "Rock"});
+  modVariables::sOrganizePath = "C:\\CONFIGURE THIS";
+  MarkStatus();
+  MoveAll();
+  EXPECT_TRUE(Told("AUTOORGANIZEMOVEPATH")) << Ticker().toStdString();
+  EXPECT_EQ(ToList(), QStringList{path});
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_FALSE(QDir("C:\\CONFIGURE THIS").exists());
+  EXPECT_EQ(Status(), "OFF");
+}
+
+// A Watch Folder list file may name any file: only songs inside a watch
+// folder are moved.
+TEST_F(MoveSongsTest, AFileOutsideTheWatchFoldersIsNotMoved) {
+  const QString outside = TaggedSong(TempFolder() + "elsewhere.mp3", {"Title", "Artist", "Album", "1", "Rock"});
+  AddRow(Window().lvwWatchFLDR(), "Title", "Artist", outside);
+  MoveAll();
+  EXPECT_TRUE(QFile::exists(outside));
+  EXPECT_EQ(ToList(), QStringList{outside});
+}
+
+// A pattern is typed by hand: one that climbs out of the move folder
+// moves nothing.
+TEST_F(MoveSongsTest, APatternLeavingTheMoveFolderKeepsTheSongWhereItIs) {
+  const QString path = WatchSong("a.mp3", {"Title", "Artist", "Album", "1", "Rock"});
+  Window().cboSongInfo(4).AddItem("\\..\\..\\%title%");
+  Window().cboSongInfo(4).setListIndex(Window().cboSongInfo(4).ListCount() - 1);
+  MoveAll();
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_EQ(ToList(), QStringList{path});
+  EXPECT_FALSE(QFile::exists(QDir::cleanPath(Music() + "/../../Title.mp3")));
+}
+
+// The Start button asks a running move to stop: the song in hand is
+// finished, the rest stay, and the scanner runs again.
+TEST_F(MoveSongsTest, StopDuringAMoveEndsItAfterTheSongInHand) {
+  player::frmPlayer& frm = Window();
+  QStringList paths;
+  for (int i = 1; i <= 3; ++i)
+    paths << WatchSong(QString("s%1.mp3").arg(i), {QString("T%1").arg(i), "Artist", "Album", "1", "Rock"});
+  OpenPanel();
+  Click(1);
+  Click(4);
+  // The first song's re-linking lets events run: the DJ presses Stop then.
+  bool pressed = false;
+  QString statusDuring;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (pressed || frm.lblPlaylistInfo()(15).Caption() != "Changing playlist filenames") return;
+    pressed = true;
+    statusDuring = Status();
+    EXPECT_TRUE(frm.picMSButtons(5).isHidden());
+    EXPECT_EQ(frm.picMSButtons(4).Picture(), frm.imgTimerPics.ListImages(62).Picture);
+    Click(4);
+    // The press on STOP shows no sinking, the release the other STOP.
+    EXPECT_EQ(frm.picMSButtons(4).Picture(), frm.imgTimerPics.ListImages(61).Picture);
+  });
+  timer.start(0);
+  ClickButton(frm, 102);
+  timer.stop();
+  ASSERT_TRUE(pressed);
+  EXPECT_EQ(statusDuring, "PAUSE");
+  EXPECT_EQ(ToList(), (QStringList{paths[1], paths[2]}));
+  EXPECT_EQ(Status(), "RUN");
+  EXPECT_FALSE(frm.picMSButtons(5).isHidden());
+  EXPECT_EQ(frm.picMSButtons(4).Picture(), frm.imgTimerPics.ListImages(59).Picture);
+}
+
+// An error during a move answered with Abort still lets the scanner run
+// again and gives the panel back.
+TEST_F(MoveSongsTest, AnAbortedMoveStillEndsTheRun) {
+  player::frmPlayer& frm = Window();
+  const QString path = WatchSong("a.mp3", {"Title", "Artist", "Album", "1", "Rock"});
+  // The move folder is a file: its folders cannot be made.
+  WriteFile(Music(), "a file");
+  modErrorHandling::sErrorProfile = "JUSTNOTIFY";
+  dialogs.ExpectMsgBox("", platform::vbAbort);
+  MoveAll();
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_EQ(Status(), "RUN");
+  EXPECT_FALSE(frm.bMovingFiles);
+  EXPECT_FALSE(frm.picMSButtons(5).isHidden());
+  EXPECT_TRUE(frm.picMSButtons(6).isHidden());
+}
+
+}  // namespace
+}  // namespace player_test

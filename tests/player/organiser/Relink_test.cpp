@@ -1,0 +1,91 @@
+// A moved song's old path replaced by its new one: in list texts (whole
+// values only), in the lists in memory, and in the files of every profile
+// of the profile list.
+#include <QFileInfo>
+
+#include "frame/INI.h"
+#include "frame/SettingsFiles.h"
+#include "player/organiser/OrganiserTest.h"
+#include "player/organiser/Relink.h"
+
+namespace player_test {
+namespace {
+
+using player::organiser::ReplaceWholeValues;
+
+TEST(Relink, OnlyWholeValuesAreReplaced) {
+  const QString o = "/w/a.mp3", n = "/m/A.mp3";
+  struct Case {
+    const char* what;
+    QString text, expected;
+  };
+  const Case cases[] = {
+      {"a TAB field", "1\t/w/a.mp3\r\n", "1\t/m/A.mp3\r\n"},
+      {"every row", "/w/a.mp3\r\nx\t/w/a.mp3\r\n", "/m/A.mp3\r\nx\t/m/A.mp3\r\n"},
+      {"an old quoted value", "\"t\",\"/w/a.mp3\"\r\n", "\"t\",\"/m/A.mp3\"\r\n"},
+      {"a longer path it begins", "x\t/w/a.mp3.bak\r\n", "x\t/w/a.mp3.bak\r\n"},
+      {"a path it ends", "x\t/old/w/a.mp3\r\n", "x\t/old/w/a.mp3\r\n"},
+      {"other letter case", "x\t/W/A.MP3\r\n", "x\t/W/A.MP3\r\n"},
+      {"inside a title", "my /w/a.mp3 mix\t/w/b.mp3\r\n", "my /w/a.mp3 mix\t/w/b.mp3\r\n"},
+      {"quotes not around a value", "\"x /w/a.mp3\"\r\n", "\"x /w/a.mp3\"\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReplaceWholeValues(c.text, o, n), c.expected) << c.what;
+}
+
+class RelinkTest : public OrganiserTest {
+ protected:
+  QString Root() const { return modVariables::sBasePath.chopped(QString("Default/").size()); }
+  void Relink(const QString& oldPath, const QString& newPath) {
+    player::organiser::UpdatePlaylistFilenames(Window(), oldPath, newPath);
+  }
+};
+
+TEST_F(RelinkTest, EveryRowOfTheListsInMemoryFollows) {
+  player::frmPlayer& frm = Load();
+  AddRow(frm.lvwDJPlaylist(), "t", "a", "/w/a.mp3");
+  AddRow(frm.lvwDJPlaylist(), "t", "a", "/w/a.mp3.bak");
+  AddRow(frm.lvwDJPlaylist(), "t", "a", "/w/a.mp3");
+  AddRow(frm.lvwMostPlayed(), "t", "a", "/w/a.mp3");
+  frm.sNewSongsTotal.add("/w/a.mp3");
+  Relink("/w/a.mp3", "/m/a.mp3");
+  EXPECT_EQ(PathOf(frm.lvwDJPlaylist(), 1), "/m/a.mp3");
+  EXPECT_EQ(PathOf(frm.lvwDJPlaylist(), 2), "/w/a.mp3.bak");
+  EXPECT_EQ(PathOf(frm.lvwDJPlaylist(), 3), "/m/a.mp3");
+  EXPECT_EQ(PathOf(frm.lvwMostPlayed(), 1), "/m/a.mp3");
+  EXPECT_TRUE(frm.sNewSongsTotal.contains("/m/a.mp3"));
+  EXPECT_FALSE(frm.sNewSongsTotal.contains("/w/a.mp3"));
+}
+
+TEST_F(RelinkTest, FilesOfEveryListedProfileFollowAndUntouchedOnesKeepTheirTime) {
+  Load();
+  modVariables::sProfileRoot = Root();
+  WriteFile(Root() + "profiles.vlm", "\"Default\",\"d\",\"c\"\r\n\"Club\",\"d\",\"c\"\r\n\"..\",\"d\",\"c\"\r\n");
+  const QString club = Root() + "Club/";
+  WriteFile(club + "playlists/requests.vlm", "1\tt\ta\t1:00\tRock\t/w/a.mp3\r\n\r\n\r\n");
+  WriteFile(club + "playlists/saved/set.SPL", "1\tt <BR> x\ta\t1:00\tRock\t/w/a.mp3");
+  WriteFile(club + "playlists/saved/other.spl", "1\tt\ta\t1:00\tRock\t/w/b.mp3\r\n");
+  const QDateTime before = QFileInfo(club + "playlists/saved/other.spl").lastModified();
+  // A profile name that would lead out of the root is passed over.
+  const QString outside = QDir::cleanPath(Root() + "../playlists/requests.vlm");
+  WriteFile(outside, "x\t/w/a.mp3\r\n");
+  Relink("/w/a.mp3", "/m/a.mp3");
+  EXPECT_EQ(ReadFile(club + "playlists/requests.vlm"), "1\tt\ta\t1:00\tRock\t/m/a.mp3\r\n");
+  EXPECT_EQ(ReadFile(club + "playlists/saved/set.SPL"), "1\tt <BR> x\ta\t1:00\tRock\t/m/a.mp3\r\n");
+  EXPECT_EQ(QFileInfo(club + "playlists/saved/other.spl").lastModified(), before);
+  EXPECT_EQ(ReadFile(outside), "x\t/w/a.mp3\r\n");
+}
+
+// A profile started by itself never sets the root the profile window
+// chose: the global settings' root serves.
+TEST_F(RelinkTest, AfterAnAutomaticStartTheGlobalRootServes) {
+  Load();
+  modVariables::sProfileRoot.clear();
+  modINIMod::WriteINI("PROFILE", "LOCATIONPROFILEROOT", Root(), frame::GlobalSettingsFile());
+  WriteFile(Root() + "profiles.vlm", "\"Default\",\"d\",\"c\"\r\n");
+  WriteFile(Profile("playlists/djplaylist.vlm"), "1\tt\ta\t1:00\tRock\t/w/a.mp3\r\n");
+  Relink("/w/a.mp3", "/m/a.mp3");
+  EXPECT_EQ(ProfileFile("playlists/djplaylist.vlm"), "1\tt\ta\t1:00\tRock\t/m/a.mp3\r\n");
+}
+
+}  // namespace
+}  // namespace player_test
