@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "convert/clsLumo_MP_To_QX_MP.h"
+#include "platform/DialogInk.h"
 #include "platform/Dialogs.h"
 #include "platform/VbError.h"
 
@@ -32,43 +33,40 @@ frmMain::frmMain() {
   setFixedSize(controls::TwipsToPixels(8565), controls::TwipsToPixels(4410));
   platform::ApplyDialogStyle(*this);
 
-  cmdLumoMP2QXMP.setParent(this);
   cmdLumoMP2QXMP.setCaption(QStringLiteral("Velmora - Lumo (Most Played)   --->  Velmora - QX (Most Played)"));
   cmdLumoMP2QXMP.Move(1035, 105, 6315, 480);
   cmdLumoMP2QXMP.Click = [this] { cmdLumoMP2QXMP_Click(); };
 
-  QWidget* panel = &picLumo_MP_2_QX_MP;
-  picLumo_MP_2_QX_MP.setParent(this);
   picLumo_MP_2_QX_MP.Move(15, 15, 8520, 4365);
+  picLumo_MP_2_QX_MP.setTransparent(true);
   picLumo_MP_2_QX_MP.setVisible(false);
-  Label1.setParent(panel);
   Label1.setCaption(QStringLiteral("Source File:"));
   Label1.Move(45, 90, 915, 210);
-  Label2.setParent(panel);
   Label2.setCaption(QStringLiteral("Dest File:"));
   Label2.Move(225, 420, 915, 210);
-  for (controls::Label* label : {&Label1, &Label2}) label->setBackStyle(controls::vbTransparent);
+  for (controls::Label* label : {&Label1, &Label2}) {
+    label->setBackStyle(controls::vbTransparent);
+    label->setForeColor(platform::kDialogInk);
+  }
   // The defaults of the entry edition's drive root stand in the home folder.
   const QString home = QDir::homePath() + '/';
   const QString defaults[] = {home + QStringLiteral("MostPlayedPlaylist.vlm"), home + QStringLiteral("MostPlayed.vlm")};
   for (int index : {0, 1}) {
-    controls::TextBox& path = txtPath.Load(index, panel);
+    controls::TextBox& path = txtPath.Load(index);
     path.Move(900, index == 0 ? 60 : 390, 7065, 285);
     path.setText(defaults[index]);
-    controls::CommandButton& browse = cmdBrowse.Load(index, panel);
+    controls::CommandButton& browse = cmdBrowse.Load(index);
     browse.setCaption(QStringLiteral("..."));
+    browse.setStyleSheet(QStringLiteral("padding: 0px"));  // the dots fill the small button
     browse.Move(7995, index == 0 ? 60 : 390, 390, 270);
     browse.Click = [this, index] { cmdBrowse_Click(index); };
   }
-  cmdGo.setParent(panel);
   cmdGo.setCaption(QStringLiteral("Go"));
   cmdGo.Move(3135, 705, 1875, 300);
   cmdGo.Click = [this] { cmdGo_Click(); };
-  txtDetails.setParent(panel);
   txtDetails.setMultiLine(true);
   txtDetails.Move(30, 1035, 8400, 3045);
   txtDetails.setText(QStringLiteral("Details..."));
-  progStatus.setParent(panel);
   progStatus.setTextVisible(false);
   progStatus.Move(45, 4110, 8385, 165);
 

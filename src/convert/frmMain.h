@@ -23,14 +23,15 @@ class frmMain : public QWidget {
   void cmdBrowse_Click(int Index);
   void cmdGo_Click();
 
-  controls::CommandButton cmdLumoMP2QXMP;
-  controls::PictureBox picLumo_MP_2_QX_MP;
-  controls::Label Label1, Label2;
-  controls::ControlArray<controls::TextBox> txtPath{this};
-  controls::ControlArray<controls::CommandButton> cmdBrowse{this};
-  controls::CommandButton cmdGo;
-  controls::TextBox txtDetails;
-  controls::Control<QProgressBar> progStatus;
+  controls::CommandButton cmdLumoMP2QXMP{this};
+  // The panel that covers the window once the button is pressed, and its controls.
+  controls::PictureBox picLumo_MP_2_QX_MP{this};
+  controls::Label Label1{&picLumo_MP_2_QX_MP}, Label2{&picLumo_MP_2_QX_MP};
+  controls::ControlArray<controls::TextBox> txtPath{&picLumo_MP_2_QX_MP};
+  controls::ControlArray<controls::CommandButton> cmdBrowse{&picLumo_MP_2_QX_MP};
+  controls::CommandButton cmdGo{&picLumo_MP_2_QX_MP};
+  controls::TextBox txtDetails{&picLumo_MP_2_QX_MP};
+  controls::Control<QProgressBar> progStatus{&picLumo_MP_2_QX_MP};
   // The songs between reading and writing; never shown.
   controls::ListView lvwLumoMostPlayed;
 

@@ -2,6 +2,7 @@
 // (or within the strip that holds them).
 #include <QFontMetrics>
 
+#include "platform/DialogInk.h"
 #include "platform/controls/VbFont.h"
 #include "platform/listview/ListViewWidget.h"
 #include "player/settings/FolderLists.h"
@@ -14,6 +15,9 @@ const QString kTahoma = QStringLiteral("Tahoma");
 const QString kImpact = QStringLiteral("Impact");
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
+// A strip or page shows the window's own ground.
+controls::PictureBox* MakeStrip(QWidget* parent, double left, double top, double width, double height);
+
 template <class T>
 T* Make(QWidget* parent, double left, double top, double width, double height) {
   T* control = new T(parent);
@@ -21,19 +25,24 @@ T* Make(QWidget* parent, double left, double top, double width, double height) {
   return control;
 }
 
+// A label drawn on the window's own ground in its text colour.
+void Caption(controls::Label& label, const QString& caption, const QString& font = kTahoma, double points = 9.75) {
+  label.setFont(font, points, font == kTahoma);
+  label.setBackStyle(controls::vbTransparent);
+  label.setForeColor(platform::kDialogInk);
+  label.setCaption(caption);
+}
+
 controls::Label* MakeLabel(QWidget* parent, const QString& caption, double left, double top, double width,
-                           double height, const QString& font = kTahoma, double points = 9.75) {
+                           double height) {
   auto* label = Make<controls::Label>(parent, left, top, width, height);
-  label->setFont(font, points, font == kTahoma);
-  label->setBackStyle(controls::vbTransparent);
-  label->setCaption(caption);
+  Caption(*label, caption);
   return label;
 }
 
-controls::Label* MakeHeading(QWidget* page, const QString& caption, double left, double height) {
-  auto* heading = MakeLabel(page, caption, left, 45, 2925, height, kImpact, 14.25);
-  heading->setAlignment(controls::vbCenter);
-  return heading;
+void Heading(controls::Label& label, const QString& caption) {
+  Caption(label, caption, kImpact, 14.25);
+  label.setAlignment(controls::vbCenter);
 }
 
 controls::ComboBox* MakeList(QWidget* parent, double left, double top, double width) {
@@ -58,6 +67,12 @@ controls::OptionButton* MakeOption(QWidget* strip, const QString& caption, doubl
   return option;
 }
 
+controls::PictureBox* MakeStrip(QWidget* parent, double left, double top, double width, double height) {
+  auto* strip = Make<controls::PictureBox>(parent, left, top, width, height);
+  strip->setTransparent(true);
+  return strip;
+}
+
 void MakeFolderList(controls::ListView& list, QWidget* page) {
   AddFolderColumns(list);
   list.setFullRowSelect(true);
@@ -69,7 +84,7 @@ void MakeFolderList(controls::ListView& list, QWidget* page) {
 
 void frmConfig::BuildPlayerControls() {
   QWidget* page = &picOptionsArea(0);
-  picPlayerLock = Make<controls::PictureBox>(page, 30, 45, 10425, 765);
+  picPlayerLock = MakeStrip(page, 30, 45, 10425, 765);
   lblPlayerLock = MakeLabel(picPlayerLock, QStringLiteral("Lock player controls after:"), 45, 75, 4065, 240);
   cboPlayerLock = MakeList(picPlayerLock, 7845, 30, 2500);
   lblPlayerUnlock = MakeLabel(picPlayerLock, QStringLiteral("Un-Lock player controls after:"), 45, 450, 4065, 240);
@@ -82,11 +97,8 @@ void frmConfig::BuildSongSettings() {
   QWidget* page = &picOptionsArea(6);
   Label2.Load(1, page);
   Label2(1).Move(3825, 45, 2925, 375);
-  Label2(1).setFont(kImpact, 14.25, false);
-  Label2(1).setBackStyle(controls::vbTransparent);
-  Label2(1).setAlignment(controls::vbCenter);
-  Label2(1).setCaption(QStringLiteral("Song Settings"));
-  for (int strip : {0, 1}) Picture1.Load(strip, page);
+  Heading(Label2(1), QStringLiteral("Song Settings"));
+  for (int strip : {0, 1}) Picture1.Load(strip, page).setTransparent(true);
   Picture1(1).Move(30, 405, 10425, 765);
   Label5 = MakeLabel(&Picture1(1), QStringLiteral("Auto Move Destination:"), 45, 45, 4065, 240);
   txtSongSettingsAutoPath = Make<controls::TextBox>(&Picture1(1), 30, 285, 8685, 360);
@@ -115,7 +127,7 @@ void frmConfig::BuildPlaylists() {
   lblAutoNewRemove = MakeLabel(
       page, QStringLiteral("Ask me to remove songs from \"New Songs\" if I haven't played them in"), 75, 600, 7700, 240);
   cboAutoNewRemove = MakeList(page, 7875, 555, 2500);
-  picAutoMngNewSongs = Make<controls::PictureBox>(page, 30, 930, 10425, 375);
+  picAutoMngNewSongs = MakeStrip(page, 30, 930, 10425, 375);
   picAutoMngNewSongs->setVisible(false);
   MakeLabel(picAutoMngNewSongs, QStringLiteral("Manage \"New Songs\" Automatically"), 45, 45, 4065, 240);
   optAutoMngNewSongsYes = MakeOption(picAutoMngNewSongs, QStringLiteral("Yes"), 7845, 60, 1215);
@@ -128,7 +140,8 @@ void frmConfig::BuildPlaylists() {
 
 void frmConfig::BuildMediaPaths() {
   QWidget* page = &picOptionsArea(13);
-  Label1 = MakeHeading(page, QStringLiteral("Media Paths"), 3690, 285);
+  Label1 = Make<controls::Label>(page, 3690, 45, 2925, 285);
+  Heading(*Label1, QStringLiteral("Media Paths"));
   MakeFolderList(lvwMediaPaths, page);
   cmdMLAdd = MakeButton(page, QStringLiteral("Add Path"), 75, 5145, 2010, 660);
   cmdMLToggle = MakeButton(page, QStringLiteral("Toggle \"Yes/No\""), 6120, 5145, 2100, 645);
@@ -142,10 +155,7 @@ void frmConfig::BuildWatchFolders() {
   QWidget* page = &picOptionsArea(14);
   Label2.Load(0, page);
   Label2(0).Move(3690, 45, 2925, 285);
-  Label2(0).setFont(kImpact, 14.25, false);
-  Label2(0).setBackStyle(controls::vbTransparent);
-  Label2(0).setAlignment(controls::vbCenter);
-  Label2(0).setCaption(QStringLiteral("Watch Folders"));
+  Heading(Label2(0), QStringLiteral("Watch Folders"));
   chkWFCount = Make<controls::CheckBox>(page, 8220, 105, 1980, 225);
   chkWFCount->setCaption(QStringLiteral("Limit song count to:"));
   chkWFCount->Click = [this] { chkWFCount_Click(); };
@@ -163,13 +173,11 @@ void frmConfig::BuildWatchFolders() {
 
 void frmConfig::BuildStartUp() {
   QWidget* page = &picOptionsArea(18);
-  for (int strip : {2, 3}) Picture1.Load(strip, page);
+  for (int strip : {2, 3}) Picture1.Load(strip, page).setTransparent(true);
   Picture1(2).Move(30, 45, 10425, 375);
   Label3.Load(0, &Picture1(2));
   Label3(0).Move(60, 45, 4065, 240);
-  Label3(0).setFont(kTahoma, 9.75, true);
-  Label3(0).setBackStyle(controls::vbTransparent);
-  Label3(0).setCaption(QStringLiteral("Auto Run with Default Location Profile:"));
+  Caption(Label3(0), QStringLiteral("Auto Run with Default Location Profile:"));
   optAutoRunProfileYes = MakeOption(&Picture1(2), QStringLiteral("Yes"), 7845, 75, 1215);
   optAutoRunProfileNo = MakeOption(&Picture1(2), QStringLiteral("No"), 9135, 75, 1200);
   Picture1(3).Move(30, 435, 10425, 375);

@@ -50,13 +50,11 @@ frmConfig::frmConfig(frmPlayer& frm) : QDialog(&frm), frm_(frm) {
 frmConfig::~frmConfig() = default;
 
 void frmConfig::BuildFrame() {
-  lstCategories.setParent(this);
   lstCategories.setFont(controls::VbFont(QStringLiteral("Impact"), 14.25));
   lstCategories.Move(60, 90, 3015, 5925);
   lstCategories.Click = [this] { lstCategories_Click(); };
-  for (int page = 0; page < kPages; ++page) picOptionsArea.Load(page);
+  for (int page = 0; page < kPages; ++page) picOptionsArea.Load(page).setTransparent(true);
   for (auto* button : {&cmdSave, &cmdClose}) {
-    button->setParent(this);
     button->setFont(controls::VbFont(QStringLiteral("Impact"), 14.25));
     // Neither is the default or cancel button: Enter and Escape press neither.
     button->setAutoDefault(false);

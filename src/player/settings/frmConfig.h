@@ -86,9 +86,9 @@ class frmConfig : public QDialog {
   bool bSaveFailed = false;
 
   // --- the frame's controls ---
-  audio::ListBox lstCategories;
+  audio::ListBox lstCategories{this};
   controls::ControlArray<controls::PictureBox> picOptionsArea{this};
-  controls::CommandButton cmdSave, cmdClose;
+  controls::CommandButton cmdSave{this}, cmdClose{this};
 
   // --- page 0, Player Controls ---
   controls::PictureBox* picPlayerLock = nullptr;  // the strip of the two lock lists
