@@ -1,6 +1,7 @@
 // The controls of the six option pages, placed in twips within their page
 // (or within the strip that holds them).
 #include <QFontMetrics>
+#include <tuple>
 
 #include "platform/DialogInk.h"
 #include "platform/controls/VbFont.h"
@@ -37,6 +38,8 @@ controls::Label* MakeLabel(QWidget* parent, const QString& caption, double left,
                            double height) {
   auto* label = Make<controls::Label>(parent, left, top, width, height);
   Caption(*label, caption);
+  // Our fonts are wider than the design's: a label takes its text's width.
+  label->setAutoSize(true);
   return label;
 }
 
@@ -75,9 +78,17 @@ controls::PictureBox* MakeStrip(QWidget* parent, double left, double top, double
 
 void MakeFolderList(controls::ListView& list, QWidget* page) {
   AddFolderColumns(list);
+  list.setForeColor(platform::kDialogInk);
   list.setFullRowSelect(true);
   list.setHideSelection(false);
   list.View(page)->Move(75, 405, 10335, 4695);
+}
+
+// The buttons under a folder list: Add Path, Toggle "Yes/No", Delete Selected.
+std::tuple<controls::CommandButton*, controls::CommandButton*, controls::CommandButton*> MakeFolderButtons(QWidget* page) {
+  return {MakeButton(page, QStringLiteral("Add Path"), 75, 5145, 2010, 660),
+          MakeButton(page, QStringLiteral("Toggle \"Yes/No\""), 6120, 5145, 2100, 645),
+          MakeButton(page, QStringLiteral("Delete Selected"), 8310, 5145, 2100, 645)};
 }
 
 }  // namespace
@@ -143,9 +154,7 @@ void frmConfig::BuildMediaPaths() {
   Label1 = Make<controls::Label>(page, 3690, 45, 2925, 285);
   Heading(*Label1, QStringLiteral("Media Paths"));
   MakeFolderList(lvwMediaPaths, page);
-  cmdMLAdd = MakeButton(page, QStringLiteral("Add Path"), 75, 5145, 2010, 660);
-  cmdMLToggle = MakeButton(page, QStringLiteral("Toggle \"Yes/No\""), 6120, 5145, 2100, 645);
-  cmdMLDelete = MakeButton(page, QStringLiteral("Delete Selected"), 8310, 5145, 2100, 645);
+  std::tie(cmdMLAdd, cmdMLToggle, cmdMLDelete) = MakeFolderButtons(page);
   cmdMLAdd->Click = [this] { cmdMLAdd_Click(); };
   cmdMLToggle->Click = [this] { cmdMLToggle_Click(); };
   cmdMLDelete->Click = [this] { cmdMLDelete_Click(); };
@@ -157,15 +166,17 @@ void frmConfig::BuildWatchFolders() {
   Label2(0).Move(3690, 45, 2925, 285);
   Heading(Label2(0), QStringLiteral("Watch Folders"));
   chkWFCount = Make<controls::CheckBox>(page, 8220, 105, 1980, 225);
+  chkWFCount->setFont(controls::VbFont(kSansSerif, 8.25));
   chkWFCount->setCaption(QStringLiteral("Limit song count to:"));
+  // Our font is wider than the design's: the box ends just before the number.
+  const double checkWidth = controls::PixelsToTwips(chkWFCount->sizeHint().width());
+  chkWFCount->Move(9915 - 60 - checkWidth, 75, checkWidth, 285);
   chkWFCount->Click = [this] { chkWFCount_Click(); };
   txtWFCount = Make<controls::TextBox>(page, 9915, 60, 495, 300);
   txtWFCount->setFont(controls::VbFont(kTahoma, 8.25));
   txtWFCount->setText(QStringLiteral("200"));
   MakeFolderList(lvwWatchFolders, page);
-  cmdWatchAdd = MakeButton(page, QStringLiteral("Add Path"), 75, 5145, 2010, 660);
-  cmdWatchToggle = MakeButton(page, QStringLiteral("Toggle \"Yes/No\""), 6120, 5145, 2100, 645);
-  cmdWatchDel = MakeButton(page, QStringLiteral("Delete Selected"), 8310, 5145, 2100, 645);
+  std::tie(cmdWatchAdd, cmdWatchToggle, cmdWatchDel) = MakeFolderButtons(page);
   cmdWatchAdd->Click = [this] { cmdWatchAdd_Click(); };
   cmdWatchToggle->Click = [this] { cmdWatchToggle_Click(); };
   cmdWatchDel->Click = [this] { cmdWatchDel_Click(); };
@@ -178,6 +189,7 @@ void frmConfig::BuildStartUp() {
   Label3.Load(0, &Picture1(2));
   Label3(0).Move(60, 45, 4065, 240);
   Caption(Label3(0), QStringLiteral("Auto Run with Default Location Profile:"));
+  Label3(0).setAutoSize(true);
   optAutoRunProfileYes = MakeOption(&Picture1(2), QStringLiteral("Yes"), 7845, 75, 1215);
   optAutoRunProfileNo = MakeOption(&Picture1(2), QStringLiteral("No"), 9135, 75, 1200);
   Picture1(3).Move(30, 435, 10425, 375);
