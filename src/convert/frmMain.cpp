@@ -38,7 +38,8 @@ frmMain::frmMain() {
   cmdLumoMP2QXMP.Click = [this] { cmdLumoMP2QXMP_Click(); };
 
   picLumo_MP_2_QX_MP.Move(15, 15, 8520, 4365);
-  picLumo_MP_2_QX_MP.setTransparent(true);
+  // Opaque, so that the button it covers does not show between its controls.
+  picLumo_MP_2_QX_MP.setBackColor(platform::kDialogGround);
   picLumo_MP_2_QX_MP.setVisible(false);
   Label1.setCaption(QStringLiteral("Source File:"));
   Label1.Move(45, 90, 915, 210);

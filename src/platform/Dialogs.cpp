@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include "platform/DialogInk.h"
+#include "platform/controls/VbColor.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -119,8 +120,8 @@ Dialogs* current = nullptr;
 
 void ApplyDialogStyle(QWidget& dialog) {
   QPalette dark = dialog.palette();
-  const QColor panel(0x25, 0x27, 0x2b), well(0x0e, 0x0f, 0x11), face(0x3b, 0x3e, 0x44);
-  const QColor ink(kDialogInk & 0xff, (kDialogInk >> 8) & 0xff, (kDialogInk >> 16) & 0xff), dim(0x8a, 0x8f, 0x96), accent(0x2e, 0xc4, 0xff);
+  const QColor panel = controls::ToQColor(kDialogGround), well(0x0e, 0x0f, 0x11), face(0x3b, 0x3e, 0x44);
+  const QColor ink = controls::ToQColor(kDialogInk), dim(0x8a, 0x8f, 0x96), accent(0x2e, 0xc4, 0xff);
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     dark.setColor(group, QPalette::Window, panel);
     dark.setColor(group, QPalette::WindowText, ink);

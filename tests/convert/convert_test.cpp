@@ -6,6 +6,8 @@
 
 #include "convert/clsLumo_MP_To_QX_MP.h"
 #include "convert/frmMain.h"
+#include "platform/DialogInk.h"
+#include "platform/controls/VbColor.h"
 #include "support/VelmoraTest.h"
 
 namespace convert {
@@ -145,6 +147,17 @@ TEST_F(ConvertTest, ThePathBoxesStartInTheHomeFolderAndFollowTheDialogs) {
   Click(frm->cmdBrowse(1));
   EXPECT_EQ(frm->txtPath(1).Text(), "/m/source.vlm");
   EXPECT_TRUE(dialogs.AllUsed());
+}
+
+// Once uncovered, the panel hides the start button: none of it shows in the
+// gap between the two path boxes, which the button lies behind.
+TEST_F(ConvertTest, ThePanelCoversTheStartButton) {
+  const QImage window = frm->grab().toImage();
+  const controls::TextBox& source = frm->txtPath(0);
+  const QPoint gap = source.mapTo(frm.get(), QPoint(source.width() / 2, source.height() + 1));
+  ASSERT_TRUE(frm->cmdLumoMP2QXMP.geometry().contains(gap));
+  ASSERT_LT(gap.y(), frm->txtPath(1).mapTo(frm.get(), QPoint(0, 0)).y());
+  EXPECT_EQ(window.pixelColor(gap), controls::ToQColor(platform::kDialogGround));
 }
 
 TEST(ConvertProgram, WithoutADisplayItSaysSoAndEnds) {
