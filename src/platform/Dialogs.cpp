@@ -151,9 +151,11 @@ void ApplyDialogStyle(QWidget& dialog) {
   // draw its own light buttons: the sheet keeps them dark everywhere. A
   // child made after the palette was set (an input box's prompt, a picker's
   // completion list) does not inherit it: the sheet gives every text its
-  // light colour and every list its dark ground.
+  // light colour and every list its dark ground, and a box that the dialog
+  // opens by itself (a picker's warning) the dark ground under that text.
   dialog.setStyleSheet(QStringLiteral(
       "QWidget { color: #e8eaed; }"
+      "QDialog { background: #25272b; }"
       "QWidget:disabled { color: #8a8f96; }"
       "QAbstractItemView { background: #0e0f11; selection-background-color: #2ec4ff; selection-color: black; }"
       "QPushButton { color: #e8eaed; background: #3b3e44; border: 1px solid #0e0f11; border-radius: 3px;"
