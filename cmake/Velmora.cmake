@@ -27,8 +27,13 @@ function(velmora_area name dir)
   endif()
 endfunction()
 
-# velmora_program(name main.cpp): one of the shipped programs.
+# velmora_program(name main.cpp [LIBS targets...]): one of the shipped
+# programs, linked with the areas named (all of them by default).
 function(velmora_program name main)
+  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  if(NOT P_LIBS)
+    set(P_LIBS velmora)
+  endif()
   add_executable(${name} ${CMAKE_SOURCE_DIR}/${main})
-  target_link_libraries(${name} PRIVATE velmora)
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
 endfunction()

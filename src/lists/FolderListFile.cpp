@@ -40,8 +40,8 @@ void WriteFolderList(const QString& path, const std::vector<FolderRecord>& recor
   for (const FolderRecord& record : records) {
     if (!FitsFolderList(record.Path))
       throw platform::VbError(platform::vbErrBadFileName, QStringLiteral("A folder path cannot hold a double quote or a line break: ") + record.Path);
-    if (record.Flag != u"Yes" && record.Flag != u"No")
-      throw platform::VbError(platform::vbErrInvalidCall, QStringLiteral("A folder's scan flag is \"Yes\" or \"No\": ") + record.Flag);
+    if (!FitsFolderList(record.Flag))
+      throw platform::VbError(platform::vbErrInvalidCall, QStringLiteral("A scan flag cannot hold a double quote or a line break: ") + record.Flag);
     text += QChar('"') + record.Path + QStringLiteral("\",\"") + record.Flag + QStringLiteral("\"\r\n");
   }
   frame::ReplaceFile(path, text.toUtf8());

@@ -45,8 +45,10 @@ std::vector<FolderRecord> ReadFoldersToScan(const QString& path);
 bool FitsFolderList(const QString& path);
 
 // Replaces the file at `path` with `records` (the folder must exist): the
-// old file stays whole when the write fails. A path that does not fit, or a
-// flag other than "Yes" and "No", writes nothing. Throws platform::VbError.
+// old file stays whole when the write fails. A flag is written as it was
+// read ("Yes", "No", or whatever another tool put there), so the settings
+// hand back what they were given. A path or flag that does not fit writes
+// nothing. Throws platform::VbError.
 void WriteFolderList(const QString& path, const std::vector<FolderRecord>& records);
 
 // The working copy a scan reads instead of the list the settings may be

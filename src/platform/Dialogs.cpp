@@ -1,5 +1,8 @@
 #include "platform/Dialogs.h"
 
+#include "platform/DialogInk.h"
+#include "platform/controls/VbColor.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -117,8 +120,8 @@ Dialogs* current = nullptr;
 
 void ApplyDialogStyle(QWidget& dialog) {
   QPalette dark = dialog.palette();
-  const QColor panel(0x25, 0x27, 0x2b), well(0x0e, 0x0f, 0x11), face(0x3b, 0x3e, 0x44);
-  const QColor ink(0xe8, 0xea, 0xed), dim(0x8a, 0x8f, 0x96), accent(0x2e, 0xc4, 0xff);
+  const QColor panel = controls::ToQColor(kDialogGround), well(0x0e, 0x0f, 0x11), face(0x3b, 0x3e, 0x44);
+  const QColor ink = controls::ToQColor(kDialogInk), dim(0x8a, 0x8f, 0x96), accent(0x2e, 0xc4, 0xff);
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     dark.setColor(group, QPalette::Window, panel);
     dark.setColor(group, QPalette::WindowText, ink);
@@ -148,9 +151,11 @@ void ApplyDialogStyle(QWidget& dialog) {
   // draw its own light buttons: the sheet keeps them dark everywhere. A
   // child made after the palette was set (an input box's prompt, a picker's
   // completion list) does not inherit it: the sheet gives every text its
-  // light colour and every list its dark ground.
+  // light colour and every list its dark ground, and a box that the dialog
+  // opens by itself (a picker's warning) the dark ground under that text.
   dialog.setStyleSheet(QStringLiteral(
       "QWidget { color: #e8eaed; }"
+      "QDialog { background: #25272b; }"
       "QWidget:disabled { color: #8a8f96; }"
       "QAbstractItemView { background: #0e0f11; selection-background-color: #2ec4ff; selection-color: black; }"
       "QPushButton { color: #e8eaed; background: #3b3e44; border: 1px solid #0e0f11; border-radius: 3px;"

@@ -31,12 +31,17 @@ TEST_F(FolderFiles, AFolderListIsWrittenWholeAndReadBack) {
 TEST_F(FolderFiles, AFolderThatCannotStandInTheListWritesNothing) {
   const QString path = WriteFile("watchfolders.vlm", "\"/old\",\"Yes\"\r\n");
   for (const FolderRecord& bad : {FolderRecord{"/a\"b", "Yes"}, FolderRecord{"/a\r\nb", "Yes"},
-                                  FolderRecord{"/a\nb", "Yes"}, FolderRecord{"/a", "yes"}}) {
+                                  FolderRecord{"/a\nb", "Yes"}, FolderRecord{"/a", "Y\"es"},
+                                  FolderRecord{"/a", "Yes\r\n"}}) {
     EXPECT_THROW(WriteFolderList(path, {{"/fine", "Yes"}, bad}), platform::VbError) << bad.Path.toStdString();
     EXPECT_EQ(ReadFile(path), "\"/old\",\"Yes\"\r\n");
   }
   EXPECT_FALSE(FitsFolderList("/a\"b"));
   EXPECT_TRUE(FitsFolderList("/a b,c"));
+
+  // A flag another tool wrote goes back as it came.
+  WriteFolderList(path, {{"/a", "yes"}, {"/b", ""}});
+  EXPECT_EQ(ReadFile(path), "\"/a\",\"yes\"\r\n\"/b\",\"\"\r\n");
 }
 
 TEST_F(FolderFiles, OldListsAndCutRecordsAreRead) {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QDialog>
 #include <QImage>
 #include <QPushButton>
@@ -169,6 +170,21 @@ TEST_F(DialogsTest, EveryTextOfTheProgramsOwnBoxesIsReadable) {
     EXPECT_GT(texts, 1) << kind;
     EXPECT_EQ(unreadable, std::vector<std::string>{}) << kind;
   }
+}
+
+// A box that one of the program's dialogs opens by itself (the picker's
+// "folder not found" warning) takes the dialog's light text: it must take
+// its dark ground as well, or that text is unreadable.
+TEST_F(DialogsTest, ABoxADialogOpensItselfIsDarkAndReadable) {
+  QDialog picker;
+  platform::ApplyDialogStyle(picker);
+  QMessageBox warning(QMessageBox::Warning, "Select Folder", "The folder was not found.", QMessageBox::Ok, &picker);
+  const QImage drawn = warning.grab().toImage();
+  const QColor ground(drawn.pixel(2, 2));
+  EXPECT_LT(ground.lightness(), 70);
+  const QLabel* text = warning.findChild<QLabel*>("qt_msgbox_label");
+  ASSERT_NE(text, nullptr);
+  EXPECT_GE(Contrast(text->palette().color(QPalette::Active, QPalette::WindowText), ground), 4.5);
 }
 
 }  // namespace

@@ -27,13 +27,6 @@ void WriteProfile(const QString& section, const QString& key, const QString& val
   modINIMod::WriteINI(section, key, value, frame::ProfileSettingsFile());
 }
 
-// "30 Seconds" and "90% Complete" carry their number in the first two characters.
-int LockSetting(const QString& value) {
-  if (value == u"Never" || value.size() <= 1) return 0;
-  const QString firstTwo = value.left(2);
-  return IsNumeric(firstTwo) ? ToLong(RoundEven(NumericValue(firstTwo))) : 0;
-}
-
 void ResetFadeTime(frmPlayer& frm) {
   WriteProfile(kAutoDJ, QStringLiteral("FADETIME"), QStringLiteral("20"));
   frm.txtSongInfo(1).setText(QStringLiteral("20"));
@@ -60,6 +53,12 @@ std::pair<controls::ListView*, QString> SourceList(frmPlayer& frm, const QString
 }
 
 }  // namespace
+
+int LockSetting(const QString& value) {
+  if (value == u"Never" || value.size() <= 1) return 0;
+  const QString firstTwo = value.left(2);
+  return IsNumeric(firstTwo) ? ToLong(RoundEven(NumericValue(firstTwo))) : 0;
+}
 
 void ReadPlayerOptions(frmPlayer& frm, frame::Trap& t) {
   t.step([] { modVariables::lngLockPlayers = LockSetting(Profile(kPlayerOptions, QStringLiteral("LOCK PLAYERS"), QStringLiteral("Never"))); });

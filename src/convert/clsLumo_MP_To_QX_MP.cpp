@@ -1,0 +1,87 @@
+#include "convert/clsLumo_MP_To_QX_MP.h"
+
+#include <QFileInfo>
+#include <QThread>
+#include <algorithm>
+
+#include "convert/frmMain.h"
+#include "frame/ReplaceFile.h"
+#include "frame/TextDecoding.h"
+#include "lists/ListFileIO.h"
+#include "lists/ListText.h"
+#include "lists/PlaylistFile.h"
+#include "platform/Events.h"
+
+namespace convert {
+namespace {
+
+const QString kQuote = QStringLiteral("\"");
+const QString kQuoteText = QStringLiteral("CHR(34)");
+
+enum Column { kTitle = 1, kArtist, kTime, kPlays, kFilename };
+
+// A value between its quotes: a quote becomes CHR(34) where the format
+// allows one (title, artist), and a line break or TAB can never split the
+// record.
+QString Quoted(const QString& value) { return kQuote + lists::LineSafe(value) + kQuote; }
+
+}  // namespace
+
+QString QxMostPlayedRecord(const LumoSong& song) {
+  const QString na = QStringLiteral("N/A");
+  QString title = song.Title, artist = song.Artist;
+  title.replace(kQuote, kQuoteText);
+  artist.replace(kQuote, kQuoteText);
+  const QString fields[] = {QStringLiteral("0.0"), title, artist, song.Time, na, song.Plays, na, song.Filename};
+  QStringList quoted;
+  for (const QString& field : fields) quoted << Quoted(field);
+  return quoted.join(QChar(',')) + QStringLiteral("\r\n");
+}
+
+void clsLumo_MP_To_QX_MP::Convert() {
+  LoadMPList();
+  SaveMPList();
+}
+
+void clsLumo_MP_To_QX_MP::LoadMPList() {
+  controls::ListView& songs = frm_.lvwLumoMostPlayed;
+  // Each conversion converts its own source only.
+  songs.ListItems.Clear();
+  if (!QFileInfo(sourcePath_).isFile()) return;
+  const lists::OldRecords read = lists::ReadOldRecords(frame::DecodeText(lists::ReadWholeFile(sourcePath_)), 5);
+  for (QStringList record : read.records) {
+    record[0].replace(kQuoteText, kQuote);
+    record[1].replace(kQuoteText, kQuote);
+    controls::ListItem row = songs.ListItems.Add();
+    row.setText(QString::number(songs.ListItems.Count()));
+    for (int column = kTitle; column <= kFilename; ++column) row.setSubItems(column, record[column - 1]);
+  }
+  if (read.recordCutShort)
+    frm_.txtDetails.setText(QStringLiteral("The source list ends inside a record: that last song is left out.\r\n") +
+                            frm_.txtDetails.Text());
+}
+
+void clsLumo_MP_To_QX_MP::SaveMPList() {
+  controls::ListView& songs = frm_.lvwLumoMostPlayed;
+  frame::FileReplacement output(destPath_);
+  const int n = songs.ListItems.Count();
+  // From 0, so that one song (or none) still makes a range the bar can show.
+  frm_.progStatus.setRange(0, std::max(n, 1));
+  frm_.progStatus.setValue(0);
+  for (int i = 1; i <= songs.ListItems.Count(); ++i) {
+    const controls::ListItem row = songs.ListItems(i);
+    const LumoSong song{row.SubItems(kTitle), row.SubItems(kArtist), row.SubItems(kTime), row.SubItems(kPlays),
+                        row.SubItems(kFilename)};
+    platform::DoEvents();
+    output.Write(QxMostPlayedRecord(song).toUtf8());
+    frm_.txtDetails.setText(QStringLiteral("Converting: ") + song.Filename + QStringLiteral("\r\n") + frm_.txtDetails.Text());
+    frm_.progStatus.setValue(i);
+    platform::DoEvents();
+    // Paces the work so that the details and the bar can be followed.
+    QThread::msleep(2);
+  }
+  output.Commit();
+  frm_.progStatus.setValue(frm_.progStatus.maximum());
+}
+
+}  // namespace convert
