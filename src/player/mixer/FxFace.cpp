@@ -32,9 +32,6 @@ void Menus(frmPlayer& frm) {
   Menu(frm.picFXMenu(3), button(184));
   Menu(frm.picFXMenu(4), button(174));
   Menu(frm.picFXMenu(5), button(174));
-  // The Player Controls menus open over their deck's wheel, on the FX corner's side.
-  frm.picFXMenu(0).Move(120, 7050);
-  frm.picFXMenu(1).Move(15240 - 120 - frm.picFXMenu(1).Width(), 7050);
 
   const struct { int index, panel; double x, y, w, h; } spots[] = {
       {0, 0, 3, 3, 171, 34},    {1, 0, 3, 37, 171, 44},   {2, 0, 2, 82, 171, 44},   {3, 0, 2, 127, 171, 44},
@@ -110,17 +107,19 @@ void Panels(frmPlayer& frm) {
   });
 }
 
-// Each deck's FX corner: hot spots that open and close its Player Controls
-// menu (the song-info labels' one click handler does it).
+// Each deck's FX corner: hot spots along the rim where the wheel's picture
+// says FX (deck 1 top left, deck 2 top right), that open and close its
+// Player Controls menu (the song-info labels' one click handler does it).
+// Twips inside the wheel: left, top, width, height.
 void FxCorners(frmPlayer& frm) {
-  for (int deck : {1, 2}) {
-    const int first = deck == 1 ? 6 : 12, last = deck == 1 ? 11 : 16;
-    const double left = deck == 1 ? 30 : 4230 - 30 - 720;
-    for (int k = first; k <= last; ++k) {
-      controls::Label& spot = frm.lblSongInfo.Load(k, &frm.picJog(deck - 1));
-      spot.setBackStyle(controls::vbTransparent);
-      spot.Move(left, 30 + (k - first) * 60, 720, 60);
-    }
+  static const struct { int index; double left, top, width, height; } spots[] = {
+      {6, 105, 45, 450, 585},    {7, 465, 15, 225, 570},    {8, 75, 480, 210, 585},    {9, 270, 465, 195, 390},
+      {10, 675, 45, 225, 345},   {11, 870, 15, 315, 225},   {12, 3720, 60, 450, 585},  {13, 3990, 585, 180, 585},
+      {14, 3825, 435, 300, 450}, {15, 3420, 30, 450, 285},  {16, 3495, 270, 450, 240}};
+  for (const auto& s : spots) {
+    controls::Label& spot = frm.lblSongInfo.Load(s.index, &frm.picJog(s.index <= 11 ? 0 : 1));
+    spot.setBackStyle(controls::vbTransparent);
+    spot.Move(s.left, s.top, s.width, s.height);
   }
 }
 

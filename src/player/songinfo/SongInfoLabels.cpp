@@ -37,6 +37,10 @@ void ChangeFxMenu(frmPlayer& frm, int deck) {
     brakes.hide();
     return;
   }
+  // Over the deck's wheel, beside its FX corner: the corner stays free to
+  // close the menu again. The face may have moved since the last time.
+  const double left = deck == 1 ? 795 : 11795, top = deck == 1 ? 6900 : 6930;
+  fx.Move(frm.picMain->Left() + left, frm.picMain->Top() + top);
   fx.raise();
   fx.show();
   brakes.hide();

@@ -22,6 +22,37 @@ TEST_F(FxMenuTest, EffectRowsNeedASong) {
   EXPECT_FALSE(Events().contains("Turn On Player 1 Flanger"));
 }
 
+// Where each wheel's picture says FX, along the rim of its top corner, a
+// click opens the deck's Player Controls menu; the menu opens beside the
+// caption, which stays free to close it. The clicks go to whatever lies at
+// that point of the window, as a DJ's would.
+TEST_F(FxMenuTest, TheWheelsFxCornerOpensAndClosesItsMenu) {
+  frm->show();
+  const auto clickAt = [&](int deck, QPoint pixel) {
+    const QPoint at = frm->picJog(deck - 1).mapTo(frm, pixel);
+    QWidget* target = frm->childAt(at);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(frm, at));
+  };
+  // Pixels of the wheel: the caption, then the rim along the top and down the side.
+  const struct {
+    int deck;
+    QPoint caption, top, side;
+  } corners[] = {{1, {24, 12}, {68, 8}, {10, 60}}, {2, {258, 12}, {230, 8}, {272, 58}}};
+  for (const auto& c : corners) {
+    SCOPED_TRACE(c.deck);
+    controls::PictureBox& menu = frm->picFXMenu(c.deck - 1);
+    for (QPoint spot : {c.caption, c.top, c.side}) {
+      SCOPED_TRACE(spot.x());
+      clickAt(c.deck, spot);
+      EXPECT_TRUE(menu.Visible());
+      clickAt(c.deck, c.caption);
+      EXPECT_FALSE(menu.Visible());
+      menu.hide();  // the next spot tried from a closed menu, whatever happened here
+    }
+  }
+}
+
 TEST_F(FxMenuTest, EffectRowsShowTheirPanels) {
   struct Case {
     int deck, row;
