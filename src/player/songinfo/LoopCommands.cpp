@@ -1,6 +1,7 @@
 // The loop page's commands that need no pre-listen (declared with the
 // editor in LoopEditor.h): Remove, the one-second steps and the strip's seek.
 #include "audio/SoundState.h"
+#include "frame/Messages.h"
 #include "frame/Trap.h"
 #include "player/decks/DeckSound.h"
 #include "player/decks/DeckVariables.h"
@@ -38,7 +39,8 @@ void DeleteSongInfoLoop(frmPlayer& frm, const QString& sID, int iLoopNum) {
   if (frm.bPlayingTempLoop) return;
   // A loop the INI still holds keeps its row.
   bool deleted = false;
-  if (!t.step([&] { deleted = DeleteLoop(sID, iLoopNum); }) || !deleted) return;
+  if (!t.step([&] { deleted = DeleteLoop(sID, iLoopNum); })) return;
+  if (!deleted) return frame::AddNewBasicMessage(kLoopNotRemoved);
   t.step([&] { RewriteLoopRow(frm, iLoopNum, LoopRowText(iLoopNum, -1, -1)); });
   t.step([&] { LoadSelectedSongInfoLoop(frm, sID); });
   if (!HeadphonesHoldLoopSong(frm)) return;

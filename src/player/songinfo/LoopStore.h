@@ -12,6 +12,10 @@ namespace player::songinfo {
 
 inline const QString kLoopStart = QStringLiteral("LOOPSTART");
 inline const QString kLoopStop = QStringLiteral("LOOPSTOP");
+// What the DJ is told when the per-song INI refuses a loop's change; the
+// file, the list and the edited loop then stay as they were.
+inline const QString kLoopNotStored = QStringLiteral("The loop could not be stored!");
+inline const QString kLoopNotRemoved = QStringLiteral("The loop could not be removed!");
 
 // `key` of loop n (1 to 5) of the song `sID` in whole ms (halves away from
 // zero); -1 when it is not set, when `sID` is no song ID or n no loop

@@ -71,7 +71,7 @@ void SetStopForSongInfoLoops(frmPlayer& frm) {
   bool stored = false;
   if (!t.step([&] { stored = StoreLoop(frm.sTempLoopID, n, start, stop); })) return;
   if (!stored) {
-    frame::AddNewBasicMessage(QStringLiteral("The loop could not be stored!"));
+    frame::AddNewBasicMessage(kLoopNotStored);
     return;
   }
   loop.dblSongInfoLoopNewStop = stop;

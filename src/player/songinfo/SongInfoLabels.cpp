@@ -76,7 +76,8 @@ void NudgeLoop(frmPlayer& frm, int Index, frame::Trap& t) {
   const QString refusal = LoopRefusal(loop, Index, stored, ms);
   if (!refusal.isEmpty()) return frame::AddNewBasicMessage(refusal);
   bool written = false;
-  if (!t.step([&] { written = WriteLoopTime(id, n, key, ms); }) || !written) return;
+  if (!t.step([&] { written = WriteLoopTime(id, n, key, ms); })) return;
+  if (!written) return frame::AddNewBasicMessage(kLoopNotStored);
   (stopEnd ? loop.dblTempLoopStop : loop.dblTempLoopStart) = ms;
   // A start moved back is heard at once when the headphones wait paused.
   if (Index == 5 && HeadphonesHoldLoopSong(frm)) {

@@ -4,6 +4,7 @@
 // in deck 1; all reached through the page's own controls.
 #include <QDir>
 #include <QTimer>
+#include <algorithm>
 
 #include "player/decks/DeckSound.h"
 #include "player/decks/Deck.h"
@@ -68,9 +69,11 @@ class LoopsTest : public SongInfoTest {
     QTest::mouseRelease(&strip, Qt::LeftButton, {}, QPoint(px, 3));
     frm->TimerSpectrum_Timer();
   }
-  bool HasMessage(const QString& text) {
+  bool HasMessage(const QString& text) { return Told(text) > 0; }
+  // How often `text` was queued on the ticker.
+  long Told(const QString& text) {
     const auto texts = MessageTexts();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
+    return std::count(texts.begin(), texts.end(), text);
   }
   // long.ogg (92 s of silence, ID 1234567) in the Library at row 1.
   QString LongSong() {
@@ -434,6 +437,37 @@ TEST_F(LoopsTest, AFailedWriteKeepsTheRow) {
   EXPECT_EQ(Rows(), rows);
   EXPECT_TRUE(frm->bSettingTempLoopStop);
   EXPECT_FALSE(QFile::exists(Ini(id)));
+}
+
+// A nudge or a Remove that the song's INI refuses is told, and the loop
+// stays as it was, in the file and on the page.
+TEST_F(LoopsTest, ANudgeOrRemoveTheIniRefusesIsToldAndLosesNothing) {
+  const QString id = LongSong();
+  SetLoop(id, 2, "1000", "3000");
+  OpenLoops(1);
+  WaitDecoded(bytHPFile);
+  Pick(frm->cboSongInfo(2), 1);
+  const QStringList rows = Rows();
+  const QByteArray ini = ReadFile(Ini(id));
+  // The INI's lock file cannot be made, so no rewrite of the INI can start.
+  QFile::remove(Ini(id) + ".lock");
+  ASSERT_TRUE(QDir().mkdir(Ini(id) + ".lock"));
+  for (int label : {2, 3, 4, 5}) {
+    SCOPED_TRACE(label);
+    messages.clear();
+    Click(frm->lblSongInfo(label));
+    EXPECT_TRUE(HasMessage("The loop could not be stored!"));
+  }
+  messages.clear();
+  ClickButton(*frm, 82);
+  EXPECT_TRUE(HasMessage("The loop could not be removed!"));
+  EXPECT_EQ(ReadFile(Ini(id)), ini);
+  EXPECT_EQ(Rows(), rows);
+  EXPECT_EQ(frm->cboSongInfo(2).ListIndex(), 1);
+  EXPECT_EQ(Loop().dblTempLoopStart, 1000);
+  EXPECT_EQ(Loop().dblTempLoopStop, 3000);
+  EXPECT_EQ(StartDigits(), "00010");
+  EXPECT_EQ(StopDigits(), "00030");
 }
 
 // Each nudge moves the stored time by 10 ms within its limits and the row,
