@@ -61,8 +61,8 @@ bool LoadSongInfoLoop(frmPlayer& frm) {
   LoopEditorState& loop = frm.SongInfo().Loop;
   loop.sTempLoopFile = file;
   frm.sTempLoopID = id;
-  // Until the song is on the headphones the list's selections below leave
-  // them alone: they still hold whatever they held.
+  // Until the song is on the headphones the page leaves them alone: a song
+  // that does not open leaves them holding whatever they held.
   loop.lngLoopStream = 0;
   controls::ComboBox& list = frm.cboSongInfo(kLoopList);
   t.step([&] { list.Clear(); });
@@ -74,10 +74,11 @@ bool LoadSongInfoLoop(frmPlayer& frm) {
     t.step([&] { row = LoopRowText(n, ReadLoopTime(id, n, kLoopStart), ReadLoopTime(id, n, kLoopStop)); });
     t.step([&] { list.AddItem(row); });
   }
-  t.step([&] { list.setListIndex(0); });
   t.step([&] { frm.cboSongInfo(kLoopOutput).setListIndex(kHeadphones); });
   OpenOnHeadphones(frm, t);
-  t.step([&] { LoadSelectedSongInfoLoop(frm, id); });
+  // Selecting loop 1 makes it the edited loop, the headphones waiting at
+  // its start: once, so that a loop too short to edit is said once.
+  t.step([&] { list.setListIndex(0); });
   return true;
 }
 

@@ -558,7 +558,7 @@ TEST_F(LoopsTest, AStoredLoopUnderHalfASecondIsNotEdited) {
   SetLoop(id, 1, "1000", "1200");
   OpenLoops(1);
   WaitDecoded(bytHPFile);
-  EXPECT_TRUE(HasMessage(kTooShort));
+  EXPECT_EQ(Told(kTooShort), 1) << "once for opening the page";
   EXPECT_EQ(Rows()[0], "1. START: 00:01.0, STOP: 00:01.2");
   EXPECT_EQ(Loop().dblTempLoopStart, -1);
   EXPECT_EQ(StartDigits(), "00000");
