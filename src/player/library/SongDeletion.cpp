@@ -52,7 +52,7 @@ void DeleteFile(frmPlayer& frm, const QString& sFile) {
   });
   if (t.left()) return;
   if (StillThere(path)) {
-    t.step([] { Announce(QStringLiteral("There was a problem deleting the file!")); });
+    t.step([] { AnnounceDeleteFailed(); });
     return;
   }
   t.step([&] { RemoveItemFromAllLists(frm, sFile); });
@@ -63,6 +63,10 @@ void RemoveItemFromAllLists(frmPlayer& frm, const QString& sFile) {
   const QString ending = sFile.right(4).toLower();
   if (ending != u".mp3" && ending != u".ogg") return;
   t.step([] { Announce(QStringLiteral("File Deleted!")); });
+  RemoveSongRows(frm, sFile, t);
+}
+
+void RemoveSongRows(frmPlayer& frm, const QString& sFile, frame::Trap& t) {
   std::vector<controls::ListView*> lists;
   for (int i = 0; i <= 4; ++i) lists.push_back(&frm.lvwSearch(i));
   for (controls::ListView* list : {&frm.lvwFull(), &frm.lvwMostPlayed(), &frm.lvwDJPlaylist(), &frm.lvwAutoDJList(),
@@ -71,5 +75,7 @@ void RemoveItemFromAllLists(frmPlayer& frm, const QString& sFile) {
     lists.push_back(list);
   for (controls::ListView* list : lists) t.step([&] { RemoveRowsOf(frm, *list, sFile); });
 }
+
+void AnnounceDeleteFailed() { Announce(QStringLiteral("There was a problem deleting the file!")); }
 
 }  // namespace player::library

@@ -3,6 +3,10 @@
 #pragma once
 #include <QString>
 
+namespace frame {
+class Trap;
+}
+
 namespace player {
 class frmPlayer;
 }
@@ -17,10 +21,17 @@ namespace player::library {
 void DeleteFile(frmPlayer& frm, const QString& sFile);
 
 // For an MP3 or Ogg path (extension in any case): "File Deleted!" on the
-// ticker, then every row whose Filename is exactly `sFile` leaves the
-// search lists, the Library, Most Played, the DJ Playlist, the Auto-DJ list,
-// Requests, the Watch Folder list, the favourites section shown and New
-// Songs; a list that lost rows is renumbered. Any other path: nothing.
+// ticker, then RemoveSongRows. Any other path: nothing.
 void RemoveItemFromAllLists(frmPlayer& frm, const QString& sFile);
+
+// Every row whose Filename is exactly `sFile` leaves the search lists, the
+// Library, Most Played, the DJ Playlist, the Auto-DJ list, Requests, the
+// Watch Folder list, the favourites section shown and New Songs; a list
+// that lost rows is renumbered. Says nothing. Each list is one step of the
+// caller's `t`.
+void RemoveSongRows(frmPlayer& frm, const QString& sFile, frame::Trap& t);
+
+// "There was a problem deleting the file!" on the ticker.
+void AnnounceDeleteFailed();
 
 }  // namespace player::library

@@ -3,6 +3,7 @@
 #include "frame/Trap.h"
 #include "platform/controls/VbFont.h"
 #include "platform/listview/ListViewWidget.h"
+#include "platform/listview/StoredWidth.h"
 #include "player/organiser/MoveState.h"
 #include "player/organiser/OrganiserFace.h"
 #include "player/ticker/YesNoQuestions.h"
@@ -22,17 +23,14 @@ struct Looks {
 constexpr Looks kLooks[] = {{51, 52}, {53, 54}, {57, 58}, {55, 56}, {59, 60}, {63, 64}};
 constexpr Looks kStopLooks{61, 62};
 
-// The lists' column widths are kept as the list control stores them, in
-// hundredths of a millimetre (2540 to the inch of 1440 twips): Title,
-// Artist and Genre side by side fill the list's 6345 twips, Genre in sight.
-constexpr double kTwipsPerStoredWidth = 1440.0 / 2540.0;
-
 void MakeList(frmPlayer& frm, int index, double left) {
   controls::ListView& list = lstvwMoveSongs(frm, index);
   ListLook(list, QStringLiteral("lstvwMoveSongs"), index);
-  list.ColumnHeaders.Add(QStringLiteral("Title"), 4366 * kTwipsPerStoredWidth);
-  list.ColumnHeaders.Add(QStringLiteral("Artist"), 3784 * kTwipsPerStoredWidth);
-  list.ColumnHeaders.Add(QStringLiteral("Genre"), 2540 * kTwipsPerStoredWidth);
+  // Title, Artist and Genre side by side fill the list's 6345 twips, Genre
+  // in sight.
+  list.ColumnHeaders.Add(QStringLiteral("Title"), controls::StoredWidthToTwips(4366));
+  list.ColumnHeaders.Add(QStringLiteral("Artist"), controls::StoredWidthToTwips(3784));
+  list.ColumnHeaders.Add(QStringLiteral("Genre"), controls::StoredWidthToTwips(2540));
   list.View(frm.picWatchList)->Move(left, 570, 6345, 4275);
   // While either list has the focus the fast timer leaves it there and the
   // keyboard's list hot keys stay off.

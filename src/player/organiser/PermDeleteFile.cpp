@@ -7,7 +7,6 @@
 
 #include "frame/Trap.h"
 #include "player/library/SongDeletion.h"
-#include "player/organiser/FileOps.h"
 #include "songs/SongIDLookup.h"
 
 namespace player::organiser {
@@ -24,10 +23,13 @@ void PermDeleteFile(frmPlayer& frm, const QString& path) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("PermDeleteFile")};
   QString id;
   t.step([&] { id = songs::StripSongIDTag(songs::ReadSongComment(path)); });
-  if (IsRegularFile(path))
+  const std::filesystem::file_type kind = KindOf(path);
+  if (kind == std::filesystem::file_type::regular)
     t.step([&] { library::DeleteFile(frm, path); });
-  else if (KindOf(path) == std::filesystem::file_type::not_found)
-    t.step([&] { library::RemoveItemFromAllLists(frm, path); });
+  else if (kind == std::filesystem::file_type::not_found)
+    library::RemoveSongRows(frm, path, t);  // nothing was deleted, so nothing is announced
+  else
+    t.step([] { library::AnnounceDeleteFailed(); });  // a link or a folder is never deleted here
   if (t.left() || KindOf(path) != std::filesystem::file_type::not_found || !songs::IsSongID(id)) return;
   const QString folder = songs::SongINIFolder(id);
   if (KindOf(folder) != std::filesystem::file_type::directory) return;

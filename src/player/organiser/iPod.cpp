@@ -8,6 +8,8 @@
 #include "platform/ProgramState.h"
 #include "platform/RemovableVolumes.h"
 #include "player/organiser/OrganiserFace.h"
+#include "player/views/InfoPanel.h"
+#include "player/views/VisibleList.h"
 #include "player/window/frmPlayer.h"
 
 namespace iPod {
@@ -106,6 +108,10 @@ void AddiPodRefresh(frmPlayer& frm) {
                                  iPod::sIPodDrive + song.sLocation};
         for (int j = 1; j <= 6; ++j) row.setSubItems(j, cells[j - 1]);
       }
+      // The new rows come without a selected one, so the focus poll, which
+      // keeps the count line for a selected row, would leave it at the old
+      // count under the songs just listed.
+      if (views::GetVisibleList(frm) == &list) views::SetCountLine(frm, list.ListItems.Count());
     });
     t.step([&] {
       Status(frm, iPod::sDamage.isEmpty() ? QStringLiteral("Loaded all MP3 type files on iPod!")

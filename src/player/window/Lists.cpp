@@ -1,6 +1,6 @@
 // The window's list views: their names, their columns with the widths of the
-// window's design (twips; 0 hides a column) and the pages or panels that show
-// them. Every song list numbers its rows in its own text and keeps the song's
+// window's design (as the design stores them, see StoredWidth.h; 0 hides a
+// column) and the pages or panels that show them. Every song list numbers its rows in its own text and keeps the song's
 // fields as sub-items, the path last under "Filename", a hidden column: code
 // finds a column by its header text, never by its place.
 #include <QHeaderView>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/listview/ListViewWidget.h"
+#include "platform/listview/StoredWidth.h"
 #include "platform/controls/VbColor.h"
 #include "platform/controls/VbFont.h"
 #include "player/organiser/iPod.h"
@@ -40,9 +41,9 @@ const Columns kWatchTempColumns = {{"Num", 0},     {"Title", 7355}, {"Artist", 7
                                    {"Time", 2170}, {"Genre", 2565}, {"Filename", 0}};
 const Columns kNotesColumns = {{"Num", 0}, {"Note", 14111}, {"ActualNote", 0}};
 const Columns kFavSectionsColumns = {{"Num", 0}, {"Section", 14111}};
-const Columns kSavedColumns = {{"Num", 600}, {"Name", 4000}};
+const Columns kSavedColumns = {{"Num", 1058}, {"Name", 7056}};
 // A song's plays on the song-info panel's plays page.
-const Columns kPlayHistoryColumns = {{"Num", 0}, {"Date", 3600}, {"Play Time", 3600}};
+const Columns kPlayHistoryColumns = {{"Num", 0}, {"Date", 6350}, {"Play Time", 6350}};
 
 // The favourites page: the section's songs, the twelve sections at its right.
 constexpr double kSectionsWidth = 2400;
@@ -53,7 +54,8 @@ void MakeList(controls::ListView& list, const QString& name, int index, const Co
               controls::PictureBox* container, double left = 0, double top = 0, double width = -1,
               double height = -1) {
   ListLook(list, name, index);
-  for (const auto& [header, width] : columns) list.ColumnHeaders.Add(QString::fromLatin1(header), width);
+  for (const auto& [header, width] : columns)
+    list.ColumnHeaders.Add(QString::fromLatin1(header), controls::StoredWidthToTwips(width));
   if (!container) return;
   list.View(container)->Move(left, top, width < 0 ? container->Width() : width,
                              height < 0 ? container->Height() : height);

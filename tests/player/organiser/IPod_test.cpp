@@ -87,9 +87,12 @@ TEST_F(IPodTest, TheFirstVolumeHoldingADatabaseFillsTheListWithItsMp3Songs) {
                                                  {1000, {{1, "Three"}, {2, ":M:3.m4a"}}},
                                                  {61000, {{1, "Four"}, {2, ":M:4.mp3"}}}}));
   Volume("second", Database({}));
-  Refresh();
   player::frmPlayer& frm = Window();
+  player::views::ShowPage(frm, 10);
+  frm.iViewPLIndex = 10;
+  Refresh();
   EXPECT_EQ(Status(), "Loaded all MP3 type files on iPod!");
+  EXPECT_EQ(frm.lblPlaylistInfo()(1).Caption(), "Count: 2");
   EXPECT_EQ(iPod::sIPodDrive, ipod);
   controls::ListView& list = frm.lvwIPod();
   ASSERT_EQ(list.ListItems.Count(), 2);

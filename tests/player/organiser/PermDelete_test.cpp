@@ -1,6 +1,7 @@
 // Deleting a song for good: file, per-song folder and rows.
 #include <QFile>
 
+#include "frame/Messages.h"
 #include "player/organiser/OrganiserTest.h"
 #include "player/organiser/PermDeleteFile.h"
 #include "songs/SongIDLookup.h"
@@ -14,6 +15,11 @@ class PermDeleteTest : public OrganiserTest {
     OrganiserTest::SetUp();
     modVariables::sSongINIPath = Profile("config/songs/");
     Load();
+    frame::SetMessageSink([this](const frame::MessageRow& row) { messages << row.Message; });
+  }
+  void TearDown() override {
+    frame::SetMessageSink(nullptr);
+    OrganiserTest::TearDown();
   }
   // A song whose comment names its ID, with its per-song folder.
   QString SongWithID(const QString& path, const QString& id) {
@@ -24,6 +30,9 @@ class PermDeleteTest : public OrganiserTest {
     if (songs::IsSongID(id)) WriteFile(songs::SongINIFile(id), "[SONG INFO]\r\n");
     return path;
   }
+  // The ticker's messages, in the order queued.
+  std::string Said() const { return messages.join(" | ").toStdString(); }
+  QStringList messages;
 };
 
 TEST_F(PermDeleteTest, TheFileItsFolderAndItsRowsGo) {
@@ -40,6 +49,7 @@ TEST_F(PermDeleteTest, TheFileItsFolderAndItsRowsGo) {
   EXPECT_EQ(frm.lvwDJPlaylist().ListItems.Count(), 1);
   EXPECT_EQ(frm.lvwDJPlaylist().ListItems(1).Text(), "1");
   EXPECT_EQ(frm.lvwFull().ListItems.Count(), 0);
+  EXPECT_EQ(Said(), "File Deleted!");
 }
 
 // A song file that is not deleted keeps its play data: here a link to a
@@ -55,6 +65,33 @@ TEST_F(PermDeleteTest, WhileTheFileStaysItsFolderStays) {
   EXPECT_TRUE(QFile::exists(song));
   EXPECT_TRUE(QFile::exists(songs::SongINIFile("77")));
   EXPECT_EQ(frm.lvwDJPlaylist().ListItems.Count(), 1);
+  EXPECT_EQ(Said(), "There was a problem deleting the file!");
+}
+
+// Whatever stands at the path and is not deleted is said so, and its rows
+// stay: here a folder with a song's name.
+TEST_F(PermDeleteTest, APathThatStaysIsReportedAndKeepsItsRows) {
+  player::frmPlayer& frm = Window();
+  const QString folder = Watch() + "folder.mp3";
+  QDir().mkpath(folder);
+  AddRow(frm.lvwFull(), "t", "a", folder);
+  player::organiser::PermDeleteFile(frm, folder);
+  EXPECT_TRUE(QDir(folder).exists());
+  EXPECT_EQ(frm.lvwFull().ListItems.Count(), 1);
+  EXPECT_EQ(Said(), "There was a problem deleting the file!");
+}
+
+// A song no longer on the disk leaves the lists, but nothing was deleted
+// to announce.
+TEST_F(PermDeleteTest, APathThatNamesNothingLeavesTheListsWithoutAWord) {
+  player::frmPlayer& frm = Window();
+  const QString gone = Watch() + "gone.mp3";
+  AddRow(frm.lvwFull(), "t", "a", gone);
+  AddRow(frm.lvwFull(), "t", "a", Watch() + "other.mp3");
+  player::organiser::PermDeleteFile(frm, gone);
+  ASSERT_EQ(frm.lvwFull().ListItems.Count(), 1);
+  EXPECT_EQ(frm.lvwFull().ListItems(1).Text(), "1");
+  EXPECT_EQ(Said(), "");
 }
 
 // The ID goes into a path: one that is no plain number deletes nothing.

@@ -1,8 +1,10 @@
 // The window's list views as designed: their headers in order with their
 // widths (width 0 hides a column), each shown where the DJ finds it.
 #include <QCoreApplication>
+#include <QHeaderView>
 
 #include "platform/listview/ListViewWidget.h"
+#include "platform/listview/StoredWidth.h"
 #include "player/support/PlayerFixture.h"
 #include "player/views/PageSwitch.h"
 
@@ -16,6 +18,12 @@ Columns Of(const controls::ListView& list) {
   Columns columns;
   for (int k = 1; k <= list.ColumnHeaders.Count(); ++k)
     columns.emplace_back(list.ColumnHeaders(k).Text(), list.ColumnHeaders(k).Width());
+  return columns;
+}
+
+// The design's widths, given as the design stores them, in twips.
+Columns InTwips(Columns columns) {
+  for (Column& column : columns) column.second = controls::StoredWidthToTwips(column.second);
   return columns;
 }
 
@@ -57,7 +65,7 @@ TEST_F(ListViewsTest, EveryListHasTheColumnsOfItsDesign) {
   for (int i = 0; i <= 4; ++i) cases.push_back({&frm.lvwSearch(i), kSongs});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list->Name().toStdString() + " " + std::to_string(c.list->Index()));
-    EXPECT_EQ(Of(*c.list), c.columns);
+    EXPECT_EQ(Of(*c.list), InTwips(c.columns));
     if (!c.list->HasView()) continue;
     // What the view shows: a width-0 column not at all.
     const controls::ListViewWidget& view = *c.list->View();
@@ -90,6 +98,31 @@ TEST_F(ListViewsTest, EachListShowsWhereTheDJFindsIt) {
   frm.lvwNewSongs(1).setVisible(true);
   EXPECT_TRUE(frm.lvwNewSongs(1).View()->isVisible());
   EXPECT_LE(frm.lvwNewSongs(1).View()->geometry().right(), frm.picPLMenu()(129).width());
+}
+
+// Every column a song list shows is in sight on its page without scrolling
+// sideways, the genre (and the plays and last play where a list has them)
+// included.
+TEST_F(ListViewsTest, EverySongListShowsAllItsColumnsAcrossItsPage) {
+  player::frmPlayer& frm = Load();
+  struct Case {
+    int page;
+    controls::ListView* list;
+  };
+  const Case cases[] = {{1, &frm.lvwFull()},         {2, &frm.lvwMostPlayed()}, {3, &frm.lvwDJPlaylist()},
+                        {4, &frm.lvwAutoDJList()},   {5, &frm.lvwRequests()},   {6, &frm.lvwWatchFLDR()},
+                        {8, &frm.lvwFavSecSongs(0)}, {9, &frm.lvwNewSongs(0)},  {10, &frm.lvwIPod()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list->Name().toStdString());
+    player::views::ShowPage(frm, c.page);
+    controls::ListViewWidget& view = *c.list->View();
+    view.Sync();
+    const QHeaderView& header = *view.header();
+    int shown = header.count() - 1;
+    while (shown >= 0 && header.isSectionHidden(shown)) --shown;
+    ASSERT_GE(shown, 0);
+    EXPECT_LE(header.sectionPosition(shown) + header.sectionSize(shown), view.width());
+  }
 }
 
 // The list pages and panels drawn offscreen; with VELMORA_SHOT_DIR set the
