@@ -160,16 +160,29 @@ TEST_F(ConvertTest, ThePanelCoversTheStartButton) {
   EXPECT_EQ(window.pixelColor(gap), controls::ToQColor(platform::kDialogGround));
 }
 
+// A display number no X server serves on this machine.
+QString DeadDisplay() {
+  for (int n = 900;; ++n)
+    if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+      return QStringLiteral(":%1").arg(n);
+}
+
+// No display set, or one that does not answer: the same message and status,
+// never Qt's abort.
 TEST(ConvertProgram, WithoutADisplayItSaysSoAndEnds) {
-  QProcess program;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
-  program.setProcessEnvironment(env);
-  program.start(VELMORA_BUILD_DIR "/convert", {});
-  ASSERT_TRUE(program.waitForFinished(30000));
-  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(program.exitCode(), 1);
-  EXPECT_TRUE(program.readAllStandardError().contains("no display"));
+  for (const QString& display : {QString(), DeadDisplay()}) {
+    SCOPED_TRACE(display.toStdString());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    if (!display.isEmpty()) env.insert("DISPLAY", display);
+    program.setProcessEnvironment(env);
+    program.start(VELMORA_BUILD_DIR "/convert", {});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(program.readAllStandardError().startsWith("convert: no display to show its window on"));
+  }
 }
 
 }  // namespace
