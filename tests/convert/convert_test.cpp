@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include "convert/clsLumo_MP_To_QX_MP.h"
 #include "convert/frmMain.h"
@@ -27,14 +28,18 @@ class ConvertTest : public testing_support::VelmoraTest {
   }
 
   static void Click(QWidget& button) { QTest::mouseClick(&button, Qt::LeftButton); }
-  // Types the two paths into their boxes and presses Go.
-  void Go(const QString& source, const QString& dest) {
+  // Types the two paths into their boxes.
+  void TypePaths(const QString& source, const QString& dest) {
     for (int index : {0, 1}) {
       controls::TextBox& box = frm->txtPath(index);
       box.selectAll();
       QTest::keyClick(&box, Qt::Key_Delete);
       QTest::keyClicks(&box, index == 0 ? source : dest);
     }
+  }
+  // Types the two paths and presses Go.
+  void Go(const QString& source, const QString& dest) {
+    TypePaths(source, dest);
     Click(frm->cmdGo);
   }
   QStringList DetailLines() const { return frm->txtDetails.Text().split('\n'); }
@@ -91,6 +96,25 @@ TEST_F(ConvertTest, ASecondGoWritesOnlyItsOwnSongs) {
   Go(WriteFile("empty.vlm", ""), TempFolder() + "three.vlm");
   EXPECT_EQ(ReadFile(TempFolder() + "three.vlm"), "");
   EXPECT_GT(frm->progStatus.maximum(), frm->progStatus.minimum());
+}
+
+// The writing lets events run: a press of Go meanwhile (the DJ's double
+// click) converts nothing more.
+TEST_F(ConvertTest, GoPressedAgainDuringTheWorkIsIgnored) {
+  const QString source = WriteFile("lumo.vlm", "\"A\",\"B\",\"1:00\",\"1\",\"/m/a.mp3\"\r\n\"C\",\"D\",\"2:00\",\"2\",\"/m/c.mp3\"\r\n");
+  TypePaths(source, TempFolder() + "out.vlm");
+  bool converting = false, pressedWhileConverting = false;
+  QTimer::singleShot(0, frm.get(), [&] {
+    pressedWhileConverting = converting;
+    Click(frm->cmdGo);
+  });
+  converting = true;
+  Click(frm->cmdGo);
+  converting = false;
+  EXPECT_TRUE(pressedWhileConverting);
+  EXPECT_EQ(DetailLines(), (QStringList{"Converting: /m/c.mp3", "Converting: /m/a.mp3", "Details..."}));
+  EXPECT_EQ(ReadFile(TempFolder() + "out.vlm").count("\r\n"), 2);
+  EXPECT_TRUE(dialogs.Boxes().empty());
 }
 
 TEST_F(ConvertTest, AMissingSourceOrAnExistingDestinationIsRefused) {
