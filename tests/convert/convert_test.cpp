@@ -7,6 +7,7 @@
 
 #include "convert/clsLumo_MP_To_QX_MP.h"
 #include "convert/frmMain.h"
+#include "lists/PlaylistFile.h"
 #include "platform/DialogInk.h"
 #include "platform/controls/VbColor.h"
 #include "support/VelmoraTest.h"
@@ -50,10 +51,10 @@ class ConvertTest : public testing_support::VelmoraTest {
 TEST_F(ConvertTest, TheMappingAddsWhatTheMainEditionKeeps) {
   EXPECT_EQ(QxMostPlayedRecord({"A", "B", "4:01", "7", "D:\\x.mp3"}),
             "\"0.0\",\"A\",\"B\",\"4:01\",\"N/A\",\"7\",\"N/A\",\"D:\\x.mp3\"\r\n");
-  // Quotes go back to CHR(34) in the title and artist only; a line break
-  // can never split the record.
-  EXPECT_EQ(QxMostPlayedRecord({"Say \"Hi\"", "The \"Q\"", "3:25", "12", "/m/a.mp3"}),
-            "\"0.0\",\"Say CHR(34)HiCHR(34)\",\"The CHR(34)QCHR(34)\",\"3:25\",\"N/A\",\"12\",\"N/A\",\"/m/a.mp3\"\r\n");
+  // Quotes go back to CHR(34), in a path too; a line break can never
+  // split the record.
+  EXPECT_EQ(QxMostPlayedRecord({"Say \"Hi\"", "The \"Q\"", "3:25", "12", "/m/\"a\".mp3"}),
+            "\"0.0\",\"Say CHR(34)HiCHR(34)\",\"The CHR(34)QCHR(34)\",\"3:25\",\"N/A\",\"12\",\"N/A\",\"/m/CHR(34)aCHR(34).mp3\"\r\n");
   EXPECT_EQ(QxMostPlayedRecord({"Two\r\nlines", "B", "1:00", "1", "/m/b.mp3"}).count("\r\n"), 1);
 }
 
@@ -115,6 +116,21 @@ TEST_F(ConvertTest, GoPressedAgainDuringTheWorkIsIgnored) {
   EXPECT_EQ(DetailLines(), (QStringList{"Converting: /m/c.mp3", "Converting: /m/a.mp3", "Details..."}));
   EXPECT_EQ(ReadFile(TempFolder() + "out.vlm").count("\r\n"), 2);
   EXPECT_TRUE(dialogs.Boxes().empty());
+}
+
+// A path written without quotes in the source may hold a quote: the record
+// keeps the whole path (the quote as CHR(34), which the player reads back as
+// a quote), and every record its eight values.
+TEST_F(ConvertTest, AQuoteInAPathReachesThePlayerWhole) {
+  const QString source = WriteFile("lumo.vlm",
+                                   "\"A\",\"B\",\"1:00\",\"1\",/m/Live \"1\" 2.mp3\r\n"
+                                   "\"C\",\"D\",\"2:00\",\"2\",\"/m/c.mp3\"\r\n");
+  Go(source, TempFolder() + "out.vlm");
+  const lists::OldRecords read = lists::ReadOldRecords(QString::fromUtf8(ReadFile(TempFolder() + "out.vlm")), 8);
+  ASSERT_EQ(read.records.size(), 2u);
+  EXPECT_FALSE(read.recordCutShort);
+  EXPECT_EQ(read.records[0][7], "/m/Live CHR(34)1CHR(34) 2.mp3");
+  EXPECT_EQ(read.records[1], (QStringList{"0.0", "C", "D", "2:00", "N/A", "2", "N/A", "/m/c.mp3"}));
 }
 
 TEST_F(ConvertTest, AMissingSourceOrAnExistingDestinationIsRefused) {
