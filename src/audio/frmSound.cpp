@@ -115,7 +115,7 @@ void frmSound::layOut() {
   lstPlayerA.Move(315, 885, 3825, 930);
   lstPlayerB.Move(4335, 885, 3825, 930);
   lstHeadPhones.Move(315, 3240, 3825, 930);
-  for (audio::ListBox* list : {&lstPlayerA, &lstPlayerB, &lstHeadPhones}) {
+  for (controls::ListBox* list : {&lstPlayerA, &lstPlayerB, &lstHeadPhones}) {
     list->setFont(controls::VbFont(QStringLiteral("Trebuchet MS"), 11.25, true));
     list->setStyleSheet(QStringLiteral("QListWidget { color: white; background: black; }"
                                        "QListWidget::item:selected { color: black; background: #2ec4ff; }"));

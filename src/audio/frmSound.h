@@ -11,12 +11,12 @@
 #include <QWidget>
 #include <array>
 
-#include "audio/ListBox.h"
 #include "audio/VolumeSteps.h"
 #include "audio/modMixerControls.h"
 #include "platform/ModalLoop.h"
 #include "platform/Timer.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/pictures/ImageList.h"
 
@@ -36,7 +36,7 @@ class frmSound : public QWidget {
 
   // --- Controls -------------------------------------------------------------
   controls::PictureBox Picture1;  // the background; every other control lies on it
-  audio::ListBox lstPlayerA, lstPlayerB, lstHeadPhones;
+  controls::ListBox lstPlayerA, lstPlayerB, lstHeadPhones;
   controls::Label lblPlayerASel, lblPlayerBSel, lblHeadPhoneSel;
   controls::PictureBox picStartDJing, picQuit;
   controls::PictureBox picPlayerATest, picPlayerBTest, picTestHeadphone;
@@ -89,7 +89,7 @@ class frmSound : public QWidget {
   // its controls in this window.
   struct OutputSide {
     const audio::SoundOutput& output;
-    audio::ListBox& list;
+    controls::ListBox& list;
     controls::Label& selection;
     controls::PictureBox& knob;
     controls::Label& percent;

@@ -136,7 +136,7 @@ void frmSound::chooseDevice(OutputSide& side) {
 
 void frmSound::picStartDJing_Click() {
   frame::Trap t{kObject, QStringLiteral("picStartDJing_Click")};
-  const std::pair<audio::ListBox*, QString> required[] = {
+  const std::pair<controls::ListBox*, QString> required[] = {
       {&lstPlayerA, QStringLiteral("You need to select a sound device for Player A!")},
       {&lstPlayerB, QStringLiteral("You need to select a sound device for Player B!")},
       {&lstHeadPhones, QStringLiteral("You need to select a sound device for Headphones!")}};

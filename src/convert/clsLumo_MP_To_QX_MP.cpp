@@ -20,19 +20,17 @@ const QString kQuoteText = QStringLiteral("CHR(34)");
 
 enum Column { kTitle = 1, kArtist, kTime, kPlays, kFilename };
 
-// A value between its quotes: a quote becomes CHR(34) where the format
-// allows one (title, artist), and a line break or TAB can never split the
-// record.
-QString Quoted(const QString& value) { return kQuote + lists::LineSafe(value) + kQuote; }
+// A value between its quotes, written the way the player writes its own
+// quoted lists: a quote inside becomes CHR(34) and a line break or TAB a
+// space, so that no value can end early or split the record. A source value
+// written without quotes may hold a quote anywhere, a path included.
+QString Quoted(const QString& value) { return kQuote + lists::LineSafe(value).replace(kQuote, kQuoteText) + kQuote; }
 
 }  // namespace
 
 QString QxMostPlayedRecord(const LumoSong& song) {
   const QString na = QStringLiteral("N/A");
-  QString title = song.Title, artist = song.Artist;
-  title.replace(kQuote, kQuoteText);
-  artist.replace(kQuote, kQuoteText);
-  const QString fields[] = {QStringLiteral("0.0"), title, artist, song.Time, na, song.Plays, na, song.Filename};
+  const QString fields[] = {QStringLiteral("0.0"), song.Title, song.Artist, song.Time, na, song.Plays, na, song.Filename};
   QStringList quoted;
   for (const QString& field : fields) quoted << Quoted(field);
   return quoted.join(QChar(',')) + QStringLiteral("\r\n");

@@ -5,7 +5,9 @@
 // record ending in CR LF: Title, Artist, Time, Plays, Filename; a double
 // quote in the title or artist is stored as the text CHR(34). The output
 // holds eight: "0.0" for the BPM, Title, Artist, Time, "N/A" for the genre,
-// Plays, "N/A" for the last play, Filename, in the order of the source.
+// Plays, "N/A" for the last play, Filename, in the order of the source; a
+// double quote in any of them is written as CHR(34), which the player reads
+// back in the title, the artist and the path.
 #pragma once
 #include <QString>
 

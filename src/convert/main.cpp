@@ -1,6 +1,8 @@
 // convert: turns the entry edition's Most Played list into the main
 // edition's Most Played file, in a window of its own (see frmMain.h). It
 // takes no arguments.
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <cstdio>
 
@@ -8,11 +10,21 @@
 
 namespace {
 
+// Whether the X server that DISPLAY names accepts a connection. Qt aborts
+// the program when it cannot reach the display it is given, so it is asked
+// first.
+bool XServerAnswers() {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool answers = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return answers;
+}
+
 // Whether a window can be shown: a display to connect to, or a platform of
 // the user's choosing that needs none (offscreen, vnc).
 bool HasDisplay() {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+  const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY") && XServerAnswers();
   const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
   if (platform.isEmpty()) return x11 || wayland;
   if (platform.startsWith("xcb")) return x11;
@@ -24,7 +36,7 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
   if (!HasDisplay()) {
-    std::fputs("convert: no display to show its window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+    std::fputs("convert: no display to show its window on (none set in DISPLAY or WAYLAND_DISPLAY answers).\n"
                "Start it from your desktop session.\n",
                stderr);
     return 1;

@@ -119,7 +119,7 @@ TEST_F(TestSoundTest, FailuresAreShown) {
 }
 
 TEST_F(TestSoundTest, StartDJingClosesPlayingTests) {
-  for (audio::ListBox* list : {&form->lstPlayerA, &form->lstPlayerB, &form->lstHeadPhones}) list->setListIndex(0);
+  for (controls::ListBox* list : {&form->lstPlayerA, &form->lstPlayerB, &form->lstHeadPhones}) list->setListIndex(0);
   form->picPlayerATest_Click();
   form->picTestHeadphone_Click();
   form->picStartDJing_Click();

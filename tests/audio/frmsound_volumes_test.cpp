@@ -90,7 +90,7 @@ TEST_F(VolumesTest, MasterStartsFromTheSpeakersVolume) {
   EXPECT_EQ(mixers.devices[0].waveOutValue, 32768) << "wave-out made equal to the master";
   EXPECT_EQ(mixers.open.size(), 1u);
 
-  for (audio::ListBox* list : {&form->lstPlayerA, &form->lstPlayerB, &form->lstHeadPhones}) list->setListIndex(0);
+  for (controls::ListBox* list : {&form->lstPlayerA, &form->lstPlayerB, &form->lstHeadPhones}) list->setListIndex(0);
   form->picStartDJing_Click();
   EXPECT_TRUE(mixers.open.empty()) << "the window closes its mixer handle";
 }

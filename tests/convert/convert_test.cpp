@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include "convert/clsLumo_MP_To_QX_MP.h"
 #include "convert/frmMain.h"
+#include "lists/PlaylistFile.h"
 #include "platform/DialogInk.h"
 #include "platform/controls/VbColor.h"
 #include "support/VelmoraTest.h"
@@ -27,14 +29,18 @@ class ConvertTest : public testing_support::VelmoraTest {
   }
 
   static void Click(QWidget& button) { QTest::mouseClick(&button, Qt::LeftButton); }
-  // Types the two paths into their boxes and presses Go.
-  void Go(const QString& source, const QString& dest) {
+  // Types the two paths into their boxes.
+  void TypePaths(const QString& source, const QString& dest) {
     for (int index : {0, 1}) {
       controls::TextBox& box = frm->txtPath(index);
       box.selectAll();
       QTest::keyClick(&box, Qt::Key_Delete);
       QTest::keyClicks(&box, index == 0 ? source : dest);
     }
+  }
+  // Types the two paths and presses Go.
+  void Go(const QString& source, const QString& dest) {
+    TypePaths(source, dest);
     Click(frm->cmdGo);
   }
   QStringList DetailLines() const { return frm->txtDetails.Text().split('\n'); }
@@ -45,10 +51,10 @@ class ConvertTest : public testing_support::VelmoraTest {
 TEST_F(ConvertTest, TheMappingAddsWhatTheMainEditionKeeps) {
   EXPECT_EQ(QxMostPlayedRecord({"A", "B", "4:01", "7", "D:\\x.mp3"}),
             "\"0.0\",\"A\",\"B\",\"4:01\",\"N/A\",\"7\",\"N/A\",\"D:\\x.mp3\"\r\n");
-  // Quotes go back to CHR(34) in the title and artist only; a line break
-  // can never split the record.
-  EXPECT_EQ(QxMostPlayedRecord({"Say \"Hi\"", "The \"Q\"", "3:25", "12", "/m/a.mp3"}),
-            "\"0.0\",\"Say CHR(34)HiCHR(34)\",\"The CHR(34)QCHR(34)\",\"3:25\",\"N/A\",\"12\",\"N/A\",\"/m/a.mp3\"\r\n");
+  // Quotes go back to CHR(34), in a path too; a line break can never
+  // split the record.
+  EXPECT_EQ(QxMostPlayedRecord({"Say \"Hi\"", "The \"Q\"", "3:25", "12", "/m/\"a\".mp3"}),
+            "\"0.0\",\"Say CHR(34)HiCHR(34)\",\"The CHR(34)QCHR(34)\",\"3:25\",\"N/A\",\"12\",\"N/A\",\"/m/CHR(34)aCHR(34).mp3\"\r\n");
   EXPECT_EQ(QxMostPlayedRecord({"Two\r\nlines", "B", "1:00", "1", "/m/b.mp3"}).count("\r\n"), 1);
 }
 
@@ -91,6 +97,40 @@ TEST_F(ConvertTest, ASecondGoWritesOnlyItsOwnSongs) {
   Go(WriteFile("empty.vlm", ""), TempFolder() + "three.vlm");
   EXPECT_EQ(ReadFile(TempFolder() + "three.vlm"), "");
   EXPECT_GT(frm->progStatus.maximum(), frm->progStatus.minimum());
+}
+
+// The writing lets events run: a press of Go meanwhile (the DJ's double
+// click) converts nothing more.
+TEST_F(ConvertTest, GoPressedAgainDuringTheWorkIsIgnored) {
+  const QString source = WriteFile("lumo.vlm", "\"A\",\"B\",\"1:00\",\"1\",\"/m/a.mp3\"\r\n\"C\",\"D\",\"2:00\",\"2\",\"/m/c.mp3\"\r\n");
+  TypePaths(source, TempFolder() + "out.vlm");
+  bool converting = false, pressedWhileConverting = false;
+  QTimer::singleShot(0, frm.get(), [&] {
+    pressedWhileConverting = converting;
+    Click(frm->cmdGo);
+  });
+  converting = true;
+  Click(frm->cmdGo);
+  converting = false;
+  EXPECT_TRUE(pressedWhileConverting);
+  EXPECT_EQ(DetailLines(), (QStringList{"Converting: /m/c.mp3", "Converting: /m/a.mp3", "Details..."}));
+  EXPECT_EQ(ReadFile(TempFolder() + "out.vlm").count("\r\n"), 2);
+  EXPECT_TRUE(dialogs.Boxes().empty());
+}
+
+// A path written without quotes in the source may hold a quote: the record
+// keeps the whole path (the quote as CHR(34), which the player reads back as
+// a quote), and every record its eight values.
+TEST_F(ConvertTest, AQuoteInAPathReachesThePlayerWhole) {
+  const QString source = WriteFile("lumo.vlm",
+                                   "\"A\",\"B\",\"1:00\",\"1\",/m/Live \"1\" 2.mp3\r\n"
+                                   "\"C\",\"D\",\"2:00\",\"2\",\"/m/c.mp3\"\r\n");
+  Go(source, TempFolder() + "out.vlm");
+  const lists::OldRecords read = lists::ReadOldRecords(QString::fromUtf8(ReadFile(TempFolder() + "out.vlm")), 8);
+  ASSERT_EQ(read.records.size(), 2u);
+  EXPECT_FALSE(read.recordCutShort);
+  EXPECT_EQ(read.records[0][7], "/m/Live CHR(34)1CHR(34) 2.mp3");
+  EXPECT_EQ(read.records[1], (QStringList{"0.0", "C", "D", "2:00", "N/A", "2", "N/A", "/m/c.mp3"}));
 }
 
 TEST_F(ConvertTest, AMissingSourceOrAnExistingDestinationIsRefused) {
@@ -160,16 +200,29 @@ TEST_F(ConvertTest, ThePanelCoversTheStartButton) {
   EXPECT_EQ(window.pixelColor(gap), controls::ToQColor(platform::kDialogGround));
 }
 
+// A display number no X server serves on this machine.
+QString DeadDisplay() {
+  for (int n = 900;; ++n)
+    if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+      return QStringLiteral(":%1").arg(n);
+}
+
+// No display set, or one that does not answer: the same message and status,
+// never Qt's abort.
 TEST(ConvertProgram, WithoutADisplayItSaysSoAndEnds) {
-  QProcess program;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
-  program.setProcessEnvironment(env);
-  program.start(VELMORA_BUILD_DIR "/convert", {});
-  ASSERT_TRUE(program.waitForFinished(30000));
-  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(program.exitCode(), 1);
-  EXPECT_TRUE(program.readAllStandardError().contains("no display"));
+  for (const QString& display : {QString(), DeadDisplay()}) {
+    SCOPED_TRACE(display.toStdString());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    if (!display.isEmpty()) env.insert("DISPLAY", display);
+    program.setProcessEnvironment(env);
+    program.start(VELMORA_BUILD_DIR "/convert", {});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(program.readAllStandardError().startsWith("convert: no display to show its window on"));
+  }
 }
 
 }  // namespace

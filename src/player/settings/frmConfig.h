@@ -13,13 +13,13 @@
 #include <QDialog>
 #include <vector>
 
-#include "audio/ListBox.h"
 #include "lists/FolderListFile.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/ControlArray.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/OptionButton.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/TextBox.h"
@@ -86,7 +86,7 @@ class frmConfig : public QDialog {
   bool bSaveFailed = false;
 
   // --- the frame's controls ---
-  audio::ListBox lstCategories{this};
+  controls::ListBox lstCategories{this};
   controls::ControlArray<controls::PictureBox> picOptionsArea{this};
   controls::CommandButton cmdSave{this}, cmdClose{this};
 

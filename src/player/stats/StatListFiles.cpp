@@ -48,6 +48,9 @@ StatRows ReadStatFile(const QString& text, int fields, const QString& version) {
     if (row.size() <= 2) continue;
     row[1].replace(QLatin1String("CHR(34)"), QLatin1String("\""));
     row[2].replace(QLatin1String("CHR(34)"), QLatin1String("\""));
+    // A quote would end an old-form value early, so a path holding one is
+    // stored with CHR(34) as well (the converter writes it so).
+    if (version == u"NULL") row.last().replace(QLatin1String("CHR(34)"), QLatin1String("\""));
   }
   return read;
 }

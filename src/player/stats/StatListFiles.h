@@ -19,7 +19,8 @@ struct StatRows {
 };
 
 // Reads `fields` values a row from `text` in the form `version` names
-// ("NULL" the old form; anything else format 2.0).
+// ("NULL" the old form; anything else format 2.0). "CHR(34)" becomes '"'
+// in Title and Artist, and in the old form also in the path (the last value).
 StatRows ReadStatFile(const QString& text, int fields, const QString& version);
 // The rows alone.
 std::vector<QStringList> ReadStatRows(const QString& text, int fields, const QString& version);

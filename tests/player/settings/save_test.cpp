@@ -109,6 +109,27 @@ TEST_F(SaveTest, WithOnlyTheListsEmptyTheWindowEndsOnTheWatchFolderPage) {
   EXPECT_EQ(ReadGlobal("PLAYLIST SETTINGS", "MIX-UP-MAX"), "1000");
 }
 
+// Saving the folder lists lets events run: a second press of the button
+// meanwhile (the DJ's double click) saves nothing more.
+TEST_F(SaveTest, SaveSettingsPressedAgainDuringTheSaveIsIgnored) {
+  WriteLists({Folder("media")}, {});
+  SetProfile("SONG SETTINGS", "AUTOORGANIZEMOVEPATH", Folder("sorted"));
+  dialogs.ExpectMsgBox("You need at least one watch folder!");
+  WithConfig([&](frmConfig& cfg) {
+    bool saving = false, pressedWhileSaving = false;
+    QTimer::singleShot(0, &cfg, [&] {
+      pressedWhileSaving = saving;
+      Click(cfg.cmdSave);
+    });
+    saving = true;
+    Click(cfg.cmdSave);
+    saving = false;
+    EXPECT_TRUE(pressedWhileSaving);
+  });
+  EXPECT_TRUE(dialogs.AllUsed());
+  EXPECT_EQ(dialogs.Boxes().size(), 1u) << "the savers ran once";
+}
+
 TEST_F(SaveTest, ASaveThatGoesThroughClosesTheWindowAndSaysSo) {
   StoreSavableSettings();
   player::frmPlayer& frm = Loaded();

@@ -3,6 +3,7 @@
 
 #include "player/organiser/iPod.h"
 #include "player/stats/MostPlayed.h"
+#include "player/stats/StatListFiles.h"
 #include "player/stats/StatLists.h"
 #include "player/stats/StatsTest.h"
 
@@ -108,6 +109,17 @@ TEST_F(MostPlayedTest, TheGeneralFavouritesThreshold) {
     if (c.setting) SetProfile("PLAYLIST SETTINGS", "AUTO-TO-GEN-FAV", c.setting);
     EXPECT_EQ(player::stats::GeneralThreshold(), c.threshold);
   }
+}
+
+// A quote would end an old-form value early: the old form stores one as
+// CHR(34), in the path too, and the path read back is the file's own.
+// Format 2.0 stores a quote as it is.
+TEST(MostPlayedFile, AQuoteInAnOldFormPathIsReadBack) {
+  const QString old = "\"0.0\",\"CHR(34)Hi\",\"B\",\"3:25\",\"N/A\",\"12\",\"N/A\",\"/m/CHR(34)Live CHR(34),2.mp3\"\r\n";
+  EXPECT_EQ(player::stats::ReadStatRows(old, 8, "NULL"),
+            (std::vector<QStringList>{{"0.0", "\"Hi", "B", "3:25", "N/A", "12", "N/A", "/m/\"Live \",2.mp3"}}));
+  const QString v2 = "0.0\tA\tB\t3:25\tN/A\t12\tN/A\t/m/CHR(34).mp3\r\n";
+  EXPECT_EQ(player::stats::ReadStatRows(v2, 8, "2.0").at(0).last(), "/m/CHR(34).mp3");
 }
 
 // Written in format 2.0 and read back: fields trimmed, "CHR(34)" in Title

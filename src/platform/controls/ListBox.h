@@ -1,15 +1,15 @@
-// A list box as the device window uses it: entries numbered from 0,
-// ListIndex -1 without a selection, and Click whenever an entry is chosen,
-// with the mouse, the keyboard or by code setting ListIndex.
+// A list box: entries numbered from 0, ListIndex -1 without a selection,
+// and Click whenever an entry is chosen, with the mouse, the keyboard or by
+// code setting ListIndex.
 #pragma once
 #include <QListWidget>
 
 #include "platform/controls/Control.h"
 #include "platform/controls/MouseEvents.h"
 
-namespace audio {
+namespace controls {
 
-class ListBox : public controls::Control<QListWidget> {
+class ListBox : public Control<QListWidget> {
  public:
   explicit ListBox(QWidget* parent = nullptr);
 
@@ -24,7 +24,7 @@ class ListBox : public controls::Control<QListWidget> {
   // The selected entry's text, "" without a selection.
   QString Text() const;
 
-  controls::ClickHandler Click;
+  ClickHandler Click;
 
  protected:
   // Taking the focus selects nothing (the view would select the first entry).
@@ -34,4 +34,4 @@ class ListBox : public controls::Control<QListWidget> {
   bool filling_ = false;  // no Click while the list changes under code
 };
 
-}  // namespace audio
+}  // namespace controls

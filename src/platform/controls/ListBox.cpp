@@ -1,6 +1,6 @@
-#include "audio/ListBox.h"
+#include "platform/controls/ListBox.h"
 
-namespace audio {
+namespace controls {
 
 ListBox::ListBox(QWidget* parent) : Control<QListWidget>(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -48,4 +48,4 @@ void ListBox::focusInEvent(QFocusEvent* event) {
 
 QString ListBox::Text() const { return List(currentRow()); }
 
-}  // namespace audio
+}  // namespace controls
