@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
-#include "audio/Engines.h"
 #include "audio/SoundState.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
@@ -36,14 +35,15 @@
 #include "player/window/Pause.h"
 #include "player/window/frmPlayer.h"
 #include "support/Figures.h"
+#include "support/ManualOutputs.h"
 #include "support/PlayerProfile.h"
 
 namespace {
 
+using bench::DeckEngine;
+
 constexpr int kRunSeconds = 40;
 constexpr int kSliceMs = 10;
-
-sound::SoundEngine& Engine(int deck) { return deck == 1 ? modFMod::Engine() : modFMod2::Engine(); }
 
 // A copy of the six-second fixture song: a load writes the song's ID into it.
 QString CopySong(const QString& folder, const QString& name) {
@@ -75,11 +75,7 @@ void AutoDJLongestTick(benchmark::State& state) {
   player::setPause([](int) {});
   platform::FakeClock clock;
   platform::setClock(&clock);
-  for (int output : {1, 2}) {
-    sound::SoundEngine& engine = Engine(output);
-    engine.SetOutput(sound::SoundEngine::Output::Manual);
-    engine.Init(44100, 32, sound::FSOUND_INIT_ENABLESYSTEMCHANNELFX);
-  }
+  bench::UseManualOutputs();
   modVariables::iP1Volume = modVariables::iP2Volume = modVariables::iP1Fader = modVariables::iP2Fader = 255;
 
   for (auto _ : state) {
@@ -121,7 +117,7 @@ void AutoDJLongestTick(benchmark::State& state) {
     int handOvers = 0;
     bool toppedUp = false;
     for (int ms = kSliceMs; ms <= kRunSeconds * 1000; ms += kSliceMs) {
-      for (int deck : {1, 2}) Engine(deck).Render(kSliceMs * 44100 / 1000);
+      for (int deck : {1, 2}) DeckEngine(deck).Render(kSliceMs * 44100 / 1000);
       clock.Advance(kSliceMs / 1000.0);
       // The fast tick's hand-over step, timed on its own; the tick then
       // finds the fade over and runs its other steps.
@@ -146,7 +142,7 @@ void AutoDJLongestTick(benchmark::State& state) {
     if (!modVariables::bAutoDJ || handOvers < 4 || !toppedUp) qFatal("the Auto-DJ run did not cycle and top up");
     state.SetIterationTime(longestMs / 1000);
     bench::Report("autodj_longest_tick_ms", longestMs);
-    for (int deck : {1, 2}) Engine(deck).Close();
+    for (int deck : {1, 2}) DeckEngine(deck).Close();
   }
   platform::setClock(nullptr);
   frame::frmLoading::Unload();

@@ -69,6 +69,7 @@ class BenchWindow final : public lists::PlayerLists {
   void picPLMenu_Click(int) override {}
   void SetLoadStatus(const QString&) override {}
   controls::ListView* GetVisibleList() override { return nullptr; }
+  void SetQuestion(const QString&, const QStringList&) override {}
 
   controls::ListView full, watch, other;
   controls::ControlArray<controls::PictureBox> menu;

@@ -68,12 +68,17 @@ struct Scene {
     scan.TimerCheckQuit.setEnabled(false);
     scan.TimerWatch.setEnabled(false);
     scan.Pause = [](int) {};
+    // The player starts the scanner with the status at RUN; a scan that
+    // ends finding it unset takes that for OFF and ends the program.
+    SayRun();
   }
+
+  static void SayRun() { modINIMod::WriteINI("WATCHFLDR", "STATUS", "RUN", modVariables::sBasePath + "refresh.ini"); }
 
   // One scan that finds the songs anew, in seconds.
   double ScanSeconds() {
     scan.lvwFull.clear();
-    modINIMod::WriteINI("WATCHFLDR", "STATUS", "RUN", modVariables::sBasePath + "refresh.ini");
+    SayRun();
     QElapsedTimer timer;
     timer.start();
     scan.CheckFolders();

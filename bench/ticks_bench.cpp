@@ -22,20 +22,21 @@
 #include "player/window/frmPlayer.h"
 #include "support/Figures.h"
 #include "support/Fixtures.h"
+#include "support/ManualOutputs.h"
 #include "support/PlayerProfile.h"
 
 namespace {
+
+using bench::DeckEngine;
 
 constexpr int kPlaySeconds = 60;
 constexpr int kStepMs = 4;
 
 QByteArray Song(const char* name) { return bench::FixtureBytes(QStringLiteral("sound/") + name); }
 
-sound::SoundEngine& Engine(int deck) { return deck == 1 ? modFMod::Engine() : modFMod2::Engine(); }
-
 // Opens `image` on a deck, decoded whole, playing from the start.
 void PutOnDeck(player::frmPlayer& window, int deck, const QByteArray& image, const QString& title) {
-  sound::SoundEngine& engine = Engine(deck);
+  sound::SoundEngine& engine = DeckEngine(deck);
   const int stream = engine.Stream_Open(image, sound::FSOUND_LOADMEMORY, 0, int(image.size()));
   int error = 0;
   auto decoded = sound::DecodedSong::Of(image, 0, 0, &error);
@@ -58,7 +59,7 @@ void PutOnDeck(player::frmPlayer& window, int deck, const QByteArray& image, con
 
 // A song shorter than the minute starts again where it ended.
 void KeepPlaying(int deck) {
-  sound::SoundEngine& engine = Engine(deck);
+  sound::SoundEngine& engine = DeckEngine(deck);
   const int stream = deck == 1 ? modVariables::lngP1Stream : modVariables::lngP2Stream;
   int& channel = deck == 1 ? modVariables::lngP1Channel : modVariables::lngP2Channel;
   if (engine.IsPlaying(channel)) return;
@@ -72,10 +73,9 @@ void TicksCpuShare(benchmark::State& state) {
   player::setPause([](int) {});
   platform::FakeClock clock;
   platform::setClock(&clock);
-  for (int output : {1, 2}) {
-    sound::SoundEngine& engine = Engine(output);
-    engine.SetOutput(sound::SoundEngine::Output::Manual);
-    engine.Init(44100, 32, sound::FSOUND_INIT_ENABLESYSTEMCHANNELFX);
+  bench::UseManualOutputs();
+  for (int deck : {1, 2}) {
+    sound::SoundEngine& engine = DeckEngine(deck);
     engine.DSP_SetActive(engine.DSP_GetFFTUnit(), true);
   }
   const QByteArray songs[] = {Song("bass.mp3"), Song("clicks.mp3")};
@@ -95,7 +95,7 @@ void TicksCpuShare(benchmark::State& state) {
     double cpu = 0;
     for (int ms = 0; ms < kPlaySeconds * 1000; ms += kStepMs) {
       for (int deck : {1, 2}) {
-        Engine(deck).Render(kStepMs * 44100 / 1000);
+        DeckEngine(deck).Render(kStepMs * 44100 / 1000);
         KeepPlaying(deck);
       }
       clock.Advance(kStepMs / 1000.0);
@@ -111,7 +111,7 @@ void TicksCpuShare(benchmark::State& state) {
     const double share = cpu / kPlaySeconds;
     state.SetIterationTime(cpu);
     bench::Report("ticks_cpu_share", share);
-    for (int deck : {1, 2}) Engine(deck).Close();
+    for (int deck : {1, 2}) DeckEngine(deck).Close();
     modVariables::lngP1Stream = modVariables::lngP1Channel = modVariables::lngP2Stream = modVariables::lngP2Channel = 0;
   }
   platform::setClock(nullptr);

@@ -22,15 +22,21 @@ void CloseOptions(frmPlayer& frm, int deck) { frm.picFXMenu(deck == 1 ? 4 : 5).h
 // neither paused nor playing.
 bool Paused(const decks::Deck& d) { return d.lngChannel != 0 && d.sound().FSOUND_GetPaused(d.lngChannel); }
 
+// A deck cued to the headphones is being previewed, not played to the room:
+// refuses the row's `action` on it, tells the DJ and closes the menu.
+bool RefusedOnHeadphone(frmPlayer& frm, int deck, const decks::Deck& d, const QString& action) {
+  if (!d.bHPOn) return false;
+  AutoDJNotice(QStringLiteral("Cannot %1. Headphone is on!").arg(action));
+  CloseOptions(frm, deck);
+  return true;
+}
+
 }  // namespace
 
 void AutoFadeRow(frmPlayer& frm, int deck) {
   modErrorHandling::LogEvent(QStringLiteral("Auto-Fade Player %1").arg(deck));
   const decks::Deck d = decks::DeckOf(frm, deck);
-  if (d.bHPOn) {
-    AutoDJNotice(QStringLiteral("Cannot Auto-Fade. Headphone is on!"));
-    return CloseOptions(frm, deck);
-  }
+  if (RefusedOnHeadphone(frm, deck, d, QStringLiteral("Auto-Fade"))) return;
   if (d.lngChannel == 0 || Paused(d) || modVariables::bAutoDJ) {
     AutoDJNotice(deck == 1 ? QStringLiteral("Cannot Auto-Fade. Auto-DJ is enabled or the song is not playing!")
                            : QStringLiteral("Cannot Auto-Fade. Auto-DJ is enabled or the song is not playing"));
@@ -57,10 +63,7 @@ void CrossfadeRow(frmPlayer& frm, int deck) {
   using namespace modVariables;
   modErrorHandling::LogEvent(QStringLiteral("Crossfade to Player %1").arg(deck));
   const decks::Deck d = decks::DeckOf(frm, deck);
-  if (d.bHPOn) {
-    AutoDJNotice(QStringLiteral("Cannot Crossfade. Headphone is on!"));
-    return CloseOptions(frm, deck);
-  }
+  if (RefusedOnHeadphone(frm, deck, d, QStringLiteral("Crossfade"))) return;
   if (Paused(d) && bAutoDJ && !bFadeToP1 && !bFadeToP2) {
     bFadeToP1 = deck == 1;
     bFadeToP2 = deck == 2;
@@ -78,10 +81,7 @@ void CrossfadeRow(frmPlayer& frm, int deck) {
 void PitchReturnRow(frmPlayer& frm, int deck) {
   modErrorHandling::LogEvent(QStringLiteral("Player %1 Pitch Return").arg(deck));
   const decks::Deck d = decks::DeckOf(frm, deck);
-  if (d.bHPOn) {
-    AutoDJNotice(QStringLiteral("Cannot Return Pitch. Headphone is on!"));
-    return CloseOptions(frm, deck);
-  }
+  if (RefusedOnHeadphone(frm, deck, d, QStringLiteral("Return Pitch"))) return;
   if (deck == 2 && d.s.bPitchReturn) {
     d.s.bPitchReturn = false;
     AutoDJNotice(QStringLiteral("Pitch Return Cancelled!"));
