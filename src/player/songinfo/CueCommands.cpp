@@ -39,7 +39,8 @@ void SetCuePoint(frmPlayer& frm) {
   qint32 position = 0;
   if (!t.step([&] { position = decks::DeckSound(3).FSOUND_Stream_GetTime(lngHPStream); })) return;
   bool stored = false;
-  if (!t.step([&] { stored = WriteCueStart(frm.sTempCueID, n, QString::number(position)); }) || !stored) return;
+  if (!t.step([&] { stored = WriteCueStart(frm.sTempCueID, n, QString::number(position)); })) return;
+  if (!stored) return frame::AddNewBasicMessage(kCueNotStored);
   if (frm.bPlayingTempCue) t.step([&] { StopPlayingForCuePoint(frm); });
   t.step([&] { frm.cboSongInfo(kCueList).setEnabled(true); });
   t.step([&] { RewriteCueRow(frm, n, CueRowText(n, position)); });
@@ -52,7 +53,8 @@ void RemoveCuePoint(frmPlayer& frm, const QString& sID, int iCueNum) {
   if (iCueNum < 1 || iCueNum > 5 || !songs::IsSongID(sID)) return;
   if (frm.bPlayingTempCue) t.step([&] { StopPlayingForCuePoint(frm); });
   bool stored = false;
-  if (!t.step([&] { stored = WriteCueStart(sID, iCueNum, QStringLiteral("-1")); }) || !stored) return;
+  if (!t.step([&] { stored = WriteCueStart(sID, iCueNum, QStringLiteral("-1")); })) return;
+  if (!stored) return frame::AddNewBasicMessage(kCueNotRemoved);
   if (panels::ButtonValue(frm, kDefaultCue) == panels::kValueB) {
     t.step([&] {
       if (WriteDefaultCue(sID, QStringLiteral("-1"))) panels::ShowButtonValue(frm, kDefaultCue, panels::kValueA);

@@ -10,6 +10,11 @@ class frmPlayer;
 
 namespace player::songinfo {
 
+// What the DJ is told when the per-song INI refuses a cue's change; the
+// file, the list and the edited cue then stay as they were.
+inline const QString kCueNotStored = QStringLiteral("The cue point could not be stored!");
+inline const QString kCueNotRemoved = QStringLiteral("The cue point could not be removed!");
+
 // Cue n (1 to 5) of the song `sID` in whole ms (halves away from zero);
 // -1 when it is not set, when `sID` is no song ID or n no cue number. A
 // stored text that is not a number fails with a type mismatch.

@@ -128,7 +128,8 @@ void NudgeCue(frmPlayer& frm, int Index, frame::Trap& t) {
   if (n < 1 || !t.step([&] { stored = ReadCueStart(id, n); }) || stored < kNudgeMs) return;
   const double ms = stored + (Index == 18 ? kNudgeMs : -kNudgeMs);
   bool written = false;
-  if (!t.step([&] { written = WriteCueStart(id, n, QString::number(qint64(ms))); }) || !written) return;
+  if (!t.step([&] { written = WriteCueStart(id, n, QString::number(qint64(ms))); })) return;
+  if (!written) return frame::AddNewBasicMessage(kCueNotStored);
   frm.dblTempCueStart = ms;
   t.step([&] { EditSelectedCue(frm, id); });
   t.step([&] { RewriteCueRow(frm, n, CueRowText(n, ReadCueStart(id, n))); });

@@ -1,6 +1,11 @@
 // The cue page: its list and edited cue, the pre-listen on the headphones
 // with the strip's seek, and the commands Set, Remove, Load and the default
 // toggle, all reached through the page's own controls.
+#include <algorithm>
+#include <functional>
+
+#include <QDir>
+#include <QFile>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -290,6 +295,42 @@ TEST_F(CueTest, CreateCueFindsTheFirstFreeCueOrSaysNoneIsLeft) {
   EXPECT_EQ(frm->cboSongInfo(0).ListIndex(), 4);
   EXPECT_EQ(frm->picPLMenu()(52).Height(), 2235);
   EXPECT_EQ(MessageTexts().back(), "No available Cues left!");
+}
+
+// A cue change the song's INI refuses is told, and the file, the list, the
+// edited cue and its digits stay as they were.
+TEST_F(CueTest, ASetNudgeOrRemoveTheIniRefusesIsToldAndLosesNothing) {
+  const QString id = Library("refused.mp3");
+  SetKey(id, songs::CueSection(2), "CUESTART", "5000");
+  OpenCues(1);
+  WaitDecoded(bytHPFile);
+  Pick(frm->cboSongInfo(0), 1);
+  const QStringList rows = CueRows();
+  const QByteArray ini = ReadFile(Ini(id));
+  // The INI's lock file cannot be made, so no rewrite of the INI can start.
+  QFile::remove(Ini(id) + ".lock");
+  ASSERT_TRUE(QDir().mkdir(Ini(id) + ".lock"));
+  struct Change {
+    const char* control;
+    std::function<void()> click;
+    QString told;
+  } changes[] = {
+      {"Set", [&] { ClickButton(*frm, 60); }, "The cue point could not be stored!"},
+      {"nudge back", [&] { Click(frm->lblSongInfo(17)); }, "The cue point could not be stored!"},
+      {"nudge on", [&] { Click(frm->lblSongInfo(18)); }, "The cue point could not be stored!"},
+      {"Remove", [&] { ClickButton(*frm, 56); }, "The cue point could not be removed!"},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.control);
+    messages.clear();
+    c.click();
+    EXPECT_EQ(std::ranges::count(MessageTexts(), c.told), 1);
+    EXPECT_EQ(ReadFile(Ini(id)), ini);
+    EXPECT_EQ(CueRows(), rows);
+    EXPECT_EQ(frm->cboSongInfo(0).ListIndex(), 1);
+    EXPECT_EQ(frm->dblTempCueStart, 5000);
+    EXPECT_EQ(CueDigits(), "00050");
+  }
 }
 
 // The output box is narrow; each output's name must still read whole.
