@@ -79,16 +79,9 @@ void MoveAll(controls::ListView& from, controls::ListView& to) {
 }
 
 void AskToStart(frmPlayer& frm) {
-  controls::PictureBox& box = frm.picPLMenu()(101);
   ticker::SetQuestion(frm, QStringLiteral("\r\nThis will start moving files?"), {}, false);
-  box.Move(5595, 1995, 4110, 1860);
-  frm.picPLMenu()(102).show();
-  frm.picPLMenu()(103).show();
-  frm.picPLMenu()(104).hide();
-  frm.lblPlaylistInfo()(12).setCaption(QStringLiteral("movefiles"));
-  frm.lblPlaylistInfo()(13).setCaption(QStringLiteral("No in 5"));
-  box.raise();
-  box.show();
+  ticker::ShowQuestionBox(frm, 5595, 1995, QStringLiteral("movefiles"), QStringLiteral("No in 5"),
+                          ticker::Answers::YesNo);
 }
 
 bool Shows(frmPlayer& frm, int index, int picture) {

@@ -40,16 +40,10 @@ void ShutdownButton(frmPlayer& frm, const PressContext&) {
   }
   frm.CloseAllPLWindows();
   ticker::SetQuestion(frm, QStringLiteral("\r\nAre you sure you want to Power Down?"), {}, true);
-  box.Move(1185, 90, 4110, 1860);
-  frm.picPLMenu()(102).show();
-  frm.picPLMenu()(103).show();
-  frm.picPLMenu()(104).hide();
+  ticker::ShowQuestionBox(frm, 1185, 90, QStringLiteral("shutdown"), QStringLiteral("No in 5"),
+                          ticker::Answers::YesNo);
   pointer.Move(1095, 180);
-  frm.lblPlaylistInfo()(12).setCaption(QStringLiteral("shutdown"));
-  frm.lblPlaylistInfo()(13).setCaption(QStringLiteral("No in 5"));
-  box.raise();
   pointer.raise();
-  box.show();
   pointer.show();
 }
 

@@ -141,15 +141,7 @@ void ShowHelpBox(frmPlayer& frm, int Index) {
   const QString text = Index == 19 ? QStringLiteral("\r\n1. Choose destination directory\r\n2. Select how to organize the move")
                                    : QStringLiteral("\r\nThis is where songs will be moved. Change this in options.");
   ticker::SetQuestion(frm, text, {}, false);
-  controls::PictureBox& box = frm.picPLMenu()(101);
-  box.Move(5595, 1995, 4110, 1860);
-  frm.picPLMenu()(102).hide();
-  frm.picPLMenu()(103).hide();
-  frm.picPLMenu()(104).show();
-  frm.lblPlaylistInfo()(12).setCaption(QStringLiteral("ok"));
-  frm.lblPlaylistInfo()(13).setCaption(QStringLiteral("Ok in 5"));
-  box.raise();
-  box.show();
+  ticker::ShowQuestionBox(frm, 5595, 1995, QStringLiteral("ok"), QStringLiteral("Ok in 5"), ticker::Answers::Ok);
 }
 
 }  // namespace

@@ -154,6 +154,20 @@ void SetQuestion(frmPlayer& frm, const QString& question, const QStringList& son
   frm.chkShutdownPC->setVisible(powerDown);
 }
 
+void ShowQuestionBox(frmPlayer& frm, double left, double top, const QString& action, const QString& countdown,
+                     Answers answers) {
+  controls::PictureBox& box = frm.picPLMenu()(101);
+  box.Move(left, top, 4110, 1860);
+  const bool yesNo = answers == Answers::YesNo;
+  frm.picPLMenu()(102).setVisible(yesNo);
+  frm.picPLMenu()(103).setVisible(yesNo);
+  frm.picPLMenu()(104).setVisible(!yesNo);
+  frm.lblPlaylistInfo()(12).setCaption(action);
+  frm.lblPlaylistInfo()(13).setCaption(countdown);
+  box.raise();
+  box.show();
+}
+
 void MessageResponseYes(frmPlayer& frm) {
   if (frm.bAnsweringQuestion) return;
   AnswerInProgress busy(frm);

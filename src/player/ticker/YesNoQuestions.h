@@ -25,6 +25,14 @@ namespace player::ticker {
 // answered, so every question sets its whole look.
 void SetQuestion(frmPlayer& frm, const QString& question, const QStringList& songLines, bool powerDown);
 
+// Which answers the box offers: Yes and No, or OK alone.
+enum class Answers { YesNo, Ok };
+// Shows the box with its top left corner at (`left`, `top`) in twips, over
+// everything else, with the action word Yes carries out, the countdown text
+// and its buttons. The question text is set before, by SetQuestion.
+void ShowQuestionBox(frmPlayer& frm, double left, double top, const QString& action, const QString& countdown,
+                     Answers answers);
+
 // Yes. While one answer works (the power-down lets window events run) the
 // box's buttons are disabled and a second Yes returns at once.
 void MessageResponseYes(frmPlayer& frm);
