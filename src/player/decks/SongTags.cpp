@@ -18,13 +18,25 @@ SongTags ReadSongTags(const QString& sFile) {
     songs::clsMP3 mp3;
     mp3.SetFilePath(sFile);
     mp3.ReadMP3Info();
-    tags = {WithoutNuls(mp3.Title()), WithoutNuls(mp3.Artist()), WithoutNuls(mp3.Genre()),
-            WithoutNuls(mp3.samplerate()).trimmed(), true, WithoutNuls(mp3.Comment()).trimmed(), mp3.PlayTime()};
+    tags.Title = WithoutNuls(mp3.Title());
+    tags.Artist = WithoutNuls(mp3.Artist());
+    tags.Genre = WithoutNuls(mp3.Genre());
+    tags.Album = WithoutNuls(mp3.Album());
+    tags.Track = WithoutNuls(mp3.Track());
+    tags.SampleRate = WithoutNuls(mp3.samplerate()).trimmed();
+    tags.IsMP3 = true;
+    tags.Comment = WithoutNuls(mp3.Comment()).trimmed();
+    tags.PlayTime = mp3.PlayTime();
   } else if (extension == u".ogg") {
     songs::cls_R_OGGInfo ogg;
     ogg.SetFilePath(sFile);
     ogg.ReadOGGInfo();
-    tags = {WithoutNuls(ogg.Title()), WithoutNuls(ogg.Artist()), WithoutNuls(ogg.Genre()), {}, false, ogg.Comment()};
+    tags.Title = WithoutNuls(ogg.Title());
+    tags.Artist = WithoutNuls(ogg.Artist());
+    tags.Genre = WithoutNuls(ogg.Genre());
+    tags.Album = ogg.Album();
+    tags.Track = ogg.TrackNumber();
+    tags.Comment = ogg.Comment();
   }
   return tags;
 }
