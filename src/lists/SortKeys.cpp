@@ -21,8 +21,18 @@ std::optional<QDateTime> ReadDate(const QString& text) {
 }
 
 QString PositiveKey(double v) {
-  QString text = QString::number(v, 'f', 30);
-  const qsizetype point = text.indexOf(u'.');
+  // The shortest digits that read back as v are found far faster than all
+  // thirty decimals, and keep the order of the numbers: a search sorts
+  // thousands of tempos by these keys while the DJ waits.
+  QString text = QString::number(v, 'f', QLocale::FloatingPointShortest);
+  qsizetype point = text.indexOf(u'.');
+  if (point < 0) {
+    point = text.size();
+    text += u'.';
+  }
+  const qsizetype decimals = text.size() - point - 1;
+  if (decimals > 30) text = QString::number(v, 'f', 30);
+  else text.append(QString(30 - decimals, u'0'));
   if (point < 30) text.prepend(QString(30 - point, u'0'));
   return text;
 }

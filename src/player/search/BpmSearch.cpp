@@ -1,6 +1,8 @@
 #include "player/search/BpmSearch.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "frame/Trap.h"
@@ -16,15 +18,29 @@ namespace {
 // The rows of one source list that match, for each of bpm - 2 .. bpm + 2.
 using Matches = std::array<std::vector<int>, 5>;
 
+// The whole part of a numeric text, capped far above any tempo. A tempo
+// rounds to its whole part or a neighbour, so only texts whose whole part
+// lies within 3 of the searched one need their exact value, which is the
+// slow part of reading a number.
+int WholePart(QStringView text) {
+  qsizetype i = 0;
+  while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r'))) ++i;
+  const bool negative = i < text.size() && text[i] == u'-';
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;
+  int whole = 0;
+  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+    whole = std::min(whole * 10 + (text[i].unicode() - u'0'), 1000000);
+  return negative ? -whole : whole;
+}
+
 Matches MatchingRows(controls::ListView& source, int bpm) {
   Matches matches;
   const int count = source.ListItems.Count();
   for (int i = 1; i <= count; ++i) {
     std::array<QStringView, 1> cell;
     source.ListItems(i).SubItemTexts(1, cell);
-    const QString text = cell[0].toString();
-    if (!IsNumeric(text)) continue;
-    const double offset = RoundAway(NumericValue(text)) - bpm;
+    if (!IsNumeric(cell[0]) || std::abs(WholePart(cell[0]) - bpm) > 3) continue;
+    const double offset = RoundAway(NumericValue(cell[0])) - bpm;
     if (offset >= -2 && offset <= 2) matches[static_cast<int>(offset) + 2].push_back(i);
   }
   return matches;

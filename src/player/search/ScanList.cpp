@@ -2,6 +2,7 @@
 
 #include <QStringMatcher>
 #include <array>
+#include <vector>
 
 #include "player/views/Membership.h"
 #include "player/window/frmPlayer.h"
@@ -9,21 +10,24 @@
 namespace player::search {
 namespace {
 
-// Whether a row's text holds the term. A term without a space cannot
-// reach across the space between two cells, so each cell is searched on
-// its own and the row text is built only for a term with a space in it.
+// Whether a row's text holds the term: its cells joined by single spaces.
+// A match inside one cell is found in that cell alone. A match that reaches
+// across the space after a cell begins with a piece of the term, up to one
+// of the term's spaces, that ends that cell; only a row where that happens
+// is joined into one text, since building it for every row of a large list
+// costs as much as the search itself.
 class RowText {
  public:
-  explicit RowText(const QString& term) : matcher_(term, Qt::CaseInsensitive), spaced_(term.contains(u' ')) {}
+  explicit RowText(const QString& term) : matcher_(term, Qt::CaseInsensitive) {
+    for (qsizetype p = term.indexOf(u' '); p >= 0; p = term.indexOf(u' ', p + 1)) heads_.push_back(term.left(p));
+  }
 
   bool Holds(const controls::ListItem& row) {
     std::array<QStringView, 6> cells;
     row.SubItemTexts(1, cells);
-    if (!spaced_) {
-      for (QStringView cell : cells)
-        if (matcher_.indexIn(cell) >= 0) return true;
-      return false;
-    }
+    for (QStringView cell : cells)
+      if (matcher_.indexIn(cell) >= 0) return true;
+    if (!MayCrossACell(cells)) return false;
     text_.resize(0);
     text_ += cells[0];
     for (std::size_t j = 1; j < cells.size(); ++j) {
@@ -34,8 +38,15 @@ class RowText {
   }
 
  private:
+  bool MayCrossACell(const std::array<QStringView, 6>& cells) const {
+    for (std::size_t j = 0; j + 1 < cells.size(); ++j)
+      for (const QString& head : heads_)
+        if (cells[j].endsWith(head, Qt::CaseInsensitive)) return true;
+    return false;
+  }
+
   QStringMatcher matcher_;
-  bool spaced_;
+  std::vector<QString> heads_;  // the term up to each of its spaces
   QString text_;
 };
 

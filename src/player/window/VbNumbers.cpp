@@ -1,6 +1,5 @@
 #include "player/window/VbNumbers.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -11,14 +10,30 @@ namespace {
 
 [[noreturn]] void Overflow() { throw platform::VbError(platform::vbErrOverflow, QStringLiteral("Overflow")); }
 
+// The blanks a number may stand between: ASCII white space.
+bool IsBlank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 }  // namespace
 
-bool IsNumeric(const QString& text) {
-  static const QRegularExpression numeric(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)\s*$)"));
-  return numeric.match(text).hasMatch();
+// Scanned by hand: a search tests every row of a 100,000-song list.
+bool IsNumeric(QStringView text) {
+  qsizetype i = 0;
+  const qsizetype end = text.size();
+  while (i < end && IsBlank(text[i])) ++i;
+  if (i < end && (text[i] == u'+' || text[i] == u'-')) ++i;
+  qsizetype digits = 0;
+  while (i < end && IsDigit(text[i])) ++i, ++digits;
+  if (i < end && text[i] == u'.') {
+    ++i;
+    while (i < end && IsDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  while (i < end && IsBlank(text[i])) ++i;
+  return i == end;
 }
 
-double NumericValue(const QString& text) { return text.trimmed().toDouble(); }
+double NumericValue(QStringView text) { return text.trimmed().toDouble(); }
 
 double RoundAway(double value) { return std::round(value); }
 

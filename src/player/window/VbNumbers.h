@@ -2,15 +2,16 @@
 // the two roundings and the range checks of the fields they fill.
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 namespace player {
 
 // An optional sign, digits with an optional decimal point and fraction
 // (or a point and digits), blanks allowed before and after.
-bool IsNumeric(const QString& text);
+bool IsNumeric(QStringView text);
 // The value of a numeric text (callers check IsNumeric first).
-double NumericValue(const QString& text);
+double NumericValue(QStringView text);
 
 // To the nearest whole number, halves away from zero ("rounded").
 double RoundAway(double value);

@@ -116,6 +116,11 @@ TEST(SortKeys, NumberKeys) {
   EXPECT_LT(NumberSortKey("-0.5"), NumberSortKey("0"));
   EXPECT_LT(NumberSortKey("9"), NumberSortKey("10"));
   EXPECT_EQ(ReverseSortKey("0123456789.5"), "9876543210.4");
+  // Neighbouring doubles keep their order; a number with more than thirty
+  // decimals is cut to thirty.
+  EXPECT_LT(NumberSortKey("0.1"), NumberSortKey("0.10000000000000002"));
+  EXPECT_EQ(NumberSortKey("1e-40"), NumberSortKey("0"));
+  EXPECT_EQ(NumberSortKey("1e-40").size(), 61);
 }
 
 TEST(SortKeys, DateKeys) {
