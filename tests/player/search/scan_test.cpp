@@ -26,7 +26,7 @@ TEST_F(ScanTest, TheTermIsLookedForInTheRowText) {
       {"ROCK HITS", {"Night Drive"}},
       {"drive test", {"Night Drive"}},     // the end of the title, the space, the artist
       {"NIGHT DRIVE TEST", {"Night Drive"}},  // across the term's second space, not its first
-      {"ay band /mus", {"Day"}},           // across two cells
+      {"ay band 04:0", {"Day"}},           // across two cells
       {"45.2 house", {"Night Drive"}},     // the time and the genre
       {"99.5", {"Day"}},
       {"ogg", {"Day"}},
