@@ -1,8 +1,9 @@
 // The window's list views: their names, their columns with the widths of the
 // window's design (as the design stores them, see StoredWidth.h; 0 hides a
-// column) and the pages or panels that show them. Every song list numbers its rows in its own text and keeps the song's
-// fields as sub-items, the path last under "Filename", a hidden column: code
-// finds a column by its header text, never by its place.
+// column) and the pages or panels that show them. Every song list numbers
+// its rows in its own text and keeps the song's fields as sub-items, the
+// path last under "Filename", a hidden column: code finds a column by its
+// header text, never by its place.
 #include <QHeaderView>
 #include <utility>
 #include <vector>
