@@ -5,6 +5,7 @@
 #pragma once
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 
 #include "frame/INI.h"
 #include "player/panels/PanelSupport.h"
@@ -48,6 +49,12 @@ class SongInfoTest : public ViewsTest {
   }
   static void SetKey(const QString& id, const QString& section, const QString& key, const QString& value) {
     modINIMod::WriteINI(section, key, value, Ini(id));
+  }
+  // The INI's lock file cannot be made, so no rewrite of the song's INI
+  // can start (permissions do not stop the root user tests run as).
+  static void RefuseIniWrites(const QString& id) {
+    QFile::remove(Ini(id) + ".lock");
+    ASSERT_TRUE(QDir().mkdir(Ini(id) + ".lock"));
   }
 
   // The row clicked, the Song Info button, then the menu's entry.

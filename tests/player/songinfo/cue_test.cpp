@@ -307,9 +307,8 @@ TEST_F(CueTest, ASetNudgeOrRemoveTheIniRefusesIsToldAndLosesNothing) {
   Pick(frm->cboSongInfo(0), 1);
   const QStringList rows = CueRows();
   const QByteArray ini = ReadFile(Ini(id));
-  // The INI's lock file cannot be made, so no rewrite of the INI can start.
-  QFile::remove(Ini(id) + ".lock");
-  ASSERT_TRUE(QDir().mkdir(Ini(id) + ".lock"));
+  RefuseIniWrites(id);
+  if (HasFatalFailure()) return;
   struct Change {
     const char* control;
     std::function<void()> click;

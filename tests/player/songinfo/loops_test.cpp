@@ -449,9 +449,8 @@ TEST_F(LoopsTest, ANudgeOrRemoveTheIniRefusesIsToldAndLosesNothing) {
   Pick(frm->cboSongInfo(2), 1);
   const QStringList rows = Rows();
   const QByteArray ini = ReadFile(Ini(id));
-  // The INI's lock file cannot be made, so no rewrite of the INI can start.
-  QFile::remove(Ini(id) + ".lock");
-  ASSERT_TRUE(QDir().mkdir(Ini(id) + ".lock"));
+  RefuseIniWrites(id);
+  if (HasFatalFailure()) return;
   for (int label : {2, 3, 4, 5}) {
     SCOPED_TRACE(label);
     messages.clear();
