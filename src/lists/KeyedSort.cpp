@@ -1,14 +1,19 @@
-// SortListBySpecialType: a list sorted by a column of dates or numbers. For
-// the time of the sort each cell of the column shows a key whose text order
-// is the wanted order, while its own text waits in front of its tag (cell
-// text, NUL, old tag); the list view then sorts by text and every text and
-// tag is put back. Nothing is reported: a failing step is skipped, so the
-// pointer is always restored. The list's view is not repainted before the
-// event loop runs again, so no key is ever seen.
+// SortListBySpecialType: a list sorted by a column of dates or numbers. Each
+// cell of the column has a key whose text order is the wanted order; the
+// rows are put in the order of their keys as a list view's sort by text
+// would put them, and no cell ever shows a key. A column holds the same few
+// texts many times over (tempos, play counts), so each distinct text is read
+// once: reading dates and numbers is the slow part of a sort that a search
+// makes while the DJ waits. Nothing is reported: a failing step is skipped,
+// so the pointer is always restored.
+
+#include <QHash>
+#include <algorithm>
+#include <vector>
 
 #include "lists/Playlists.h"
-#include "platform/Hourglass.h"
 #include "lists/SortKeys.h"
+#include "platform/Hourglass.h"
 
 namespace lists {
 namespace {
@@ -22,14 +27,37 @@ void Quietly(F&& step) {
   }
 }
 
-// The cell a column number names: the row's own text for 0, else sub-item c.
-QString CellText(const controls::ListItem& item, int c) { return c == 0 ? item.Text() : item.SubItems(c); }
-void SetCellText(controls::ListItem& item, int c, const QString& text) {
-  c == 0 ? item.setText(text) : item.setSubItems(c, text);
-}
-QString CellTag(const controls::ListItem& item, int c) { return c == 0 ? item.Tag() : item.ListSubItems(c).Tag(); }
-void SetCellTag(controls::ListItem& item, int c, const QString& tag) {
-  c == 0 ? item.setTag(tag) : item.ListSubItems(c).setTag(tag);
+// The rank of each row's sort cell (the row's own text for column 0): rows
+// rank as their keys order, and equal keys rank equal.
+std::vector<int> KeyRanks(controls::ListView& lvwList, int c, const QString& sSortType) {
+  const int count = lvwList.ListItems.Count();
+  std::vector<int> distinct(static_cast<size_t>(count));  // each row's text, by first appearance
+  std::vector<QString> keys;
+  QHash<QString, int> seen;
+  for (int i = 1; i <= count; ++i) {
+    const controls::ListItem item = lvwList.ListItems(i);
+    const QString text = c == 0 ? item.Text() : item.SubItems(c);
+    auto at = seen.constFind(text);
+    if (at == seen.constEnd()) {
+      at = seen.insert(text, static_cast<int>(keys.size()));
+      // Any other type sorts by the text itself, compared as the list view
+      // compares: without regard to letter case. Keys need no folding.
+      if (sSortType == u"DATE") keys.push_back(DateSortKey(text));
+      else if (sSortType == u"NUMBER") keys.push_back(NumberSortKey(text));
+      else keys.push_back(text.toCaseFolded());
+    }
+    distinct[static_cast<size_t>(i - 1)] = *at;
+  }
+  std::vector<int> byKey(keys.size());
+  for (size_t k = 0; k < byKey.size(); ++k) byKey[k] = static_cast<int>(k);
+  std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)]; });
+  std::vector<int> rankOfText(keys.size());
+  for (size_t k = 0, rank = 0; k < byKey.size(); ++k) {
+    if (k > 0 && keys[static_cast<size_t>(byKey[k - 1])] < keys[static_cast<size_t>(byKey[k])]) ++rank;
+    rankOfText[static_cast<size_t>(byKey[k])] = static_cast<int>(rank);
+  }
+  for (int& rank : distinct) rank = rankOfText[static_cast<size_t>(rank)];
+  return distinct;
 }
 
 }  // namespace
@@ -38,37 +66,17 @@ void Playlists::SortListBySpecialType(controls::ListView& lvwList, const control
                                       const QString& sSortType) {
   const platform::Hourglass busy;
   const int c = lvwColumnHeader.Index() - 1;
-  const QChar nul(u'\0');
-
-  const int count = lvwList.ListItems.Count();
-  for (int i = 1; i <= count; ++i) {
-    Quietly([&] {
-      controls::ListItem item = lvwList.ListItems(i);
-      const QString text = CellText(item, c);
-      SetCellTag(item, c, text + nul + CellTag(item, c));
-      if (sSortType == u"DATE") SetCellText(item, c, DateSortKey(text));
-      if (sSortType == u"NUMBER") SetCellText(item, c, NumberSortKey(text));
-    });
-  }
+  std::vector<int> ranks;
+  Quietly([&] { ranks = KeyRanks(lvwList, c, sSortType); });
   Quietly([&] {
     lvwList.setSortOrder(lvwList.SortOrder() == controls::lvwAscending ? controls::lvwDescending
                                                                       : controls::lvwAscending);
   });
   Quietly([&] {
+    lvwList.setSorted(false);
     lvwList.setSortKey(c);
-    lvwList.setSorted(true);
+    lvwList.SortByRanks(ranks);
   });
-  Quietly([&] { lvwList.setSorted(false); });
-  for (int i = 1; i <= lvwList.ListItems.Count(); ++i) {
-    Quietly([&] {
-      controls::ListItem item = lvwList.ListItems(i);
-      const QString stash = CellTag(item, c);
-      const qsizetype cut = stash.indexOf(nul);
-      if (cut < 0) return;  // its stash failed: the cell kept its own text
-      SetCellText(item, c, stash.left(cut));
-      SetCellTag(item, c, stash.mid(cut + 1));
-    });
-  }
   ReNumberList(lvwList);
 }
 

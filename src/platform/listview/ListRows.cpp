@@ -6,6 +6,21 @@
 #include <utility>
 
 namespace controls {
+namespace {
+
+// The stable order of positions 0 .. keys.size() - 1 by their keys: order[k]
+// is the position that goes to place k.
+template <class Keys>
+std::vector<int> StableOrder(const Keys& keys, bool descending) {
+  std::vector<int> order(keys.size());
+  std::iota(order.begin(), order.end(), 0);
+  const auto key = [&](int i) -> const auto& { return keys[static_cast<size_t>(i)]; };
+  if (descending) std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(b) < key(a); });
+  else std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+  return order;
+}
+
+}  // namespace
 
 void ListRows::Row::replaceInline(int first, std::span<const QStringView> texts) {
   const int last = first + static_cast<int>(texts.size()) - 1;
@@ -121,16 +136,11 @@ std::vector<int> ListRows::SortOrder(int cell, bool descending) const {
   std::vector<QString> keys;
   keys.reserve(rows_.size());
   for (int row = 0; row < Count(); ++row) keys.push_back(Cell(row, cell).toString().toCaseFolded());
-  std::vector<int> order(rows_.size());
-  std::iota(order.begin(), order.end(), 0);
-  if (descending) {
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return keys[static_cast<size_t>(b)] < keys[static_cast<size_t>(a)]; });
-  } else {
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)]; });
-  }
-  return order;
+  return StableOrder(keys, descending);
+}
+
+std::vector<int> ListRows::RankOrder(std::span<const int> ranks, bool descending) {
+  return StableOrder(ranks, descending);
 }
 
 void ListRows::Permute(const std::vector<int>& order) {

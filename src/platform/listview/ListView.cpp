@@ -129,7 +129,16 @@ void ListView::setSortOrder(int order) {
 
 void ListView::sortNow() {
   if (rows_.Count() < 2 || sortKey_ < 0) return;
-  const std::vector<int> order = rows_.SortOrder(sortKey_, sortOrder_ == lvwDescending);
+  putInOrder(rows_.SortOrder(sortKey_, sortOrder_ == lvwDescending));
+}
+
+void ListView::SortByRanks(std::span<const int> ranks) {
+  if (static_cast<int>(ranks.size()) != rows_.Count()) throw platform::VbError(kErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
+  if (rows_.Count() < 2) return;
+  putInOrder(ListRows::RankOrder(ranks, sortOrder_ == lvwDescending));
+}
+
+void ListView::putInOrder(const std::vector<int>& order) {
   if (current_ >= 0) {
     for (int k = 0; k < static_cast<int>(order.size()); ++k)
       if (order[static_cast<size_t>(k)] == current_) {

@@ -90,6 +90,10 @@ class ListView : public KeyEvents, public MouseEvents {
   void setSortKey(int column);
   int SortOrder() const { return sortOrder_; }
   void setSortOrder(int order);
+  // Sorts the rows once, in the list's direction, by a rank for each row
+  // (ranks[0] for the first): what a sort by a column whose texts order as
+  // the ranks do gives, for orders that are not the order of texts.
+  void SortByRanks(std::span<const int> ranks);
 
   bool MultiSelect() const { return multiSelect_; }
   void setMultiSelect(bool on);
@@ -148,6 +152,7 @@ class ListView : public KeyEvents, public MouseEvents {
 
   int checkedRow(int row) const;  // raises 35600 for a row that does not exist
   void sortNow();
+  void putInOrder(const std::vector<int>& order);
   void selectRow(int row, bool on);
   void clearSelection();
   void rowChanged(int row);

@@ -98,6 +98,22 @@ TEST_F(Order, PlaysAndLastPlaySortByValueInMostPlayed) {
   EXPECT_FALSE(Events().contains("Sort Playlist"));
 }
 
+// Rows whose numbers are equal, however written, keep their order in both
+// directions, as a sort by their keys' texts keeps it.
+TEST_F(Order, EqualNumbersKeepTheirOrderBothWays) {
+  controls::ListView& dj = frm->lvwDJPlaylist();
+  const char* const rows[][2] = {{"128", "a"}, {"130", "b"}, {"128.0", "c"}, {"N/A", "d"}, {"128", "e"},
+                                 {"", "f"},    {"127.9", "g"}, {"+128", "h"}};
+  for (const auto& [bpm, title] : rows) AddRow(dj, {bpm, title});
+  lists->SortListBySpecialType(dj, dj.ColumnHeaders(2), "NUMBER");  // the list starts ascending: descending now
+  EXPECT_EQ(Column(dj, 3), (QStringList{"b", "a", "c", "e", "h", "g", "d", "f"}));
+  EXPECT_EQ(Column(dj, 1), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+  lists->SortListBySpecialType(dj, dj.ColumnHeaders(2), "NUMBER");
+  EXPECT_EQ(Column(dj, 3), (QStringList{"d", "f", "g", "a", "c", "e", "h", "b"}));
+  EXPECT_EQ(dj.SortKey(), 1);
+  EXPECT_FALSE(dj.Sorted());
+}
+
 TEST_F(Order, KeyedSortOfAnEmptyListStillFlips) {
   lists->SortListBySpecialType(frm->lvwDJPlaylist(), frm->lvwDJPlaylist().ColumnHeaders(2), "NUMBER");
   EXPECT_EQ(frm->lvwDJPlaylist().SortOrder(), controls::lvwDescending);
