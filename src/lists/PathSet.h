@@ -13,7 +13,9 @@ class PathSet {
   void add(const QString& path) { paths_.insert(Key(path)); }
   // Cuts the path out, whatever the letter case it was added in.
   void remove(const QString& path) { paths_.remove(Key(path)); }
-  bool contains(const QString& path) const { return paths_.contains(Key(path)); }
+  // An empty set answers before the path is folded: a search asks for each
+  // of thousands of hits.
+  bool contains(const QString& path) const { return !paths_.isEmpty() && paths_.contains(Key(path)); }
   void clear() { paths_.clear(); }
   bool isEmpty() const { return paths_.isEmpty(); }
   qsizetype size() const { return paths_.size(); }

@@ -38,6 +38,11 @@ class ListRows {
   // row changes.
   QStringView Cell(int row, int cell) const {
     const Row& r = rows_[static_cast<size_t>(row)];
+    // Whole lists are read row after row (a search, a save, a sort), and
+    // each row's texts lie in a block of their own: the block of a row a
+    // few ahead is asked for now, so that memory fetches it meanwhile.
+    if (const size_t ahead = static_cast<size_t>(row) + kReadAhead; ahead < rows_.size())
+      __builtin_prefetch(rows_[ahead].text.get());
     return cell < kInlineCells ? r.cell(cell) : laterCell(r, cell);
   }
   void SetCell(int row, int cell, QStringView text) { SetCells(row, cell, {&text, 1}); }
@@ -56,6 +61,9 @@ class ListRows {
   // regard to letter case, descending when `descending`: order[k] is the
   // row that goes to position k.
   std::vector<int> SortOrder(int cell, bool descending) const;
+  // The stable order of the rows by a rank given for each, descending when
+  // `descending`, as SortOrder gives it.
+  static std::vector<int> RankOrder(std::span<const int> ranks, bool descending);
   // Puts the rows in `order` (as SortOrder gives it).
   void Permute(const std::vector<int>& order);
 
@@ -90,6 +98,8 @@ class ListRows {
 
   Row& at(int row) { return rows_[static_cast<size_t>(row)]; }
   const Row& at(int row) const { return rows_[static_cast<size_t>(row)]; }
+
+  static constexpr size_t kReadAhead = 8;
 
   // A row is small (its texts are elsewhere), so inserting, removing and
   // sorting move rows, not texts.
