@@ -1,9 +1,9 @@
 #include "player/search/ScanList.h"
 
-#include <QStringMatcher>
 #include <array>
 #include <vector>
 
+#include "player/search/TermFinder.h"
 #include "player/views/Membership.h"
 #include "player/window/frmPlayer.h"
 
@@ -18,7 +18,7 @@ namespace {
 // costs as much as the search itself.
 class RowText {
  public:
-  explicit RowText(const QString& term) : matcher_(term, Qt::CaseInsensitive) {
+  explicit RowText(const QString& term) : finder_(term) {
     for (qsizetype p = term.indexOf(u' '); p >= 0; p = term.indexOf(u' ', p + 1)) heads_.push_back(term.left(p));
   }
 
@@ -26,7 +26,7 @@ class RowText {
     std::array<QStringView, 6> cells;
     row.SubItemTexts(1, cells);
     for (QStringView cell : cells)
-      if (matcher_.indexIn(cell) >= 0) return true;
+      if (finder_.In(cell)) return true;
     if (!MayCrossACell(cells)) return false;
     text_.resize(0);
     text_ += cells[0];
@@ -34,18 +34,18 @@ class RowText {
       text_ += u' ';
       text_ += cells[j];
     }
-    return matcher_.indexIn(text_) >= 0;
+    return finder_.In(text_);
   }
 
  private:
   bool MayCrossACell(const std::array<QStringView, 6>& cells) const {
     for (std::size_t j = 0; j + 1 < cells.size(); ++j)
       for (const QString& head : heads_)
-        if (cells[j].endsWith(head, Qt::CaseInsensitive)) return true;
+        if (TermFinder::EndsWith(cells[j], head)) return true;
     return false;
   }
 
-  QStringMatcher matcher_;
+  TermFinder finder_;
   std::vector<QString> heads_;  // the term up to each of its spaces
   QString text_;
 };
