@@ -60,6 +60,8 @@ double SearchMs(benchmark::State& state, const QString& text) {
     timer.start();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QCoreApplication::sendEvent(&frm.txtSearchBox(0), &enter);
+    // The lists tell their views of the new rows before the window paints.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     frm.repaint();
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     state.SetIterationTime(ms / 1000);
