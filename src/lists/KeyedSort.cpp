@@ -40,8 +40,8 @@ std::vector<int> KeyRanks(controls::ListView& lvwList, int c, const QString& sSo
     auto at = seen.constFind(text);
     if (at == seen.constEnd()) {
       at = seen.insert(text, static_cast<int>(keys.size()));
-      // Any other type sorts by the text itself, compared as the list view
-      // compares: without regard to letter case. Keys need no folding.
+      // Keys hold digits, "&" and "." only; any other type sorts by the text
+      // itself, folded, as the list view compares: without regard to case.
       if (sSortType == u"DATE") keys.push_back(DateSortKey(text));
       else if (sSortType == u"NUMBER") keys.push_back(NumberSortKey(text));
       else keys.push_back(text.toCaseFolded());
@@ -50,10 +50,11 @@ std::vector<int> KeyRanks(controls::ListView& lvwList, int c, const QString& sSo
   }
   std::vector<int> byKey(keys.size());
   for (size_t k = 0; k < byKey.size(); ++k) byKey[k] = static_cast<int>(k);
-  std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)]; });
+  const auto key = [&](int k) -> const QString& { return keys[static_cast<size_t>(k)]; };
+  std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return key(a) < key(b); });
   std::vector<int> rankOfText(keys.size());
   for (size_t k = 0, rank = 0; k < byKey.size(); ++k) {
-    if (k > 0 && keys[static_cast<size_t>(byKey[k - 1])] < keys[static_cast<size_t>(byKey[k])]) ++rank;
+    if (k > 0 && key(byKey[k - 1]) < key(byKey[k])) ++rank;
     rankOfText[static_cast<size_t>(byKey[k])] = static_cast<int>(rank);
   }
   for (int& rank : distinct) rank = rankOfText[static_cast<size_t>(rank)];

@@ -133,7 +133,8 @@ void ListView::sortNow() {
 }
 
 void ListView::SortByRanks(std::span<const int> ranks) {
-  if (static_cast<int>(ranks.size()) != rows_.Count()) throw platform::VbError(kErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
+  if (static_cast<int>(ranks.size()) != rows_.Count())
+    throw platform::VbError(kErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
   if (rows_.Count() < 2) return;
   putInOrder(ListRows::RankOrder(ranks, sortOrder_ == lvwDescending));
 }
