@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "lists/Playlists.h"
@@ -49,7 +50,7 @@ std::vector<int> KeyRanks(controls::ListView& lvwList, int c, const QString& sSo
     distinct[static_cast<size_t>(i - 1)] = *at;
   }
   std::vector<int> byKey(keys.size());
-  for (size_t k = 0; k < byKey.size(); ++k) byKey[k] = static_cast<int>(k);
+  std::iota(byKey.begin(), byKey.end(), 0);
   const auto key = [&](int k) -> const QString& { return keys[static_cast<size_t>(k)]; };
   std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return key(a) < key(b); });
   std::vector<int> rankOfText(keys.size());
