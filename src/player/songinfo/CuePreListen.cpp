@@ -7,6 +7,7 @@
 #include "frame/utilities/modProgressBar.h"
 #include "player/decks/DeckSound.h"
 #include "player/songinfo/CueInfo.h"
+#include "player/songinfo/HeadphoneSong.h"
 #include "player/songinfo/TimeStrip.h"
 #include "player/window/frmPlayer.h"
 
@@ -25,10 +26,12 @@ void StartPlayingForCuePoint(frmPlayer& frm) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("StartPlayingForCuePoint")};
   if (frm.sTempCueFile.isEmpty() || !HeadphonesHoldCueSong(frm)) return;
   decks::DeckSound hp(3);
-  t.step([&] {
-    if (hp.FSOUND_GetPaused(lngHPChannel)) hp.FSOUND_SetPaused(lngHPChannel, false);
-    else hp.FSOUND_Stream_SetTime(lngHPStream, std::round(frm.dblTempCueStart));
-  });
+  // Playing: back to the edited cue. Paused, or run to the song's end (its
+  // channel then gone): on from where the stream stands.
+  if (lngHPChannel != 0 && hp.FSOUND_IsPlaying(lngHPChannel) && !hp.FSOUND_GetPaused(lngHPChannel))
+    t.step([&] { hp.FSOUND_Stream_SetTime(lngHPStream, std::round(frm.dblTempCueStart)); });
+  else
+    PlayOnHeadphones(t);
   t.step([&] { frm.cboSongInfo(kCueOutput).setEnabled(false); });
   t.step([&] { frm.cboSongInfo(kCueList).setEnabled(false); });
   frm.bPlayingTempCue = true;

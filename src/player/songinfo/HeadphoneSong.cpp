@@ -20,4 +20,14 @@ bool OpenSongOnHeadphones(frmPlayer& frm, const QString& sFilename, frame::Trap&
   return decks::StartHeadphoneChannel(hp, t);
 }
 
+void PlayOnHeadphones(frame::Trap& t) {
+  decks::DeckSound hp(3);
+  if (lngHPChannel != 0 && hp.FSOUND_IsPlaying(lngHPChannel)) {
+    t.step([&] { hp.FSOUND_SetPaused(lngHPChannel, false); });
+  } else {
+    t.step([&] { lngHPChannel = hp.FSOUND_Stream_PlayEx(lngHPStream, false); });
+  }
+  t.step([&] { hp.FSOUND_SetVolume(lngHPChannel, iHPVolume); });
+}
+
 }  // namespace player::songinfo

@@ -19,4 +19,9 @@ namespace player::songinfo {
 // they hold nothing (a stream that will not play has been said so).
 bool OpenSongOnHeadphones(frmPlayer& frm, const QString& sFilename, frame::Trap& t);
 
+// The page's song playing on the headphones from where their stream stands:
+// the paused channel resumed, or, once the song ran to its end and its
+// channel is gone, played on a new one, at the headphones' volume.
+void PlayOnHeadphones(frame::Trap& t);
+
 }  // namespace player::songinfo

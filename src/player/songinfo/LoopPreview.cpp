@@ -27,18 +27,6 @@ constexpr double kLoopBackLeadMs = 90;
 // The song has ended once its position is this close to its length.
 constexpr double kEndMarginMs = 2;
 
-// The page's song playing on the headphones from where its stream stands:
-// the paused channel resumed, or, once the song ran to its end and its
-// channel is gone, played on a new one.
-void PlayOn(decks::DeckSound& hp, frame::Trap& t) {
-  if (lngHPChannel != 0 && hp.FSOUND_IsPlaying(lngHPChannel)) {
-    t.step([&] { hp.FSOUND_SetPaused(lngHPChannel, false); });
-  } else {
-    t.step([&] { lngHPChannel = hp.FSOUND_Stream_PlayEx(lngHPStream, false); });
-  }
-  t.step([&] { hp.FSOUND_SetVolume(lngHPChannel, iHPVolume); });
-}
-
 // The page's song opened afresh on the headphones, at the edited loop's start.
 bool OpenAfresh(frmPlayer& frm, frame::Trap& t) {
   LoopEditorState& loop = frm.SongInfo().Loop;
@@ -66,8 +54,7 @@ void StartPlayingForSongInfoLoop(frmPlayer& frm) {
     return;
   }
   if (!HeadphonesHoldLoopSong(frm) && !OpenAfresh(frm, t)) return;
-  decks::DeckSound hp(3);
-  PlayOn(hp, t);
+  PlayOnHeadphones(t);
   t.step([&] { frm.cboSongInfo(kLoopList).setEnabled(false); });
   frm.bPlayingTempLoop = true;
   frm.bSettingTempLoopStop = false;
@@ -124,7 +111,7 @@ void CheckForSongInfoLoopSkipping(frmPlayer& frm) {
       if (lngHPChannel != 0 && hp.FSOUND_IsPlaying(lngHPChannel)) hp.FSOUND_SetPaused(lngHPChannel, true);
     });
     t.step([&] { Seek(hp, again); });
-    PlayOn(hp, t);
+    PlayOnHeadphones(t);
   }
   if (!loop.bSkippingLoop && playing && frm.cboSongInfo(kLoopOutput).ListIndex() == kHeadphones)
     loop.dblLoopSkipMark = position();

@@ -163,6 +163,27 @@ TEST_F(CueTest, ThePreListenRestartsFromTheCueAndStopsBackThere) {
   EXPECT_EQ(frm->picPLMenu()(52).Height(), 2235);
 }
 
+// A pre-listen that ran to the song's end has lost its channel: Stop takes
+// it back to the cue, and Start plays from there again, so a cue can still
+// be set where it is heard.
+TEST_F(CueTest, APreListenThatRanToTheEndPlaysAgainFromTheCue) {
+  const QString id = Library("again.mp3");
+  SetKey(id, kCue1, "CUESTART", "500");
+  OpenCues(1);
+  WaitDecoded(bytHPFile);
+  ClickButton(*frm, 62);
+  RenderMs(3, 4000);  // past the 3 s song's end
+  ClickButton(*frm, 63);
+  EXPECT_EQ(HeadphoneTime(), 500);
+  ClickButton(*frm, 62);
+  EXPECT_FALSE(HeadphonesPaused());
+  RenderMs(3, 700);
+  const int heard = HeadphoneTime();
+  EXPECT_GT(heard, 1100);
+  ClickButton(*frm, 60);  // Set Cue Point
+  EXPECT_EQ(CueStart(id, 1), QString::number(heard));
+}
+
 // A press or a drag with the left button on the cue strip seeks the
 // headphones to the whole second under the pointer, only while pre-listening.
 TEST_F(CueTest, TheCueStripSeeksTheHeadphonesToTheSecondUnderThePointer) {
