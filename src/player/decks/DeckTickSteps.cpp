@@ -65,6 +65,8 @@ void CheckEndOfSong(frmPlayer& frm, int deck) {
 
 void EndSong(frmPlayer& frm, int deck, const InUse& source, bool playing) {
   const Deck d = DeckOf(frm, deck);
+  // The load's play is over: played again, the song counts again.
+  d.s.bPlayDue = false;
   if (!playing) {
     deck == 1 ? StopPlayer1(frm, true) : StopPlayer2(frm, true);
     return;

@@ -147,5 +147,27 @@ TEST_F(TrackingTest, OnePlayCountsOnceInEveryTarget) {
   EXPECT_EQ(frm->lvwMostPlayed().ListItems(2).SubItems(6), "2");
 }
 
+// A song that plays to its end waits at its cue with the load's play used
+// up; the end frees it, so Play and another pass past 45 % count again.
+TEST_F(TrackingTest, ASongPlayedToItsEndCountsAgainWhenPlayedAgain) {
+  const QString song = Song("deck.mp3");
+  LoadAndPlay(1, song);
+  WaitDecoded(modVariables::bytP1File);
+  const qint32 stream = modVariables::lngP1Stream;
+  const int length = Engine(1).Stream_GetLengthMs(stream);
+  for (int play = 1; play <= 3; ++play) {
+    SCOPED_TRACE(play);
+    RenderMs(1, 2000);
+    frm->TimerOneSecond_Timer();
+    EXPECT_EQ(SongKey(song, "NUMPLAYS"), QString::number(play));
+    // The fast tick finds the song at its last millisecond, still playing.
+    RenderMs(1, length - 1 - Time(1, stream));
+    frm->TimerSpectrum_Timer();
+    EXPECT_TRUE(Paused(1, modVariables::lngP1Channel));
+    Click(frm->lblPlayer1Play(9));
+    ASSERT_FALSE(Paused(1, modVariables::lngP1Channel));
+  }
+}
+
 }  // namespace
 }  // namespace player_test
