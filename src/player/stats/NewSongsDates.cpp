@@ -25,20 +25,22 @@ using namespace newsongs;
   throw platform::VbError(platform::vbErrTypeMismatch, QStringLiteral("Type mismatch: ") + text);
 }
 
+constexpr int kDefaultAgeLimit = 30;  // "1 Month"
+
 // The age limit in days a setting gives: N weeks 7 x N, N months 30 x N
 // (N the number its first two characters make); none for "Never". A
-// setting that says none of these is a failure.
+// setting that says none of these (an empty one, say) is noted in the event
+// log and the default month is used: a start-up must not wait on an error
+// box for a value the settings window would never store.
 std::optional<int> AgeLimit(const QString& setting) {
   const QString lower = setting.toLower();
   const int days = lower.contains(u"week") ? 7 : lower.contains(u"month") ? 30 : 0;
-  if (days == 0) {
-    if (lower.contains(u"never")) return std::nullopt;
-    TypeMismatch(setting);
-  }
+  if (days == 0 && lower.contains(u"never")) return std::nullopt;
   bool number = false;
-  const double n = setting.left(2).trimmed().remove(QChar('W')).toDouble(&number);
-  if (!number) TypeMismatch(setting);
-  return days * static_cast<int>(std::nearbyint(n));
+  const double n = days == 0 ? 0 : setting.left(2).trimmed().remove(QChar('W')).toDouble(&number);
+  if (number) return days * static_cast<int>(std::nearbyint(n));
+  modErrorHandling::LogEvent(QStringLiteral("AUTO-REMOVE-NEW-SONGS \"%1\" is not an age: 1 Month used").arg(setting));
+  return kDefaultAgeLimit;
 }
 
 }  // namespace
@@ -52,19 +54,12 @@ void UpdateNewSongList(frmPlayer& frm) {
     setting = modINIMod::ReadINI(QStringLiteral("PLAYLIST SETTINGS"), QStringLiteral("AUTO-REMOVE-NEW-SONGS"),
                                  QStringLiteral("1 Month"), frame::ProfileSettingsFile());
   });
-  std::optional<int> limit;
-  bool never = false;
-  if (!t.step([&] {
-        limit = AgeLimit(setting);
-        never = !limit;
-      }))
-    return;
-  if (never) return;
+  const std::optional<int> limit = AgeLimit(setting);
+  if (!limit) return;
   controls::ListView& songs = frm.lvwNewSongs(0);
   controls::ListView& review = frm.lvwNewSongs(1);
   review.ListItems.Clear();
-  // A setting that gave no limit offers nothing.
-  for (int r = 1; limit && r <= songs.ListItems.Count(); ++r) {
+  for (int r = 1; r <= songs.ListItems.Count(); ++r) {
     const controls::ListItem row = songs.ListItems(r);
     t.step([&] {
       const QDate lastPlay = frame::ReadShortDate(row.SubItems(kLastPlay));

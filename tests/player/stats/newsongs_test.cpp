@@ -48,6 +48,34 @@ TEST_F(NewSongsTest, ExpiryOffersRowsAtTheirAgeLimit) {
 
 }
 
+// An age setting that reads as no limit is noted in the event log and the
+// default month is used: the start is never held up by an error box.
+TEST_F(NewSongsTest, AnUnreadableAgeSettingFallsBackToAMonth) {
+  clock.SetNow(QDateTime(QDate(2027, 3, 31), QTime(12, 0)));
+  player::views::ShowPage(*frm, 9);
+  const struct {
+    const char* setting;
+    const char* lastPlay;  // nullptr: New Songs is empty
+    bool offered;
+  } cases[] = {
+      {"", nullptr, false},          {"", "3/1/2027", true},       {"", "3/2/2027", false},
+      {"x", "3/1/2027", true},       {"xx Weeks", "1/1/2020", true}, {"?? Months", "3/2/2027", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.setting + "' " + (c.lastPlay ? c.lastPlay : "empty"));
+    SetProfile("PLAYLIST SETTINGS", "AUTO-REMOVE-NEW-SONGS", c.setting);
+    frm->lvwNewSongs(0).ListItems.Clear();
+    frm->picPLMenu()(129).hide();
+    if (c.lastPlay) AppendRow(frm->lvwNewSongs(0), NewSongsRow("a", c.lastPlay));
+    const qsizetype noted = Events().filter("AUTO-REMOVE-NEW-SONGS").size();
+    player::stats::UpdateNewSongList(*frm);
+    EXPECT_TRUE(modVariables::sErrorText.isEmpty()) << modVariables::sErrorText.toStdString();
+    EXPECT_EQ(frm->lvwNewSongs(1).ListItems.Count(), c.offered ? 1 : 0);
+    EXPECT_EQ(frm->picPLMenu()(129).Visible(), c.offered);
+    EXPECT_EQ(Events().filter("AUTO-REMOVE-NEW-SONGS").size(), noted + 1);
+  }
+}
+
 // Remove and Keep New act on the selected review row's New Songs row; the
 // all-actions on every reviewed song's row, one New Songs row for each
 // review row; Remind Later only closes the panel.
