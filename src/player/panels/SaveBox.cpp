@@ -6,6 +6,7 @@
 #include "platform/Events.h"
 #include "player/organiser/BurnAndIPodLists.h"
 #include "player/panels/Commands.h"
+#include "player/stats/LogOptionBoxes.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::panels {
@@ -44,6 +45,10 @@ void OpenOrClose(frmPlayer& frm) {
   controls::TextBox& name = frm.txtMP3Info()(kNameBox);
   name.setText(QString());
   frm.Playlists().txtMP3Info_Change(kNameBox);
+  // "Copy files" keeps its tick from an earlier opening (a copy the list
+  // refused, say), and Save would copy: the box shows that, not a name box
+  // Save would ignore, nor an iPod box beside it.
+  if (Ticked(frm.chkLogOptions()(kBurnCopy))) stats::chkLogOptions_Click(frm, kBurnCopy);
   if (name.Visible()) name.setFocus();
 }
 

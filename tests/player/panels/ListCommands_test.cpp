@@ -3,6 +3,7 @@
 // and Mix-Up.
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "lists/SavedPlaylistNames.h"
@@ -173,6 +174,49 @@ TEST_F(ListCommandsTest, TickingTheBurnCopyAfterANameOffersSaveToCopy) {
     EXPECT_EQ(frm.lblPlaylistInfo()(14).Caption(), "Click 'Save' to start copying");
     tick(burn);  // back to naming a saved playlist
   }
+}
+
+// A burn copy the list refused leaves "Copy files" ticked: the next opening
+// shows the copy Save would start, not a name box it would ignore, and the
+// iPod list is chosen only once the copy is unticked.
+TEST_F(ListCommandsTest, ABoxReopenedAfterARefusedCopyShowsWhatSaveWillDo) {
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", (TempFolder() + "home").toUtf8());
+  const auto restore = qScopeGuard([&] { qputenv("HOME", home); });
+  player::frmPlayer& frm = Load();
+  frm.show();
+  Fill(frm.lvwFull(), 2);
+  Fill(frm.lvwDJPlaylist(), 2);
+  controls::CheckBox& burn = frm.chkLogOptions()(3);
+  controls::CheckBox& iPod = frm.chkLogOptions()(4);
+  auto tick = [](controls::CheckBox& box) { QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2)); };
+  ShowList(1);
+  ClickButton(frm, 8);
+  ClickButton(frm, 110);
+  tick(burn);
+  ClickButton(frm, 118);  // refused: the Library
+  ASSERT_EQ(burn.Value(), controls::vbChecked);
+
+  ShowList(3);
+  ClickButton(frm, 8);
+  if (Open(115)) ClickButton(frm, 110);
+  ClickButton(frm, 110);
+  ASSERT_TRUE(Open(115));
+  EXPECT_TRUE(Open(160));
+  EXPECT_FALSE(frm.txtMP3Info()(5).Visible());
+  EXPECT_FALSE(iPod.Visible());
+  EXPECT_TRUE(Open(118));
+  EXPECT_EQ(frm.lblPlaylistInfo()(14).Caption(), "Click 'Save' to start copying");
+
+  tick(burn);
+  EXPECT_FALSE(Open(160));
+  EXPECT_TRUE(frm.txtMP3Info()(5).Visible());
+  ASSERT_TRUE(iPod.Visible());
+  tick(iPod);
+  TypeName("Friday set");
+  ASSERT_TRUE(Open(118));
+  ClickButton(frm, 118);
+  EXPECT_FALSE(QDir(TempFolder() + "home/Burn").exists());
 }
 
 TEST_F(ListCommandsTest, ANameWithAPathInItSavesNothing) {
