@@ -10,11 +10,11 @@ class frmPlayer;
 namespace player::stats {
 
 // Copies the New Songs rows whose Last Play lies at least the age limit
-// (PLAYLIST SETTINGS/AUTO-REMOVE-NEW-SONGS, "1 Month" unless set or
-// unreadable, which the event log notes: N weeks
-// are 7 x N days, N months 30 x N days, "Never" none) in the past into the
-// review list lvwNewSongs(1), and shows the keep-or-remove panel
-// picPLMenu(129) in the New Songs list's place when there are any.
+// (PLAYLIST SETTINGS/AUTO-REMOVE-NEW-SONGS: N weeks are 7 x N days, N months
+// 30 x N days, "Never" none; "1 Month" when missing or unreadable, which the
+// event log notes) in the past into the review list lvwNewSongs(1), and
+// shows the keep-or-remove panel picPLMenu(129) in the New Songs list's
+// place when there are any.
 void UpdateNewSongList(frmPlayer& frm);
 
 // The first New Songs row of `path` (exact) takes the session day as its
