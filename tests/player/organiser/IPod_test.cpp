@@ -128,6 +128,43 @@ TEST_F(IPodTest, ADamagedDatabaseShowsTheSongsBeforeTheDamage) {
   EXPECT_TRUE(Status().contains("damaged")) << Status().toStdString();
 }
 
+// The database comes with the volume: a location that climbs out of the
+// mount, or passes a link that leads out, names a file of someone else's,
+// which Remove would delete and loading would tag with its song ID.
+TEST_F(IPodTest, TracksLyingOutsideTheIPodAreLeftOutAndCounted) {
+  const QString outside = WriteFile(TempFolder() + "outside/keep.mp3", "the DJ's own song");
+  WriteFile(TempFolder() + "media/IPODX/keep.mp3", "beside the iPod");
+  const QString ipod = TempFolder() + "media/IPOD";
+  const QString music = ipod + "/iPod_Control/Music/";
+  WriteFile(music + "F00/good.mp3", "song");
+  ASSERT_TRUE(QFile::link(TempFolder() + "outside", music + "out"));
+  ASSERT_TRUE(QFile::link(music + "F00", music + "in"));
+  ASSERT_TRUE(QFile::link(TempFolder() + "nowhere", music + "gone"));
+  const char* const locations[] = {
+      ":iPod_Control:Music:F00:good.mp3",    // listed
+      ":..:..:outside:keep.mp3",
+      ":iPod_Control:Music:out:keep.mp3",    // a link that leads out
+      ":iPod_Control:Music:in:good.mp3",     // listed: the link stays on the iPod
+      ":iPod_Control:Music:.:F00:good.mp3",
+      ":iPod_Control::Music:F00:good.mp3",
+      "X:keep.mp3",                          // beside the mount: <mount>X/keep.mp3
+      ":iPod_Control:Music:gone:keep.mp3",   // a link to nowhere
+      ":iPod_Control:Music:F00:bad\x01.mp3",  // a control character
+  };
+  std::vector<Track> tracks;
+  for (const char* location : locations) tracks.push_back({1000, {{1, "Keep"}, {2, location}}});
+  EXPECT_EQ(Volume("IPOD", Database(tracks)), ipod);
+  Refresh();
+  controls::ListView& list = Window().lvwIPod();
+  ASSERT_EQ(list.ListItems.Count(), 2);
+  EXPECT_EQ(list.ListItems(1).SubItems(6), music + "F00/good.mp3");
+  EXPECT_EQ(list.ListItems(2).SubItems(6), music + "in/good.mp3");
+  EXPECT_EQ(list.ListItems(2).Text(), "2");
+  EXPECT_EQ(Status(), "iPod database damaged (7 tracks lie outside the iPod): loaded the other MP3 files.");
+  EXPECT_TRUE(iPod::bIPodLoaded);
+  EXPECT_EQ(ReadFile(outside), "the DJ's own song");
+}
+
 class ExportTest : public OrganiserTest {
  protected:
   void Export(const QString& name) {
