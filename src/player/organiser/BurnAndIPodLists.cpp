@@ -5,6 +5,7 @@
 
 #include "frame/ErrorReporter.h"
 #include "frame/Messages.h"
+#include "frame/RealPlace.h"
 #include "frame/ReplaceFile.h"
 #include "frame/TimeFormat.h"
 #include "frame/Trap.h"
@@ -53,6 +54,13 @@ void CopyOne(frmPlayer& frm, controls::ListView& list, int row, int column, cons
     modErrorHandling::LogEvent(QStringLiteral("Not copied for burning: ") + source);
 }
 
+// Whether the burn folder is a folder of its own in the home folder, or
+// not made yet: a link there would take the copies wherever it leads.
+bool BurnFolderIsItsOwn() {
+  const std::optional<QString> home = frame::RealPlace(QDir::homePath());
+  return home && frame::RealPlace(BurnFolder()) == QDir(*home).filePath(QStringLiteral("Burn"));
+}
+
 // Backs the box into name entry for its next opening.
 void NameEntryMode(frmPlayer& frm) {
   frm.txtMP3Info()(kNameBox).show();
@@ -96,6 +104,11 @@ void CopyFilesForBurning(frmPlayer& frm) {
   int column = 0;
   if (!t.step([&] { column = ::lists::FilenameSubItem(*list); })) return;
   const QString folder = BurnFolder();
+  if (!BurnFolderIsItsOwn()) {
+    modErrorHandling::LogEvent(QStringLiteral("Not copied for burning, the burn folder is a link: ") + folder);
+    frame::AddNewBasicMessage(QStringLiteral("~/Burn leads to another folder!\r\nNo files were copied."));
+    return;
+  }
   if (!t.step([&] {
         if (!QDir().mkpath(folder)) throw platform::VbError(75, QStringLiteral("Path/File access error: ") + folder);
       }))

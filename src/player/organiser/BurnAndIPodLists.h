@@ -1,7 +1,7 @@
 // The save box's other two jobs: copying the songs of the list shown into
-// the burning folder ~/Burn (at most 30, never over a file there), and
-// writing the list shown as a tab-separated iPod playlist on the desktop
-// (never over a file there).
+// the burning folder ~/Burn (at most 30, never over a file there, never
+// through a link in its place), and writing the list shown as a
+// tab-separated iPod playlist on the desktop (never over a file there).
 #pragma once
 #include <QString>
 
