@@ -205,5 +205,41 @@ TEST_F(ExportTest, TheListShownGoesToTheDesktopAndNeverOverAFileThere) {
   EXPECT_TRUE(Told("already")) << Window().lblMessage->Caption().toStdString();
 }
 
+// The desktop folder is the one the desktop names, made when missing; where
+// it cannot be made the playlist goes home. The ticker says where.
+TEST_F(ExportTest, APlaylistGoesToTheDesktopTheDesktopNamesOrHome) {
+  Load();
+  QDir(Home() + "Desktop").removeRecursively();
+  Export("Gig");
+  EXPECT_TRUE(QFile::exists(Home() + "Desktop/Gig.txt"));
+  EXPECT_TRUE(Told("iPod playlist has been saved to your desktop.\r\n" + Home() + "Desktop/Gig.txt"))
+      << Ticker().toStdString();
+
+  const QString userDirs = qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs";
+  WriteFile(userDirs, "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+  Export("Gig");
+  EXPECT_TRUE(QFile::exists(Home() + "Schreibtisch/Gig.txt"));
+  EXPECT_TRUE(Told("saved to your desktop")) << Ticker().toStdString();
+
+  // A file in the desktop folder's place.
+  WriteFile(Home() + "Files/Desktop", "not a folder");
+  WriteFile(userDirs, "XDG_DESKTOP_DIR=\"$HOME/Files/Desktop\"\n");
+  Export("Gig");
+  EXPECT_TRUE(QFile::exists(Home() + "Gig.txt"));
+  EXPECT_TRUE(Told("iPod playlist has been saved to your home folder.\r\n" + Home() + "Gig.txt"))
+      << Ticker().toStdString();
+}
+
+TEST_F(ExportTest, ANameThatIsNoPlainFileNameIsRefusedAndTold) {
+  Load();
+  for (const QString name : {"../escaped", "sub/list", ".hidden"}) {
+    Window().lblMessage->setCaption(QString());
+    Export(name);
+    EXPECT_TRUE(Told("A playlist name cannot hold / or \\ or begin with a dot!")) << name.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(Home() + "escaped.txt"));
+  EXPECT_EQ(QDir(Home() + "Desktop").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+}
+
 }  // namespace
 }  // namespace player_test
