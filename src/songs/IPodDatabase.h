@@ -28,6 +28,7 @@ struct iPodSong {
   QString sTime;      // the length, "3:05"
   QString sFileType;  // type 6
   qint64 iTrackNumber = 0;
+  QString sPath;  // where its file lies: set once the location is checked (IPodSongPath.h)
 };
 
 struct IPodDatabase {

@@ -5,11 +5,13 @@
 
 #include "frame/ErrorReporter.h"
 #include "frame/Messages.h"
+#include "frame/RealPlace.h"
 #include "frame/ReplaceFile.h"
 #include "frame/TimeFormat.h"
 #include "frame/Trap.h"
 #include "frame/utilities/modProgressBar.h"
 #include "lists/PlaylistRowCells.h"
+#include "lists/SavedPlaylistNames.h"
 #include "platform/Events.h"
 #include "player/organiser/FileOps.h"
 #include "player/window/frmPlayer.h"
@@ -53,6 +55,13 @@ void CopyOne(frmPlayer& frm, controls::ListView& list, int row, int column, cons
     modErrorHandling::LogEvent(QStringLiteral("Not copied for burning: ") + source);
 }
 
+// Whether the burn folder is a folder of its own in the home folder, or
+// not made yet: a link there would take the copies wherever it leads.
+bool BurnFolderIsItsOwn() {
+  const std::optional<QString> home = frame::RealPlace(QDir::homePath());
+  return home && frame::RealPlace(BurnFolder()) == QDir(*home).filePath(QStringLiteral("Burn"));
+}
+
 // Backs the box into name entry for its next opening.
 void NameEntryMode(frmPlayer& frm) {
   frm.txtMP3Info()(kNameBox).show();
@@ -62,6 +71,20 @@ void NameEntryMode(frmPlayer& frm) {
   frm.lblPlaylistInfo()(kCaption).setCaption(QStringLiteral("Please enter a playlist name"));
   frm.picPLMenu()(kStrip).hide();
   frm.chkLogOptions()(kBurnCopy).setValue(controls::vbUnchecked);
+}
+
+// Where an iPod playlist goes, and how the DJ hears of that place.
+struct ExportFolder {
+  QString path;
+  QString spoken;
+};
+
+// The desktop folder the desktop names (its user folders, else ~/Desktop),
+// made when it is missing; the home folder when it cannot be made.
+ExportFolder DesktopOrHome() {
+  const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  if (!desktop.isEmpty() && QDir().mkpath(desktop)) return {desktop, QStringLiteral("your desktop")};
+  return {QDir::homePath(), QStringLiteral("your home folder")};
 }
 
 // One line of fields joined by TAB: a TAB or line break inside a value
@@ -96,6 +119,11 @@ void CopyFilesForBurning(frmPlayer& frm) {
   int column = 0;
   if (!t.step([&] { column = ::lists::FilenameSubItem(*list); })) return;
   const QString folder = BurnFolder();
+  if (!BurnFolderIsItsOwn()) {
+    modErrorHandling::LogEvent(QStringLiteral("Not copied for burning, the burn folder is a link: ") + folder);
+    frame::AddNewBasicMessage(QStringLiteral("~/Burn leads to another folder!\r\nNo files were copied."));
+    return;
+  }
   if (!t.step([&] {
         if (!QDir().mkpath(folder)) throw platform::VbError(75, QStringLiteral("Path/File access error: ") + folder);
       }))
@@ -115,13 +143,19 @@ void CopyFilesForBurning(frmPlayer& frm) {
 
 void SaveiPodPlaylist(frmPlayer& frm, const QString& sName) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("SaveiPodPlaylist")};
-  const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  // The name is typed: it names one file in the folder, nowhere else.
+  if (!::lists::IsPlainPlaylistName(sName)) {
+    frame::AddNewBasicMessage(
+        QStringLiteral("A playlist name cannot hold / or \\ or begin with a dot!\r\nChoose another name."));
+    return;
+  }
   controls::ListView* list = frm.GetVisibleList();
-  if (!list || desktop.isEmpty()) return;
-  const QString path = desktop + QLatin1Char('/') + sName + QStringLiteral(".txt");
+  if (!list) return;
+  const ExportFolder folder = DesktopOrHome();
+  const QString path = folder.path + QLatin1Char('/') + sName + QStringLiteral(".txt");
   if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-    frame::AddNewBasicMessage(QStringLiteral("There is a file named '") + sName +
-                              QStringLiteral(".txt' on your desktop already!\r\nChoose another name."));
+    frame::AddNewBasicMessage(QStringLiteral("There is a file named '") + sName + QStringLiteral(".txt' on ") +
+                              folder.spoken + QStringLiteral(" already!\r\nChoose another name."));
     return;
   }
   int column = 0;
@@ -146,7 +180,8 @@ void SaveiPodPlaylist(frmPlayer& frm, const QString& sName) {
   }
   if (t.left()) return;
   if (!t.step([&] { frame::ReplaceFile(path, text.toUtf8()); })) return;
-  frame::AddNewBasicMessage(QStringLiteral("iPod playlist has been saved to your desktop."));
+  frame::AddNewBasicMessage(QStringLiteral("iPod playlist has been saved to ") + folder.spoken +
+                            QStringLiteral(".\r\n") + path);
 }
 
 }  // namespace player::organiser

@@ -75,4 +75,10 @@ std::optional<QString> BuildTargetPath(const QString& root, const QString& patte
   return path + extension;
 }
 
+bool IsUsablePattern(const QString& pattern) {
+  const SongTags plain{QStringLiteral("Title"), QStringLiteral("Artist"), QStringLiteral("Album"), QStringLiteral("1"),
+                       QStringLiteral("Genre")};
+  return BuildTargetPath(QStringLiteral("/"), pattern, plain, QStringLiteral(".mp3")).has_value();
+}
+
 }  // namespace player::organiser

@@ -34,4 +34,8 @@ QString TrackForName(const QString& track);
 std::optional<QString> BuildTargetPath(const QString& root, const QString& pattern, SongTags tags,
                                        const QString& extension);
 
+// Whether the pattern makes a target path when plain tags fill it: if not,
+// no song's tags can, and the pattern is to blame.
+bool IsUsablePattern(const QString& pattern);
+
 }  // namespace player::organiser

@@ -7,6 +7,7 @@
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
 #include "frame/Messages.h"
+#include "frame/RealPlace.h"
 #include "frame/SettingsFiles.h"
 #include "frame/Trap.h"
 #include "frame/startup/StartupVariables.h"
@@ -76,6 +77,7 @@ int RowOfSong(controls::ListView& list, const QString& path, int hint) {
 // The reasons a song stays, each told once a run.
 struct SkipReasons {
   bool titleArtist = false, genre = false, album = false, deck = false;
+  bool outsideWatch = false, noName = false, leadsOut = false, taken = false;
 };
 
 bool Tell(bool applies, bool& told, QString& text, const QString& sentence) {
@@ -84,6 +86,12 @@ bool Tell(bool applies, bool& told, QString& text, const QString& sentence) {
   if (!text.isEmpty()) text += QStringLiteral("\r\n\r\n");
   text += sentence;
   return true;
+}
+
+// A reason found on its own, past the tag tests: told at once, once a run.
+void TellOnce(bool& told, const QString& sentence) {
+  QString text;
+  if (Tell(true, told, text, sentence)) Tell(text, true);
 }
 
 // Whether the song may move; if not, the reasons not yet told are told.
@@ -123,12 +131,22 @@ void HandOverToLibrary(frmPlayer& frm, const QString& path) {
   }
 }
 
-// One song moved and followed everywhere; false when it stays.
-bool MoveOne(frmPlayer& frm, frame::Trap& t, const QString& root, const QString& path, const SongTags& tags) {
+// One song moved and followed everywhere; false when it stays (and the DJ
+// is told why, once a run for each reason).
+bool MoveOne(frmPlayer& frm, frame::Trap& t, const QString& root, const QString& path, const SongTags& tags,
+             SkipReasons& told) {
   const std::optional<QString> target =
       BuildTargetPath(root, frm.cboSongInfo(4).Text(), tags, path.right(4));
   if (!target) {
     modErrorHandling::LogEvent(QStringLiteral("Not moved, its tags make no name under the move folder: ") + path);
+    TellOnce(told.noName, QStringLiteral("Files whose tags make no folder or file name will not be moved!"));
+    return false;
+  }
+  // A link among the folders (made by hand, or by someone else) would take
+  // the song wherever it leads.
+  if (!frame::LiesInside(*target, root)) {
+    modErrorHandling::LogEvent(QStringLiteral("Not moved, its new folder leads out of the move folder: ") + *target);
+    TellOnce(told.leadsOut, QStringLiteral("Files whose new folder leads out of the move folder will not be moved!"));
     return false;
   }
   bool moved = false;
@@ -138,8 +156,10 @@ bool MoveOne(frmPlayer& frm, frame::Trap& t, const QString& root, const QString&
   });
   t.step([&] { moved = MoveFile(path, *target); });
   if (!moved) {
-    if (QFileInfo::exists(*target))
+    if (QFileInfo::exists(*target) || QFileInfo(*target).isSymLink()) {
       modErrorHandling::LogEvent(QStringLiteral("Not moved, a file stands at its new name: ") + *target);
+      TellOnce(told.taken, QStringLiteral("Files whose new name is taken already will not be moved!"));
+    }
     return false;
   }
   t.step([&] {
@@ -219,6 +239,12 @@ void StartMovingFiles(frmPlayer& frm) {
     Tell(QStringLiteral("Set the folder to move songs to first!\r\n(Options: AUTOORGANIZEMOVEPATH)"), false);
     return;
   }
+  // Whatever the tags, a pattern climbing out of the move folder (or
+  // naming no file) moves no song: that is the pattern's fault.
+  if (!IsUsablePattern(frm.cboSongInfo(4).Text())) {
+    Tell(QStringLiteral("This pattern makes no file name inside the move folder!\r\nChoose another pattern."), false);
+    return;
+  }
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("StartMovingFiles")};
   QStringList watchFolders;
   if (!t.step([&] { watchFolders = WatchFolders(); })) return;
@@ -246,10 +272,14 @@ void StartMovingFiles(frmPlayer& frm) {
       continue;
     }
     bool moved = false;
-    if (!IsRegularFile(path) || !InWatchFolder(watchFolders, path))
+    if (!IsRegularFile(path)) {
+      modErrorHandling::LogEvent(QStringLiteral("Not moved, no song file: ") + path);
+    } else if (!InWatchFolder(watchFolders, path)) {
       modErrorHandling::LogEvent(QStringLiteral("Not moved, no song of a watch folder: ") + path);
-    else
-      moved = MoveOne(frm, t, *root, path, tags);
+      TellOnce(told.outsideWatch, QStringLiteral("Files outside the watch folders will not be moved!"));
+    } else {
+      moved = MoveOne(frm, t, *root, path, tags, told);
+    }
     if (!moved) {
       ++row;
       continue;

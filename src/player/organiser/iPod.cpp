@@ -11,6 +11,7 @@
 #include "player/views/InfoPanel.h"
 #include "player/views/VisibleList.h"
 #include "player/window/frmPlayer.h"
+#include "songs/IPodSongPath.h"
 
 namespace iPod {
 
@@ -59,6 +60,23 @@ QString FindiPodDrive() {
   return {};
 }
 
+// Why the walk ended early and how many tracks were left out for lying
+// outside the iPod, as far as either happened.
+QString DamageNote(const QString& walk, qsizetype outside) {
+  QStringList note;
+  if (!walk.isEmpty()) note << walk;
+  if (outside == 1) note << QStringLiteral("1 track lies outside the iPod");
+  if (outside > 1) note << QString::number(outside) + QStringLiteral(" tracks lie outside the iPod");
+  return note.join(QStringLiteral("; "));
+}
+
+QString LoadedStatus() {
+  if (iPod::sDamage.isEmpty()) return QStringLiteral("Loaded all MP3 type files on iPod!");
+  return QStringLiteral("iPod database damaged (") + iPod::sDamage +
+         (iPod::bIPodLoaded ? QStringLiteral("): loaded the other MP3 files.")
+                            : QStringLiteral("): loaded the MP3 files before it."));
+}
+
 }  // namespace
 
 void LoadiPodDatabase(frmPlayer& frm) {
@@ -80,10 +98,11 @@ void LoadiPodDatabase(frmPlayer& frm) {
     iPod::sDamage = QStringLiteral("the database is too large to be an iPod's");
     return;
   }
-  const songs::IPodDatabase database = songs::ReadIPodDatabase(file.readAll());
-  iPod::iPodSongs = database.songs;
+  songs::IPodDatabase database = songs::ReadIPodDatabase(file.readAll());
+  const qsizetype outside = songs::KeepSongsOnTheIPod(database.songs, drive);
+  iPod::iPodSongs = std::move(database.songs);
   iPod::bIPodLoaded = database.complete;
-  iPod::sDamage = database.damage;
+  iPod::sDamage = DamageNote(database.damage, outside);
 }
 
 void AddiPodRefresh(frmPlayer& frm) {
@@ -105,7 +124,7 @@ void AddiPodRefresh(frmPlayer& frm) {
         if (!song.sLocation.endsWith(QStringLiteral(".mp3"))) continue;
         controls::ListItem row = list.ListItems.Add(QString::number(list.ListItems.Count() + 1));
         const QString cells[] = {QStringLiteral("0.0"), song.sTitle, song.sArtist, song.sTime, song.sGenre,
-                                 iPod::sIPodDrive + song.sLocation};
+                                 song.sPath};
         for (int j = 1; j <= 6; ++j) row.setSubItems(j, cells[j - 1]);
       }
       // The new rows come without a selected one, so the focus poll, which
@@ -113,11 +132,7 @@ void AddiPodRefresh(frmPlayer& frm) {
       // count under the songs just listed.
       if (views::GetVisibleList(frm) == &list) views::SetCountLine(frm, list.ListItems.Count());
     });
-    t.step([&] {
-      Status(frm, iPod::sDamage.isEmpty() ? QStringLiteral("Loaded all MP3 type files on iPod!")
-                                          : QStringLiteral("iPod database damaged (") + iPod::sDamage +
-                                                QStringLiteral("): loaded the MP3 files before it."));
-    });
+    t.step([&] { Status(frm, LoadedStatus()); });
   }
   busy = false;
 }

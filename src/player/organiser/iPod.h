@@ -16,8 +16,10 @@ extern QString sIPodDrive;
 // The last load found an iPod, and read its whole database.
 extern bool bIPodFound;
 extern bool bIPodLoaded;
-// The songs of the last load, in the database's order (element 0 is the
-// first song), and why its read ended early ("" when it did not).
+// The songs of the last load whose files lie on the iPod, in the
+// database's order (element 0 is the first song), and its damage note: why
+// its read ended early and how many tracks were left out for lying outside
+// the iPod ("" when neither happened).
 extern std::vector<songs::iPodSong> iPodSongs;
 extern QString sDamage;
 

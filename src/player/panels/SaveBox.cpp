@@ -66,8 +66,7 @@ void Save(frmPlayer& frm) {
   }
   const QString name = frm.txtMP3Info()(kNameBox).Text();
   if (Ticked(frm.chkLogOptions()(kIPodList))) {
-    // One plain file name, or nothing is written.
-    if (lists::IsPlainPlaylistName(name)) organiser::SaveiPodPlaylist(frm, name);
+    organiser::SaveiPodPlaylist(frm, name);
     caption.setCaption(enterName);
     frm.Playlists().CloseAllMoreMenuSubWindows();
     ShowEntry(frm, true);

@@ -81,5 +81,23 @@ TEST_F(BurnTest, TakenNamesGetANumberAndNothingIsOverwritten) {
   EXPECT_EQ(BurnFolder().size(), 3);
 }
 
+// ~/Burn made a link by someone else would take the copies wherever it
+// leads.
+TEST_F(BurnTest, ABurnFolderThatIsALinkIsRefused) {
+  player::frmPlayer& frm = Window();
+  Show(3);
+  AddRow(frm.lvwDJPlaylist(), "t", "a", Song("songs", "a.mp3"));
+  const QString elsewhere = TempFolder() + "elsewhere";
+  QDir().mkpath(elsewhere);
+  for (const QString& target : {elsewhere, TempFolder() + "nowhere"}) {
+    QFile::remove(Home() + "Burn");
+    ASSERT_TRUE(QFile::link(target, Home() + "Burn"));
+    Burn();
+    EXPECT_TRUE(QDir(elsewhere).isEmpty()) << target.toStdString();
+    EXPECT_FALSE(QFile::exists(TempFolder() + "nowhere")) << target.toStdString();
+    EXPECT_TRUE(Told("~/Burn leads to another folder!")) << Ticker().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace player_test

@@ -128,6 +128,43 @@ TEST_F(IPodTest, ADamagedDatabaseShowsTheSongsBeforeTheDamage) {
   EXPECT_TRUE(Status().contains("damaged")) << Status().toStdString();
 }
 
+// The database comes with the volume: a location that climbs out of the
+// mount, or passes a link that leads out, names a file of someone else's,
+// which Remove would delete and loading would tag with its song ID.
+TEST_F(IPodTest, TracksLyingOutsideTheIPodAreLeftOutAndCounted) {
+  const QString outside = WriteFile(TempFolder() + "outside/keep.mp3", "the DJ's own song");
+  WriteFile(TempFolder() + "media/IPODX/keep.mp3", "beside the iPod");
+  const QString ipod = TempFolder() + "media/IPOD";
+  const QString music = ipod + "/iPod_Control/Music/";
+  WriteFile(music + "F00/good.mp3", "song");
+  ASSERT_TRUE(QFile::link(TempFolder() + "outside", music + "out"));
+  ASSERT_TRUE(QFile::link(music + "F00", music + "in"));
+  ASSERT_TRUE(QFile::link(TempFolder() + "nowhere", music + "gone"));
+  const char* const locations[] = {
+      ":iPod_Control:Music:F00:good.mp3",    // listed
+      ":..:..:outside:keep.mp3",
+      ":iPod_Control:Music:out:keep.mp3",    // a link that leads out
+      ":iPod_Control:Music:in:good.mp3",     // listed: the link stays on the iPod
+      ":iPod_Control:Music:.:F00:good.mp3",
+      ":iPod_Control::Music:F00:good.mp3",
+      "X:keep.mp3",                          // beside the mount: <mount>X/keep.mp3
+      ":iPod_Control:Music:gone:keep.mp3",   // a link to nowhere
+      ":iPod_Control:Music:F00:bad\x01.mp3",  // a control character
+  };
+  std::vector<Track> tracks;
+  for (const char* location : locations) tracks.push_back({1000, {{1, "Keep"}, {2, location}}});
+  EXPECT_EQ(Volume("IPOD", Database(tracks)), ipod);
+  Refresh();
+  controls::ListView& list = Window().lvwIPod();
+  ASSERT_EQ(list.ListItems.Count(), 2);
+  EXPECT_EQ(list.ListItems(1).SubItems(6), music + "F00/good.mp3");
+  EXPECT_EQ(list.ListItems(2).SubItems(6), music + "in/good.mp3");
+  EXPECT_EQ(list.ListItems(2).Text(), "2");
+  EXPECT_EQ(Status(), "iPod database damaged (7 tracks lie outside the iPod): loaded the other MP3 files.");
+  EXPECT_TRUE(iPod::bIPodLoaded);
+  EXPECT_EQ(ReadFile(outside), "the DJ's own song");
+}
+
 class ExportTest : public OrganiserTest {
  protected:
   void Export(const QString& name) {
@@ -166,6 +203,42 @@ TEST_F(ExportTest, TheListShownGoesToTheDesktopAndNeverOverAFileThere) {
   Export("Mine");
   EXPECT_EQ(ReadFile(Desktop("Mine.txt")), "the DJ's own notes");
   EXPECT_TRUE(Told("already")) << Window().lblMessage->Caption().toStdString();
+}
+
+// The desktop folder is the one the desktop names, made when missing; where
+// it cannot be made the playlist goes home. The ticker says where.
+TEST_F(ExportTest, APlaylistGoesToTheDesktopTheDesktopNamesOrHome) {
+  Load();
+  QDir(Home() + "Desktop").removeRecursively();
+  Export("Gig");
+  EXPECT_TRUE(QFile::exists(Home() + "Desktop/Gig.txt"));
+  EXPECT_TRUE(Told("iPod playlist has been saved to your desktop.\r\n" + Home() + "Desktop/Gig.txt"))
+      << Ticker().toStdString();
+
+  const QString userDirs = qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs";
+  WriteFile(userDirs, "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+  Export("Gig");
+  EXPECT_TRUE(QFile::exists(Home() + "Schreibtisch/Gig.txt"));
+  EXPECT_TRUE(Told("saved to your desktop")) << Ticker().toStdString();
+
+  // A file in the desktop folder's place.
+  WriteFile(Home() + "Files/Desktop", "not a folder");
+  WriteFile(userDirs, "XDG_DESKTOP_DIR=\"$HOME/Files/Desktop\"\n");
+  Export("Gig");
+  EXPECT_TRUE(QFile::exists(Home() + "Gig.txt"));
+  EXPECT_TRUE(Told("iPod playlist has been saved to your home folder.\r\n" + Home() + "Gig.txt"))
+      << Ticker().toStdString();
+}
+
+TEST_F(ExportTest, ANameThatIsNoPlainFileNameIsRefusedAndTold) {
+  Load();
+  for (const QString name : {"../escaped", "sub/list", ".hidden"}) {
+    Window().lblMessage->setCaption(QString());
+    Export(name);
+    EXPECT_TRUE(Told("A playlist name cannot hold / or \\ or begin with a dot!")) << name.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(Home() + "escaped.txt"));
+  EXPECT_EQ(QDir(Home() + "Desktop").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
 }
 
 }  // namespace

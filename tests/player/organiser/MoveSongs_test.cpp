@@ -3,6 +3,7 @@
 // following them.
 #include <QFile>
 #include <QTimer>
+#include <functional>
 
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
@@ -167,15 +168,77 @@ TEST_F(MoveSongsTest, AFileOutsideTheWatchFoldersIsNotMoved) {
 }
 
 // A pattern is typed by hand: one that climbs out of the move folder
-// moves nothing.
-TEST_F(MoveSongsTest, APatternLeavingTheMoveFolderKeepsTheSongWhereItIs) {
+// moves nothing, and the DJ hears that the pattern is at fault, not the
+// songs' tags.
+TEST_F(MoveSongsTest, APatternLeavingTheMoveFolderIsRefusedAsThePatterns) {
   const QString path = WatchSong("a.mp3", {"Title", "Artist", "Album", "1", "Rock"});
-  Window().cboSongInfo(4).AddItem("\\..\\..\\%title%");
-  Window().cboSongInfo(4).setListIndex(Window().cboSongInfo(4).ListCount() - 1);
-  MoveAll();
-  EXPECT_TRUE(QFile::exists(path));
-  EXPECT_EQ(ToList(), QStringList{path});
+  for (const char* pattern : {"\\..\\..\\%title%", "\\%genre%\\", "\\%genre%\\.\\%title%"}) {
+    Window().cboSongInfo(4).AddItem(pattern);
+    Window().cboSongInfo(4).setListIndex(Window().cboSongInfo(4).ListCount() - 1);
+    MarkStatus();
+    MoveAll();
+    EXPECT_TRUE(QFile::exists(path)) << pattern;
+    EXPECT_EQ(ToList(), QStringList{path}) << pattern;
+    EXPECT_TRUE(Told("This pattern makes no file name inside the move folder!")) << Ticker().toStdString();
+    EXPECT_EQ(Status(), "OFF") << pattern;
+  }
   EXPECT_FALSE(QFile::exists(QDir::cleanPath(Music() + "/../../Title.mp3")));
+}
+
+// Every reason a song stays reaches the ticker, not only the event log.
+TEST_F(MoveSongsTest, EachRefusalIsToldOnTheTicker) {
+  struct Case {
+    const char* why;
+    std::function<QString()> song;  // puts one song into the Watch Folder list
+    const char* told;
+  };
+  const Case cases[] = {
+      {"a tag that makes no folder name",
+       [&] { return WatchSong("dots.mp3", {"Title", "Artist", "..", "1", "Rock"}); },
+       "Files whose tags make no folder or file name will not be moved!"},
+      {"a file already at the new name",
+       [&] {
+         WriteFile(Music() + "/Rock/Artist/Album/01. Taken - Artist.mp3", "already there");
+         return WatchSong("taken.mp3", {"Taken", "Artist", "Album", "1", "Rock"});
+       },
+       "Files whose new name is taken already will not be moved!"},
+      {"a song outside the watch folders",
+       [&] {
+         const QString outside = TaggedSong(TempFolder() + "elsewhere.mp3", {"Title", "Artist", "Album", "1", "Rock"});
+         AddRow(Window().lvwWatchFLDR(), "Title", "Artist", outside);
+         return outside;
+       },
+       "Files outside the watch folders will not be moved!"},
+  };
+  for (const Case& c : cases) {
+    Window().lvwWatchFLDR().ListItems.Clear();
+    const QString path = c.song();
+    const QByteArray bytes = ReadFile(path);
+    MoveAll();
+    EXPECT_TRUE(Told(c.told)) << c.why << ": " << Ticker().toStdString();
+    EXPECT_EQ(ToList(), QStringList{path}) << c.why;
+    EXPECT_EQ(ReadFile(path), bytes) << c.why;
+  }
+  EXPECT_EQ(ReadFile(Music() + "/Rock/Artist/Album/01. Taken - Artist.mp3"), "already there");
+}
+
+// A link among the folders under the move folder may lead anywhere: a song
+// goes only where the link leads into the move folder itself.
+TEST_F(MoveSongsTest, ALinkUnderTheMoveFolderLeadingOutKeepsTheSong) {
+  const QString elsewhere = TempFolder() + "elsewhere";
+  QDir().mkpath(elsewhere);
+  QDir().mkpath(Music() + "/Pop music");
+  ASSERT_TRUE(QFile::link(elsewhere, Music() + "/Rock"));
+  ASSERT_TRUE(QFile::link(Music() + "/Pop music", Music() + "/Pop"));
+  const QString rock = WatchSong("rock.mp3", {"Title", "Band A", "Album", "1", "Rock"});
+  const QString pop = WatchSong("pop.mp3", {"Title", "Band B", "Album", "1", "Pop"});
+  MoveAll();
+  EXPECT_EQ(ToList(), QStringList{rock});
+  EXPECT_TRUE(QFile::exists(rock));
+  EXPECT_TRUE(QDir(elsewhere).isEmpty());
+  EXPECT_TRUE(Told("Files whose new folder leads out of the move folder will not be moved!")) << Ticker().toStdString();
+  EXPECT_FALSE(QFile::exists(pop));
+  EXPECT_TRUE(QFile::exists(Music() + "/Pop music/Band B/Album/01. Title - Band B.mp3"));
 }
 
 // The Start button asks a running move to stop: the song in hand is
