@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "frame/ErrorLogEntry.h"
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
 #include "frame/SettingsFiles.h"
@@ -87,6 +88,12 @@ void AddDirectory(frmPlayer& frm, const QString& sPath) {
   };
   walk.Failed = [](const QString&, const platform::VbError& error) {
     modFunctions::ReportError(QStringLiteral("frmPlayer"), QStringLiteral("AddDirectory"), error);
+  };
+  // A song or a folder the Library cannot hold is left out, and the error
+  // log says which; there is nothing for the DJ to answer.
+  walk.Unlisted = [](const ::lists::UnlistedEntry& entry) {
+    if (entry.SongOrFolder())
+      modFunctions::LogError(QStringLiteral("frmPlayer"), QStringLiteral("AddDirectory"), entry.Error());
   };
   walk.Walk(sPath);
 }
