@@ -43,6 +43,11 @@ void StartupScanForFiles(frmPlayer& frm) {
   t.step([] { WriteRefreshStatus(QStringLiteral("REFRESHING")); });
   t.step([&] { LoadAllDirectories(frm); });
   t.step([&] { ScanMP3Info(frm); });
+  // The scan's Library reaches its file before the flag says the scan is
+  // done: the library manager compares a refresh with the file, and a
+  // player that ends without its power-down must not lose the scan.
+  if (!frm.LoadFailed(KeptList::Library))
+    t.step([&] { frm.Playlists().SavePlaylist_v2(QStringLiteral("fullplaylist.vlm"), frm.lvwFull()); });
   t.step([] {
     modINIMod::WriteINI(QStringLiteral("PROG SETTINGS"), QStringLiteral("SCANFORNEW"), QStringLiteral("False"),
                         frame::ProfileSettingsFile());

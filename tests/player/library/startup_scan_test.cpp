@@ -141,6 +141,22 @@ TEST_F(StartupScanTest, SongsNoListCanNameAreLeftOutAndLogged) {
   EXPECT_EQ(modVariables::iErrorCount, 0) << "nothing to answer, nothing counted";
 }
 
+// The Library the scan made is in its file when the load ends: a refresh
+// compares with the file, and a player that ends without its power-down
+// keeps the scan.
+TEST_F(StartupScanTest, TheScannedLibraryIsWrittenToItsFile) {
+  Song("one/1.mp3", "v11.mp3");
+  Song("one/2.ogg", "vendor32.ogg");
+  MediaFolders({{music + "one", "Yes"}});
+  ListFile("fullplaylist.vlm", Rows(3));
+  AskForScan();
+  player::frmPlayer& frm = Loaded();
+  const std::vector<StoredRow> stored = lists::ReadPlaylistV2(ProfileFile("playlists/fullplaylist.vlm")).rows;
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0], RowOf(frm.lvwFull().ListItems(1)));
+  EXPECT_EQ(stored[1], (StoredRow{"0.0", "Cold Water", "Ines Vale", "N/A", "Trance", music + "one/2.ogg"}));
+}
+
 // The tag pass counts rows past the 32,767 a 16-bit counter reaches.
 TEST_F(StartupScanTest, TheTagPassReachesTheLastRowOfALargeLibrary) {
   std::vector<StoredRow> rows;
