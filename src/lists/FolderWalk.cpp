@@ -78,9 +78,8 @@ Listing List(const QString& folder, const FolderWalk& walk) {
   if (ec) CannotList(folder, ec);
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
     if (ec) CannotList(folder, ec);
-    const std::string& rawName = it->path().filename().native();
-    if (rawName.empty() || rawName[0] == '.') continue;
-    const QByteArray raw = QByteArray::fromStdString(rawName);
+    const QByteArray raw = QByteArray::fromStdString(it->path().filename().native());
+    if (raw.isEmpty() || raw.startsWith('.')) continue;
     const QString name = QFile::decodeName(raw);
     std::error_code typeEc;
     const bool link = it->is_symlink(typeEc);

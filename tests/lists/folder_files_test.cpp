@@ -140,6 +140,18 @@ void MakeFile(const QByteArray& path) {
   ::close(fd);
 }
 
+// An entry a walk left out, by its path under the music folder.
+struct Left {
+  QByteArray path;
+  bool isFolder;
+  UnlistedEntry::Reason why;
+  bool told;  // a song or a folder: a scan logs it
+  bool operator==(const Left&) const = default;
+};
+void PrintTo(const Left& l, std::ostream* os) {
+  *os << EscapedName(l.path).toStdString() << (l.isFolder ? " folder " : " file ") << l.why << (l.told ? " told" : "");
+}
+
 // What a list can name and the player can open is walked; every other
 // entry is handed over by its bytes, with why it was left out.
 TEST_F(FolderFiles, AWalkListsOnlyRegularFilesWhoseNamesAListCanHold) {
@@ -171,13 +183,6 @@ TEST_F(FolderFiles, AWalkListsOnlyRegularFilesWhoseNamesAListCanHold) {
   ASSERT_EQ(::renameat(AT_FDCWD, (r + "longf").constData(), deepFd, longFolder.constData()), 0);
 
   QStringList seen;
-  struct Left {
-    QByteArray path;
-    bool isFolder;
-    UnlistedEntry::Reason why;
-    bool told;
-    bool operator==(const Left&) const = default;
-  };
   std::vector<Left> left;
   FolderWalk walk;
   walk.File = [&](const QString& folder, const QString& name, int, int) {
@@ -188,8 +193,8 @@ TEST_F(FolderFiles, AWalkListsOnlyRegularFilesWhoseNamesAListCanHold) {
   };
   walk.Unlisted = [&](const UnlistedEntry& entry) {
     const QByteArray path = QFile::encodeName(JoinPath(entry.folder, QString())) + entry.name;
-    left.push_back({path.startsWith(r) ? path.mid(r.size()) : path.mid(deep.size() + 1), entry.isFolder, entry.why,
-                    entry.SongOrFolder()});
+    left.push_back({path.startsWith(deep + "/") ? path.mid(deep.size() + 1) : path.mid(r.size()), entry.isFolder,
+                    entry.why, entry.SongOrFolder()});
   };
   QStringList failed;
   walk.Failed = [&](const QString& folder, const platform::VbError&) { failed << folder; };

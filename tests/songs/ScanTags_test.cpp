@@ -10,6 +10,8 @@
 namespace songs_test {
 namespace {
 
+using songs::ScanTags;
+using songs::SongKind;
 using testing_support::FifoWatch;
 
 using ScanTagsTest = SongTest;
@@ -27,7 +29,7 @@ TEST_F(ScanTagsTest, AFifoInPlaceOfASongIsReadAsASongWithoutTags) {
   for (const Case& c : cases) {
     const QString path = TempFolder() + c.name;
     FifoWatch fifo(path);
-    const ScanTags tags = ReadScanTags(path, c.kind);
+    const ScanTags tags = songs::ReadScanTags(path, c.kind);
     EXPECT_FALSE(fifo.ReaderWaited()) << c.name << ": the read waited for a writer";
     EXPECT_EQ(std::tie(tags.BPM, tags.Title, tags.Artist, tags.Time, tags.Genre),
               std::tie(c.tags.BPM, c.tags.Title, c.tags.Artist, c.tags.Time, c.tags.Genre))
@@ -37,13 +39,13 @@ TEST_F(ScanTagsTest, AFifoInPlaceOfASongIsReadAsASongWithoutTags) {
   // The readers themselves, and the tag writer, which must not fill a FIFO.
   const QString path = TempFolder() + "pipe.mp3";
   FifoWatch fifo(path);
-  clsMP3 mp3;
+  songs::clsMP3 mp3;
   mp3.SetFilePath(path);
   EXPECT_EQ(mp3.ReadMP3Info(), 0);
   EXPECT_FALSE(mp3.TagPresent());
   EXPECT_EQ(mp3.ReadHeader(), "-2");
   EXPECT_FALSE(mp3.SetTitle("Title"));
-  cls_R_OGGInfo ogg;
+  songs::cls_R_OGGInfo ogg;
   ogg.SetFilePath(path);
   EXPECT_EQ(ogg.ReadOGGInfo(), 0);
   EXPECT_TRUE(ogg.Title().isEmpty());
