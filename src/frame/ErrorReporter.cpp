@@ -1,4 +1,5 @@
 #include "frame/ErrorReporter.h"
+#include "frame/ErrorLogEntry.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,11 @@ int ReportError(const QString& objectName, const QString& procedureName, const p
   const QString question = questionText(objectName, procedureName, error);
   addLogEntry(objectName, procedureName, error);
   return ask(question);
+}
+
+void LogError(const QString& objectName, const QString& procedureName, const platform::VbError& error) {
+  const Method method = errorMethod();
+  if (method == Method::LogAndNotify || method == Method::JustLog) addLogEntry(objectName, procedureName, error);
 }
 
 }  // namespace modFunctions

@@ -47,6 +47,12 @@ void frmMain::WatchAddDirectory(const QString& sPath) {
   walk.Failed = [](const QString&, const platform::VbError& error) {
     LogError(error.Number, error.Description, QString::fromLatin1(ErrorHandling::kAddDirectoryTag));
   };
+  // A song or a folder the watch list cannot name is left out, and said so.
+  walk.Unlisted = [](const lists::UnlistedEntry& entry) {
+    if (!entry.SongOrFolder()) return;
+    const platform::VbError error = entry.Error();
+    LogError(error.Number, error.Description, QString::fromLatin1(ErrorHandling::kAddDirectoryTag));
+  };
   walk.Walk(sPath);
 }
 

@@ -1,6 +1,7 @@
 #include "songs/ScanTags.h"
 
 #include "frame/TimeFormat.h"
+#include "songs/SongIDLookup.h"
 #include "songs/SongINI.h"
 #include "songs/clsMP3.h"
 #include "songs/cls_R_OGGInfo.h"
@@ -8,18 +9,21 @@
 namespace songs {
 namespace {
 
-QString StoredBPM(const QString& path) {
-  const QString bpm = QuerySongInfo(path, QStringLiteral("BPM"));
+// The BPM the song's per-song INI holds, "0.0" for none. `comment` is the
+// song's comment as its reader read it: the look-up does not read the file
+// again.
+QString StoredBPM(const QString& path, const QString& comment) {
+  const QString bpm = IsTaggedSong(path) ? SongInfoOfComment(comment, QStringLiteral("BPM")) : QString();
   return bpm == u"NONE" ? QStringLiteral("0.0") : bpm;
 }
 
 template <class Reader>
-void TakeTags(ScanTags& tags, const Reader& reader, const QString& path) {
+void TakeTags(ScanTags& tags, const Reader& reader, const QString& path, const QString& comment) {
   tags.Title = reader.Title();
   if (tags.Title.isEmpty()) tags.Title = FileNameTitle(path);
   tags.Artist = reader.Artist();
   tags.Genre = reader.Genre();
-  tags.BPM = StoredBPM(path);
+  tags.BPM = StoredBPM(path, comment);
 }
 
 }  // namespace
@@ -45,7 +49,7 @@ ScanTags ReadScanTags(const QString& path, SongKind kind) {
       clsMP3 mp3;
       mp3.SetFilePath(path);
       mp3.ReadMP3Info();
-      TakeTags(tags, mp3, path);
+      TakeTags(tags, mp3, path, SongComment(mp3));
       try {
         tags.Time = frame::SecondsToTime(static_cast<double>(mp3.PlayTime()));
       } catch (const platform::VbError& error) {
@@ -57,7 +61,7 @@ ScanTags ReadScanTags(const QString& path, SongKind kind) {
       cls_R_OGGInfo ogg;
       ogg.SetFilePath(path);
       ogg.ReadOGGInfo();
-      TakeTags(tags, ogg, path);
+      TakeTags(tags, ogg, path, SongComment(ogg, true));
       tags.Time = QStringLiteral("N/A");
       break;
     }

@@ -21,16 +21,22 @@ QString ReadSongComment(const QString& path, bool removeOggNuls) {
     clsMP3 mp3;
     mp3.SetFilePath(path);
     mp3.ReadMP3Info();
-    return mp3.Comment().remove(QChar(0)).trimmed();
+    return SongComment(mp3);
   }
   if (extension == QStringLiteral(".ogg")) {
     cls_R_OGGInfo ogg;
     ogg.SetFilePath(path);
     ogg.ReadOGGInfo();
-    QString comment = ogg.Comment();
-    return removeOggNuls ? comment.remove(QChar(0)) : comment;
+    return SongComment(ogg, removeOggNuls);
   }
   return QString();
+}
+
+QString SongComment(const clsMP3& mp3) { return mp3.Comment().remove(QChar(0)).trimmed(); }
+
+QString SongComment(const cls_R_OGGInfo& ogg, bool removeOggNuls) {
+  QString comment = ogg.Comment();
+  return removeOggNuls ? comment.remove(QChar(0)) : comment;
 }
 
 QString StripSongIDTag(QString comment) { return comment.remove(QStringLiteral("VLM:")); }

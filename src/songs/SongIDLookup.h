@@ -5,6 +5,9 @@
 
 namespace songs {
 
+class clsMP3;
+class cls_R_OGGInfo;
+
 // The last four characters of `path`, lower case (".mp3", ".ogg", ...).
 QString SongExtension(const QString& path);
 bool IsTaggedSong(const QString& path);
@@ -13,6 +16,9 @@ bool IsTaggedSong(const QString& path);
 // file (as read; with `removeOggNuls` its NUL characters removed); empty text
 // for any other file or one that cannot be read.
 QString ReadSongComment(const QString& path, bool removeOggNuls = false);
+// The same comment from a reader that has read the file already.
+QString SongComment(const clsMP3& mp3);
+QString SongComment(const cls_R_OGGInfo& ogg, bool removeOggNuls);
 
 // `comment` with every "VLM:" removed, wherever it stands.
 QString StripSongIDTag(QString comment);

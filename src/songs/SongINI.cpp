@@ -38,7 +38,10 @@ void CreateSongINIFile(const QString& sFilename, const QString& sID) {
 
 QString QuerySongInfo(const QString& sFilename, const QString& sCategory) {
   if (!IsTaggedSong(sFilename)) return QString();
-  const QString comment = ReadSongComment(sFilename, true);
+  return SongInfoOfComment(ReadSongComment(sFilename, true), sCategory);
+}
+
+QString SongInfoOfComment(const QString& comment, const QString& sCategory) {
   if (!comment.startsWith(QStringLiteral("VLM:"))) return QStringLiteral("NONE");
   const QString id = StripSongIDTag(comment);
   modErrorHandling::LogEvent(QStringLiteral("Query Song Info: ") + id);

@@ -33,6 +33,9 @@ void CreateSongINIFile(const QString& sFilename, const QString& sID);
 // ID text is no ID; "NONE" without a "VLM:" comment, without an INI or
 // without the key; else the value.
 QString QuerySongInfo(const QString& sFilename, const QString& sCategory);
+// The same for a song whose comment (as ReadSongComment gives it with the
+// Ogg NULs removed) a reader has read already, so the file is not read again.
+QString SongInfoOfComment(const QString& comment, const QString& sCategory);
 
 // Writes one key of [SONG INFO] when the song's INI exists; never creates one.
 void SaveSongInfo(const QString& sFilename, const QString& sCategory, const QString& sValue);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/RegularFile.h"
 #include "songs/FileAttributes.h"
 #include "songs/Genres.h"
 #include "songs/SpaceTrim.h"
@@ -70,8 +71,8 @@ int clsMP3::ReadMP3Info() {
 
 void clsMP3::ReadID3Tag() {
   tagPresent_ = false;
-  QFile file(filePath_);
-  if (!file.open(QIODevice::ReadOnly) || file.size() < kTagSize || !file.seek(file.size() - kTagSize)) return;
+  QFile file;
+  if (!platform::OpenRegularFile(file, filePath_) || file.size() < kTagSize || !file.seek(file.size() - kTagSize)) return;
   const QByteArray block = file.read(kTagSize);
   if (block.size() != kTagSize || !block.startsWith("TAG")) return;
   tagPresent_ = true;
@@ -111,8 +112,8 @@ int clsMP3::WriteID3Tag() {
   // may be gone, and overwriting the last 128 bytes of a file without one
   // would destroy audio.
   bool written = false;
-  QFile file(filePath_);
-  if (block.size() == kTagSize && file.open(QIODevice::ReadWrite)) {
+  QFile file;
+  if (block.size() == kTagSize && platform::OpenRegularFile(file, filePath_, QIODevice::ReadWrite)) {
     bool hasTag = false;
     if (file.size() >= kTagSize && file.seek(file.size() - kTagSize)) hasTag = file.read(3) == "TAG";
     written = file.seek(hasTag ? file.size() - kTagSize : file.size()) && file.write(block) == kTagSize;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/RegularFile.h"
 #include "songs/clsMP3.h"
 
 namespace songs {
@@ -64,8 +65,8 @@ qint64 clsMP3::FindFrameHeader() {
 }
 
 qint64 clsMP3::searchFrames() {
-  QFile file(filePath_);
-  if (!file.open(QIODevice::ReadOnly)) return -2;
+  QFile file;
+  if (!platform::OpenRegularFile(file, filePath_)) return -2;
   id3v2Size_ = leadingID3v2Size(file);
   if (!file.seek(id3v2Size_)) return -2;
   const qint64 searched = std::clamp<qint64>(file.size() - id3v2Size_, 0, kSearchBytes);

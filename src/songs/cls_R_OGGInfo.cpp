@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "frame/TextDecoding.h"
+#include "platform/RegularFile.h"
 #include "songs/OggCommentPacket.h"
 #include "songs/TagLength.h"
 #include "songs/clsMP3.h"
@@ -92,8 +93,8 @@ void cls_R_OGGInfo::ReadTag(const QString& fileName) {
   error_.clear();
   commentsComplete_ = false;
   try {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) throw kOpening;
+    QFile file;
+    if (!platform::OpenRegularFile(file, fileName)) throw kOpening;
     const OggComments header = ReadOggComments(file);
     file.close();
     switch (header.failure) {

@@ -15,6 +15,7 @@
 #include "lists/ListFileIO.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "stackwell/ErrorLog.h"
 #include "songs/ScanTags.h"
 
 namespace stackwell {
@@ -103,7 +104,13 @@ std::vector<lists::StoredRow> LibraryManager::FindSongs() {
     }
     return true;
   };
-  // A folder that cannot be read is left out; the others still count.
+  // A folder that cannot be read, or a song no list can name, is left out
+  // and logged; the others still count.
+  const QString procedure = QStringLiteral("FindSongs_stackwell");
+  walk.Failed = [&](const QString&, const platform::VbError& error) { ErrorLog::LogError(error, procedure); };
+  walk.Unlisted = [&](const lists::UnlistedEntry& entry) {
+    if (entry.SongOrFolder()) ErrorLog::LogError(entry.Error(), procedure);
+  };
   for (const lists::FolderRecord& record : lists::ReadFoldersToScan(lists::MediaPathsListFile()))
     if (record.Flag == u"Yes" && QFileInfo(record.Path).isDir()) walk.Walk(record.Path);
   for (size_t i = 0; i < songs.size(); ++i) {

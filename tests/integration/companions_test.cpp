@@ -94,5 +94,33 @@ TEST_F(CompanionsTest, SongsComeInThroughTheWatchFolderAndALibraryRefresh) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Runs("trawlex-svc") && !Runs("stackwell"); }, 10000));
 }
 
+// A new profile's first start walks its media folders into the Library; the
+// first Refresh Songs then finds nothing to change, and the Library never
+// shows a song twice on its way.
+TEST_F(CompanionsTest, TheFirstRefreshAfterTheStartUpScanShowsEachSongOnce) {
+  for (int i = 1; i <= 14; ++i) Song(QString("media/%1.mp3").arg(i), "notag.mp3");
+  lists::WriteFolderList(lists::MediaPathsListFile(), {{music + "media", "Yes"}});
+  WriteFile(Profile("playlists/fullplaylist.vlm"), "");  // a new profile's Library
+  SetProfile("PROG SETTINGS", "SCANFORNEW", "True");
+  player::frmPlayer& frm = Load();
+  ASSERT_EQ(frm.lvwFull().ListItems.Count(), 14);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Runs("stackwell"); }, 20000));
+
+  ClickButton(frm, 106);
+  ASSERT_TRUE(frm.bRefreshingSongs);
+  int most = 0;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        most = std::max(most, frm.lvwFull().ListItems.Count());
+        return !frm.bRefreshingSongs;
+      },
+      60000));
+  EXPECT_EQ(most, 14);
+  EXPECT_EQ(frm.lvwFull().ListItems.Count(), 14);
+
+  frm.PowerDownVelmora();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Runs("trawlex-svc") && !Runs("stackwell"); }, 10000));
+}
+
 }  // namespace
 }  // namespace player_test

@@ -1,8 +1,15 @@
 // The scanner's start, its two timers and its end: what it does on each
 // word of the handshake, and that it never outlives its player or runs twice
 // for one profile.
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 
 #include "scanner/ScannerTest.h"
 #include "scanner/WatchStatus.h"
@@ -167,6 +174,52 @@ TEST_F(ScannerTest, APauseIsNeverLostToTheScannerInAnotherProgram) {
     ASSERT_TRUE(process->waitForFinished(120000));
     EXPECT_EQ(process->exitCode(), 0) << process->readAll().toStdString();
   }
+}
+
+// The program itself, as the player starts it: a song of its list becomes a
+// FIFO between the walk and the tag pass (as `rm zzz.mp3; mkfifo zzz.mp3`
+// while it scans). The scan must go on past it, and the scanner end on the
+// "OFF" of the power-down: a scanner waiting for a writer would outlive its
+// player and keep its lock from the next one.
+TEST_F(ScannerTest, AFifoInPlaceOfASongNeverHoldsTheScannerPastOff) {
+  const QString fifo = Song("w/a/zzz.mp3", "v11.mp3");
+  // The songs after it in the walk give the walk's pauses, five seconds and
+  // more, between the moment its folder is listed and the tag pass.
+  for (int i = 0; i < 100; ++i) Song(QString("w/%1.mp3").arg(i, 3, 10, QChar('0')));
+  WatchFolders({{music + "w", "Yes"}});
+  Settings("LIMITCOUNT", "False");
+  SetStatus("RUN");
+
+  // The moment its folder has been listed: the folder is closed again.
+  const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(music + "w/a").constData(), IN_CLOSE_NOWRITE), 0);
+  QProcess scanner;
+  scanner.setProcessChannelMode(QProcess::ForwardedChannels);
+  scanner.start(VELMORA_BUILD_DIR "/trawlex-svc", {});
+  ASSERT_TRUE(scanner.waitForStarted(10000));
+  pollfd listed{watch, POLLIN, 0};
+  const bool seen = poll(&listed, 1, 60000) == 1;
+  ::close(watch);
+  if (!seen) scanner.kill();
+  ASSERT_TRUE(seen) << "the scanner never listed the folder";
+  ASSERT_TRUE(QFile::remove(fifo));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+
+  // The list of a scan that went on; then the power-down's word.
+  QDeadlineTimer scan(60000);
+  while (Status() != "NEW" && !scan.hasExpired() && scanner.state() == QProcess::Running) QThread::msleep(50);
+  SetStatus("OFF");
+  const bool ended = scanner.waitForFinished(10000);
+  if (!ended) scanner.kill();
+  ASSERT_TRUE(ended) << "the scanner waited on the FIFO and outlived OFF";
+  EXPECT_EQ(scanner.exitCode(), 0);
+  EXPECT_FALSE(frame::ProgramLock::IsHeld(frame::ProgramLockFile(profile, "trawlex-svc")));
+  // The song was listed while it was one; the FIFO gave it no tags.
+  const std::vector<lists::StoredRow> rows = WatchRows();
+  ASSERT_EQ(rows.size(), 101u);
+  EXPECT_EQ(rows[0].Filename, fifo);
+  EXPECT_EQ(rows[0].Title, "zzz");
 }
 
 }  // namespace

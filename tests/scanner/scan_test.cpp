@@ -5,6 +5,7 @@
 #include "scanner/ErrorHandling.h"
 #include "scanner/ScannerTest.h"
 #include "songs/clsMP3.h"
+#include "support/UnlistableSongs.h"
 
 namespace scanner_test {
 namespace {
@@ -235,6 +236,28 @@ TEST_F(ScannerTest, TagsCannotForgeRowsOfTheWatchList) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].Title, "A B  0 X Y Z W /etc");
   EXPECT_EQ(rows[0].Filename, song);
+}
+
+// Every row names a song file that is there: what no list can name, or no
+// player can open, is left out and the scanner's error log says which.
+TEST_F(ScannerTest, SongsNoListCanNameAreLeftOutAndLogged) {
+  const QString good = Song("w/caf\u00e9 ok.mp3", "v11.mp3");
+  const QStringList logged = testing_support::MakeUnlistableSongs(music + "w/");
+  WatchFolders({{music + "w", "Yes"}});
+  SetStatus("RUN");
+  Scanner();
+
+  EXPECT_EQ(WatchPaths(), QStringList{good.mid(music.size())});
+  for (const StoredRow& row : WatchRows()) EXPECT_TRUE(QFileInfo(row.Filename).isFile()) << row.Filename.toStdString();
+  const QStringList lines = QString::fromUtf8(ReadFile(scanner::ErrorHandling::ErrorLogFile())).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), logged.size()) << lines.join("\n").toStdString();
+  for (const QString& path : logged) {
+    const QStringList naming = lines.filter(path + " (");
+    ASSERT_EQ(naming.size(), 1) << path.toStdString();
+    EXPECT_TRUE(naming[0].endsWith("FUNCTION======       Watch_AddDirectory_Trawlex.exe")) << naming[0].toStdString();
+  }
+  EXPECT_EQ(lines.filter("NUM======       52,").size(), 5);
+  EXPECT_EQ(lines.filter("NUM======       75,").size(), 3);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "lists/FolderListFile.h"
 #include "lists/ListFileIO.h"
 #include "lists/PlaylistFile.h"
+#include "stackwell/ErrorLog.h"
 #include "stackwell/LibraryManager.h"
+#include "support/UnlistableSongs.h"
 #include "support/VelmoraTest.h"
 
 namespace {
@@ -119,6 +121,28 @@ TEST_F(LibraryManagerTest, AFailureAnswersErrorAndKeepsTheLibrary) {
     EXPECT_EQ(Status(), "ERROR") << text.has_value();
     EXPECT_EQ(LibraryRows(), stored) << text.has_value();
     EXPECT_FALSE(QFile::exists(lists::AddRemoveListFile())) << text.has_value();
+  }
+}
+
+// Every row names a song file that is there: what no list can name, or no
+// player can open, is left out and the library manager's error log says
+// which.
+TEST_F(LibraryManagerTest, SongsNoListCanNameAreLeftOutAndLogged) {
+  const QString good = Song("caf\u00e9 ok.mp3", "v11.mp3");
+  const QStringList logged = testing_support::MakeUnlistableSongs(music);
+  SetStatus("REFRESH");
+  manager->TimerStatus_Timer();
+  EXPECT_EQ(Status(), "DONE!");
+  const std::vector<StoredRow> rows = LibraryRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].Filename, good);
+  const QStringList lines = QString::fromUtf8(ReadFile(stackwell::ErrorLog::ErrorLogFile())).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), logged.size()) << lines.join("\n").toStdString();
+  for (const QString& path : logged) {
+    const QStringList naming = lines.filter(path + " (");
+    ASSERT_EQ(naming.size(), 1) << path.toStdString();
+    EXPECT_TRUE(naming[0].startsWith("ERROR:::::: NUM======       ")) << naming[0].toStdString();
+    EXPECT_TRUE(naming[0].endsWith("FUNCTION======       FindSongs_stackwell")) << naming[0].toStdString();
   }
 }
 

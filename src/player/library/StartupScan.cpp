@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "frame/ErrorLogEntry.h"
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
 #include "frame/SettingsFiles.h"
@@ -13,6 +14,7 @@
 #include "lists/FolderWalk.h"
 #include "lists/PlaylistRowCells.h"
 #include "platform/Events.h"
+#include "player/library/ScanProgress.h"
 #include "player/window/frmPlayer.h"
 #include "songs/ScanTags.h"
 
@@ -42,6 +44,11 @@ void StartupScanForFiles(frmPlayer& frm) {
   t.step([] { WriteRefreshStatus(QStringLiteral("REFRESHING")); });
   t.step([&] { LoadAllDirectories(frm); });
   t.step([&] { ScanMP3Info(frm); });
+  // The scan's Library reaches its file before the flag says the scan is
+  // done: the library manager compares a refresh with the file, and a
+  // player that ends without its power-down must not lose the scan.
+  if (!frm.LoadFailed(KeptList::Library))
+    t.step([&] { frm.Playlists().SavePlaylist_v2(QStringLiteral("fullplaylist.vlm"), frm.lvwFull()); });
   t.step([] {
     modINIMod::WriteINI(QStringLiteral("PROG SETTINGS"), QStringLiteral("SCANFORNEW"), QStringLiteral("False"),
                         frame::ProfileSettingsFile());
@@ -77,16 +84,23 @@ void LoadAllDirectories(frmPlayer& frm) {
 
 void AddDirectory(frmPlayer& frm, const QString& sPath) {
   controls::ListView& library = frm.lvwFull();
+  ScanProgress progress;
   ::lists::FolderWalk walk;
   walk.File = [&](const QString& folder, const QString& name, int index, int count) {
     const QString path = ::lists::JoinPath(folder, name);
     if (songs::SongKindOf(name.right(3)) != songs::SongKind::Other && QFileInfo(path).isFile())
       ::lists::AppendPlaylistRow(library, {{}, {}, {}, {}, {}, path});
-    ShowWalk(frm, index, count);
+    if (progress.Due(index == count - 1)) ShowWalk(frm, index, count);
     return true;
   };
   walk.Failed = [](const QString&, const platform::VbError& error) {
     modFunctions::ReportError(QStringLiteral("frmPlayer"), QStringLiteral("AddDirectory"), error);
+  };
+  // A song or a folder the Library cannot hold is left out, and the error
+  // log says which; there is nothing for the DJ to answer.
+  walk.Unlisted = [](const ::lists::UnlistedEntry& entry) {
+    if (entry.SongOrFolder())
+      modFunctions::LogError(QStringLiteral("frmPlayer"), QStringLiteral("AddDirectory"), entry.Error());
   };
   walk.Walk(sPath);
 }

@@ -2,7 +2,8 @@
 // as a new profile starts): the media folders walked into the Library, then
 // every Library row's tags read, while the loading window shows how far it
 // got. REFRESH/STATUS holds "REFRESHING" meanwhile, so the library manager
-// keeps still; afterwards SCANFORNEW is "False" and the status "RUN".
+// keeps still; afterwards the Library is in its file, SCANFORNEW is "False"
+// and the status "RUN".
 #pragma once
 #include <QString>
 

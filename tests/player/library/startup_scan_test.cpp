@@ -3,6 +3,7 @@
 #include "frame/INI.h"
 #include "lists/PlaylistRowCells.h"
 #include "player/library/LibraryTest.h"
+#include "support/UnlistableSongs.h"
 
 namespace player_test {
 namespace {
@@ -117,6 +118,43 @@ TEST_F(StartupScanTest, WithoutAListTheLibraryKeepsItsRowsAndTheirTagsAreReadAga
   EXPECT_EQ(RowOf(library.ListItems(7)), (StoredRow{"7", "Kept", "As", "It", "Was", "/m/list.vlm"}));
   EXPECT_FALSE(QFile::exists(Profile("config/options/vlmrf.tmp")));
   EXPECT_EQ(ReadProfile("PROG SETTINGS", "SCANFORNEW"), "False");
+}
+
+// Every row names a song file that is there: what the Library cannot name,
+// or the player cannot open, is left out and the error log says which,
+// without a question for the DJ.
+TEST_F(StartupScanTest, SongsNoListCanNameAreLeftOutAndLogged) {
+  const QString good = Song("one/caf\u00e9 ok.mp3", "v11.mp3");
+  const QStringList logged = testing_support::MakeUnlistableSongs(music + "one/");
+  MediaFolders({{music + "one", "Yes"}});
+  AskForScan();
+  player::frmPlayer& frm = Loaded();
+
+  EXPECT_EQ(Column(frm.lvwFull(), 6), QStringList{good});
+  const QStringList entries = modVariables::sErrorText.split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(entries.size(), logged.size()) << entries.join("\n").toStdString();
+  for (const QString& path : logged) {
+    const QStringList naming = entries.filter(path + " (");
+    ASSERT_EQ(naming.size(), 1) << path.toStdString();
+    EXPECT_TRUE(naming[0].endsWith(", Form frmPlayer in AddDirectory function.")) << naming[0].toStdString();
+  }
+  EXPECT_EQ(modVariables::iErrorCount, 0) << "nothing to answer, nothing counted";
+}
+
+// The Library the scan made is in its file when the load ends: a refresh
+// compares with the file, and a player that ends without its power-down
+// keeps the scan.
+TEST_F(StartupScanTest, TheScannedLibraryIsWrittenToItsFile) {
+  Song("one/1.mp3", "v11.mp3");
+  Song("one/2.ogg", "vendor32.ogg");
+  MediaFolders({{music + "one", "Yes"}});
+  ListFile("fullplaylist.vlm", Rows(3));
+  AskForScan();
+  player::frmPlayer& frm = Loaded();
+  const std::vector<StoredRow> stored = lists::ReadPlaylistV2(ProfileFile("playlists/fullplaylist.vlm")).rows;
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0], RowOf(frm.lvwFull().ListItems(1)));
+  EXPECT_EQ(stored[1], (StoredRow{"0.0", "Cold Water", "Ines Vale", "N/A", "Trance", music + "one/2.ogg"}));
 }
 
 // The tag pass counts rows past the 32,767 a 16-bit counter reaches.

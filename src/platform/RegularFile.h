@@ -1,0 +1,16 @@
+// Opening a file that came from outside (a song in a music folder) without
+// ever waiting for it. A FIFO put where a song was makes a plain open wait
+// until some program writes to it, and the program that opened it with it:
+// here the open never waits, and only a regular file is opened.
+#pragma once
+#include <QFile>
+#include <QString>
+
+namespace platform {
+
+// Opens the regular file at `path` in `file` with `mode` (ReadOnly or
+// ReadWrite); false, and `file` closed, when it cannot be opened or is no
+// regular file (a FIFO, a device, a socket, a folder).
+bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode = QIODevice::ReadOnly);
+
+}  // namespace platform
