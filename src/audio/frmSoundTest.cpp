@@ -40,7 +40,7 @@ void frmSound::testDevice(OutputSide& side) {
     platform::dialogs().MsgBox(QStringLiteral("Test Device Sound not found! 'testdevice.wav'"));
     return;
   }
-  t.step([&] { output.stream = engine.Stream_Open(path, sound::FSOUND_NORMAL, 0, 0); });
+  t.step([&] { output.stream = engine.Stream_Open(path, sound::FSOUND_NORMAL | sound::FSOUND_PROGRAMSOUND, 0, 0); });
   t.step([&] {
     if (output.stream == 0) return;
     output.channel = engine.Stream_Play(sound::FSOUND_FREE, output.stream);

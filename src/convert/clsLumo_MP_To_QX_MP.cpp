@@ -1,7 +1,7 @@
 #include "convert/clsLumo_MP_To_QX_MP.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QThread>
 #include <algorithm>
 
 #include "convert/frmMain.h"
@@ -16,6 +16,7 @@ namespace convert {
 namespace {
 
 const QString kQuote = QStringLiteral("\"");
+constexpr qint64 kShowEveryMs = 20;
 const QString kQuoteText = QStringLiteral("CHR(34)");
 
 enum Column { kTitle = 1, kArtist, kTime, kPlays, kFilename };
@@ -66,18 +67,33 @@ void clsLumo_MP_To_QX_MP::SaveMPList() {
   // From 0, so that one song (or none) still makes a range the bar can show.
   frm_.progStatus.setRange(0, std::max(n, 1));
   frm_.progStatus.setValue(0);
-  for (int i = 1; i <= songs.ListItems.Count(); ++i) {
+  // The details lines not shown yet, oldest first. Events run, and the
+  // window is drawn, as often as a screen shows a change, and only then do
+  // the new lines go on top of those shown, which stay as they are: drawn
+  // and rebuilt for each row, 20,000 rows took minutes.
+  QStringList unshown;
+  QElapsedTimer sinceShown;
+  const auto show = [&](int done) {
+    std::reverse(unshown.begin(), unshown.end());
+    frm_.txtDetails.setSelStart(0);
+    frm_.txtDetails.setSelText(unshown.join(QString()));
+    unshown.clear();
+    frm_.progStatus.setValue(done);
+    platform::DoEvents();
+    sinceShown.start();
+  };
+  for (int i = 1; i <= n; ++i) {
     const controls::ListItem row = songs.ListItems(i);
     const LumoSong song{row.SubItems(kTitle), row.SubItems(kArtist), row.SubItems(kTime), row.SubItems(kPlays),
                         row.SubItems(kFilename)};
-    platform::DoEvents();
     output.Write(QxMostPlayedRecord(song).toUtf8());
-    frm_.txtDetails.setText(QStringLiteral("Converting: ") + song.Filename + QStringLiteral("\r\n") + frm_.txtDetails.Text());
-    frm_.progStatus.setValue(i);
-    platform::DoEvents();
-    // Paces the work so that the details and the bar can be followed.
-    QThread::msleep(2);
+    unshown << QStringLiteral("Converting: ") + song.Filename + QStringLiteral("\r\n");
+    if (!sinceShown.isValid() || sinceShown.elapsed() >= kShowEveryMs) show(i);
+    // The window was closed (or the program told to end) meanwhile: no
+    // file is made, and the temporary copy goes with `output`.
+    if (frm_.Closing()) return;
   }
+  if (!unshown.isEmpty()) show(n);
   output.Commit();
   frm_.progStatus.setValue(frm_.progStatus.maximum());
 }

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "convert/clsLumo_MP_To_QX_MP.h"
+#include "frame/ReplaceFile.h"
 #include "platform/DialogInk.h"
 #include "platform/Dialogs.h"
 #include "platform/VbError.h"
@@ -58,7 +59,9 @@ frmMain::frmMain() {
     path.setText(defaults[index]);
     controls::CommandButton& browse = cmdBrowse.Load(index);
     browse.setCaption(QStringLiteral("..."));
-    browse.setStyleSheet(QStringLiteral("padding: 0px"));  // the dots fill the small button
+    // The dots fill the small button, which keeps its designed width: the
+    // dialog style's least button width would push it past the window's edge.
+    browse.setStyleSheet(QStringLiteral("padding: 0px; min-width: 0px"));
     browse.Move(7995, index == 0 ? 60 : 390, 390, 270);
     browse.Click = [this, index] { cmdBrowse_Click(index); };
   }
@@ -92,6 +95,8 @@ void frmMain::cmdGo_Click() {
   converter.setDestPath(txtPath(1).Text());
   if (!VisibleFileExists(converter.SourcePath())) return ShowError(QStringLiteral("Counldn't find source file!"));
   if (VisibleFileExists(converter.DestPath())) return ShowError(QStringLiteral("Destination file already exists!"));
+  // Copies that a conversion killed while it saved left beside its file.
+  frame::RemoveStaleSaveCopies(QFileInfo(converter.DestPath()).absolutePath());
   try {
     converter.Convert();
   } catch (const platform::VbError& e) {
@@ -99,6 +104,11 @@ void frmMain::cmdGo_Click() {
     // bar that looks done.
     ShowError(e.Description);
   }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  bClosing_ = true;
+  QWidget::closeEvent(event);
 }
 
 }  // namespace convert

@@ -23,6 +23,10 @@ class frmMain : public QWidget {
   void cmdBrowse_Click(int Index);
   void cmdGo_Click();
 
+  // The window has been closed (by the DJ, or for an end signal): a
+  // conversion still running stops without making its file.
+  bool Closing() const { return bClosing_; }
+
   controls::CommandButton cmdLumoMP2QXMP{this};
   // The panel that covers the window once the button is pressed, and its controls.
   controls::PictureBox picLumo_MP_2_QX_MP{this};
@@ -35,11 +39,15 @@ class frmMain : public QWidget {
   // The songs between reading and writing; never shown.
   controls::ListView lvwLumoMostPlayed;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   // The file dialog's last file name: what a cancelled dialog gives back.
   QString sDialogFileName_;
   // A conversion runs (it lets events run): a second Go waits for none.
   bool bConverting_ = false;
+  bool bClosing_ = false;
 };
 
 }  // namespace convert

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "convert/frmMain.h"
+#include "platform/EndSignals.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   convert::frmMain frm;
+  // Logout and `kill` close the window as the DJ would: a conversion still
+  // running then leaves no file and no temporary copy behind.
+  const platform::EndSignals endSignals([&frm] { frm.close(); });
   frm.show();
   return QApplication::exec();
 }

@@ -93,6 +93,23 @@ std::optional<QByteArray> readRegularFile(const QString& path, QString& whyNot) 
   return bytes;
 }
 
+// The lines of `text`, without their ends. CR LF, CR alone and LF alone
+// each end a line, as in the list files: a file edited on another system
+// keeps its sections and keys apart. The nothing after a final line end is
+// no line.
+QStringList splitLines(QStringView text) {
+  QStringList result;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != u'\r' && text[i] != u'\n') continue;
+    result << text.sliced(start, i - start).toString();
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) result << text.sliced(start).toString();
+  return result;
+}
+
 IniFile load(const QString& path) {
   IniFile ini;
   const std::optional<QByteArray> bytes = readRegularFile(path, ini.whyNot);
@@ -102,12 +119,8 @@ IniFile load(const QString& path) {
     return ini;
   }
   const QString text = frame::DecodeText(*bytes);
-  if (text.isEmpty()) return ini;
   if (!text.contains(QStringLiteral("\r\n")) && text.contains(QChar('\n'))) ini.lineEnd = QStringLiteral("\n");
-  ini.lines = text.split(QChar('\n'));
-  if (ini.lines.last().isEmpty()) ini.lines.removeLast();  // the final line end
-  for (QString& line : ini.lines)
-    if (line.endsWith(QChar('\r'))) line.chop(1);
+  ini.lines = splitLines(text);
   return ini;
 }
 

@@ -163,21 +163,47 @@ bool IsSaveCopyName(QStringView name) {
   return copyName.match(name).hasMatch();
 }
 
-QStringList RemoveStaleSaveCopies(const QString& folder) {
-  namespace fs = std::filesystem;
-  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
-  QStringList removed;
+namespace {
+
+namespace fs = std::filesystem;
+
+// Removes from `folder` the stale copies (see RemoveStaleSaveCopies), and
+// from every folder below it when `below`; their names, after `prefix`,
+// go to `removed`. Links are neither followed nor removed.
+void Sweep(const fs::path& folder, const QString& prefix, bool below, fs::file_time_type cutoff,
+           QStringList& removed) {
   std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(QFile::encodeName(folder).toStdString()), ec)) {
-    const QString name = QFile::decodeName(QByteArray::fromStdString(entry.path().filename().string()));
-    if (!IsSaveCopyName(name)) continue;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
     std::error_code fileEc;
-    if (!fs::is_regular_file(fs::symlink_status(entry.path(), fileEc))) continue;
+    const fs::file_status status = entry.symlink_status(fileEc);
+    const std::string bytes = entry.path().filename().string();
+    if (below && fs::is_directory(status)) {
+      Sweep(entry.path(), prefix + QFile::decodeName(QByteArray::fromStdString(bytes)) + '/', below, cutoff, removed);
+      continue;
+    }
+    // A quick look at the bytes first: a profile holds a file for each song
+    // played, and nearly none is a copy.
+    if (bytes.find(kCopyMark) == std::string::npos || !fs::is_regular_file(status)) continue;
+    const QString name = QFile::decodeName(QByteArray::fromStdString(bytes));
+    if (!IsSaveCopyName(name)) continue;
     const auto written = fs::last_write_time(entry.path(), fileEc);
     if (fileEc || written > cutoff) continue;
-    if (fs::remove(entry.path(), fileEc)) removed.push_back(name);
+    if (fs::remove(entry.path(), fileEc)) removed.push_back(prefix + name);
   }
+}
+
+QStringList Sweep(const QString& folder, bool below) {
+  QStringList removed;
+  if (folder.isEmpty()) return removed;
+  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  Sweep(fs::path(QFile::encodeName(folder).toStdString()), {}, below, cutoff, removed);
   return removed;
 }
+
+}  // namespace
+
+QStringList RemoveStaleSaveCopies(const QString& folder) { return Sweep(folder, false); }
+
+QStringList RemoveStaleSaveCopiesBelow(const QString& folder) { return Sweep(folder, true); }
 
 }  // namespace frame

@@ -64,7 +64,11 @@ bool IsSaveCopyName(QStringView name);
 // program killed while it saved) left behind. Only files named as the
 // copies are, only regular files (a link is neither followed nor removed),
 // and only those untouched for a minute, so that a save running now in
-// another program keeps its copy. Returns the names removed.
+// another program keeps its copy. Returns the names removed. An empty
+// `folder` names none.
 QStringList RemoveStaleSaveCopies(const QString& folder);
+// The same in `folder` and every folder below it (links to folders are not
+// followed); returns the paths removed, relative to `folder`.
+QStringList RemoveStaleSaveCopiesBelow(const QString& folder);
 
 }  // namespace frame

@@ -44,7 +44,7 @@ ReadingAs::~ReadingAs() { modVariables::sPlaylistVersion = saved_; }
 Conversion ConvertFile(const QString& sFilename, const std::function<LoadResult()>& readOld,
                        const std::function<bool()>& write, const QString& procedure) {
   const QString path = PlaylistsFolder() + sFilename;
-  if (!QFileInfo(path).isFile()) return Conversion::NoFile;
+  if (NothingAt(path)) return Conversion::NoFile;
   frame::Trap t{QStringLiteral("frmPlayer"), procedure};
   ListForm form = ListForm::Neither;
   bool kept = false;

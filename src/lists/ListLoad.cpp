@@ -1,13 +1,13 @@
 // LoadPlaylist: a list file into its list view. The file is read whole and
 // parsed before the list is touched, so a file that cannot be read leaves
 // the list as it was; rows read before an error in an old-form file stay.
-#include <QFileInfo>
 
 #include "frame/ErrorReporter.h"
 #include "frame/TextDecoding.h"
 #include "frame/Trap.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
+#include "lists/ListCell.h"
 #include "lists/ListFileIO.h"
 #include "lists/PlaylistRowCells.h"
 #include "lists/Playlists.h"
@@ -40,7 +40,7 @@ LoadResult Playlists::LoadPlaylist(const QString& sFilename, controls::ListView&
   frame::Trap t{QStringLiteral("frmPlayer"),
                 QStringLiteral("LoadPlaylist:") + lvwList.Name() + QStringLiteral(" Filename: ") + path};
   const QString form = FormToRead(path);
-  if (!QFileInfo(path).isFile()) return LoadResult::NoFile;
+  if (NothingAt(path)) return LoadResult::NoFile;
 
   ReadRows read;
   bool wasRead = false;
@@ -52,6 +52,7 @@ LoadResult Playlists::LoadPlaylist(const QString& sFilename, controls::ListView&
   if (!wasRead) return LoadResult::Failed;
   if (read.bareLineEnds)
     modErrorHandling::LogEvent(QStringLiteral("List file with bare LF or CR line ends, each read as a line end: ") + path);
+  if (read.cellsCut) modErrorHandling::LogEvent(CellsCutEvent(path));
 
   const bool watchList = &lvwList == &frm_.lvwWatchFLDR();
   const bool watchCase = watchList && sFilename == u"watch.vlm";

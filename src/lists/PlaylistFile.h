@@ -41,12 +41,15 @@ struct ReadRows {
   // Old form: the file ended in the middle of a record; `rows` holds the
   // rows before it.
   bool recordCutShort = false;
+  // Some value was longer than kMaxCellText and was cut (ListCell.h).
+  bool cellsCut = false;
 };
 
 // Reads format 2.0. The text is cut into lines at every CR LF, CR or LF
 // (see ForEachLine). A line of two characters or fewer is skipped; any other is cut at TAB into
 // the six fields, each trimmed of spaces; fields past the sixth are ignored
 // and missing ones are empty. In Title and Artist "CHR(34)" becomes '"'.
+// Both readers cut a value to kMaxCellText (ListCell.h).
 ReadRows ReadPlaylistV2(QStringView text);
 
 // Reads the old quoted form, six values a record (see the .cpp for the rules).
@@ -58,19 +61,24 @@ struct OldRecords {
   std::vector<QStringList> records;
   // The file ended in the middle of a record; `records` holds those before.
   bool recordCutShort = false;
+  // Some value was longer than kMaxCellText and was cut (ListCell.h).
+  bool cellsCut = false;
 };
 OldRecords ReadOldRecords(QStringView text, int fields);
 
 // The form a list file's text is in, judged by every row (every line of
 // more than two characters), so that one row does not decide for a whole
-// file:
+// file. A row is an old-form record when it reads as one by the old
+// reader's rules: values quoted or bare, separated by commas, spaces before
+// a value, a record going on on the next line after a comma.
 enum class ListForm {
-  Format2,  // some row holds a TAB and none is an old-form record; rows
-            // without a TAB are format 2.0 rows with fields missing
-  Old,      // every row is an old-form record: quoted values separated by
-            // commas (or there is no row at all)
-  Neither,  // old-form records beside TAB rows, or no row of either kind:
-            // reading it in either form would garble it
+  Format2,  // some row holds a TAB outside quotes and none is a quoted
+            // old-form record; rows without a TAB are format 2.0 rows with
+            // fields missing
+  Old,      // every row is an old-form record (or there is no row at all)
+  Neither,  // quoted old-form records beside TAB rows, or a row of neither
+            // kind without TAB rows: reading it in either form would
+            // garble it
 };
 ListForm JudgeListForm(QStringView text);
 

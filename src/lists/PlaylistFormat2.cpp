@@ -1,16 +1,17 @@
 #include "lists/PlaylistFile.h"
 
+#include "lists/ListCell.h"
 #include "lists/ListLines.h"
 #include "lists/ListText.h"
 
 namespace lists {
 namespace {
 
-QString TrimSpaces(QStringView part) {
+QString TrimSpaces(QStringView part, bool& cut) {
   qsizetype first = 0, last = part.size();
   while (first < last && part[first] == u' ') ++first;
   while (last > first && part[last - 1] == u' ') --last;
-  return part.sliced(first, last - first).toString();
+  return CellText(part.sliced(first, last - first), cut);
 }
 
 // Most values hold no "CHR(34)": a look for its "(" (a quick scan of one
@@ -21,13 +22,13 @@ QString WithQuotes(QString value) {
   return value.replace(QLatin1String("CHR(34)"), QLatin1String("\""));
 }
 
-StoredRow RowOfLine(QStringView line) {
+StoredRow RowOfLine(QStringView line, bool& cut) {
   StoredRow row;
   QString* const fields[6] = {&row.BPM, &row.Title, &row.Artist, &row.Time, &row.Genre, &row.Filename};
   int index = 0;
   for (QStringView part : line.tokenize(u'\t')) {
     if (index == 6) break;
-    *fields[index++] = TrimSpaces(part);
+    *fields[index++] = TrimSpaces(part, cut);
   }
   row.Title = WithQuotes(std::move(row.Title));
   row.Artist = WithQuotes(std::move(row.Artist));
@@ -46,7 +47,7 @@ qsizetype PlaylistLineUnits(const StoredRow& row) {
 ReadRows ReadPlaylistV2(QStringView text) {
   ReadRows result;
   result.bareLineEnds = ForEachLine(text, [&](QStringView line) {
-    if (line.size() > 2) result.rows.push_back(RowOfLine(line));
+    if (line.size() > 2) result.rows.push_back(RowOfLine(line, result.cellsCut));
   });
   return result;
 }

@@ -108,6 +108,10 @@ class QtDialogs final : public Dialogs {
     box.setAcceptMode(accept);
     box.setFileMode(mode);
     if (mode == QFileDialog::Directory) box.setOption(QFileDialog::ShowDirsOnly);
+    // A save picker asks nothing of a file that exists: what choosing one
+    // means is its caller's to say (the converter refuses it at Go, after
+    // a "replace?" here would have been answered Yes in vain).
+    if (accept == QFileDialog::AcceptSave) box.setOption(QFileDialog::DontConfirmOverwrite);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
     return box.selectedFiles().constFirst();
   }

@@ -60,6 +60,8 @@ class Dialogs {
   virtual QString BrowseForFolder(const QString& title, const QString& startFolder) = 0;
 
   // File pickers; `filter` is in Qt's "Text (*.txt)" form. "" when cancelled.
+  // The save picker takes an existing file without asking whether to
+  // replace it.
   virtual QString OpenFileName(const QString& title, const QString& startFolder,
                                const QString& filter) = 0;
   virtual QString SaveFileName(const QString& title, const QString& startFolder,

@@ -101,7 +101,8 @@ TEST_F(EnginesTest, ReinitialisationClosesTheOutputsStreamAndClearsItsHandles) {
   WriteAllDevices(QStringLiteral("1"));
   modFunctions::CloseAndInitFMOD1();
   sound::SoundEngine& engine = modFMod::Engine();
-  lngP1Stream = engine.Stream_Open(platform::ProgramFolder() + "testdevice.wav", sound::FSOUND_NORMAL, 0, 0);
+  lngP1Stream = engine.Stream_Open(platform::ProgramFolder() + "testdevice.wav",
+                                  sound::FSOUND_NORMAL | sound::FSOUND_PROGRAMSOUND, 0, 0);
   ASSERT_NE(lngP1Stream, 0);
   lngP1Channel = engine.Stream_Play(sound::FSOUND_FREE, lngP1Stream);
   const qint32 stream = lngP1Stream;

@@ -1,12 +1,24 @@
 // The converter tool: its window, reached through its buttons, turning the
 // entry edition's Most Played list into the main edition's file.
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
+#include <QTextDocument>
+#include <QThread>
 #include <QTimer>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
 
 #include "convert/clsLumo_MP_To_QX_MP.h"
 #include "convert/frmMain.h"
+#include "frame/ReplaceFile.h"
 #include "lists/PlaylistFile.h"
 #include "platform/DialogInk.h"
 #include "platform/controls/VbColor.h"
@@ -198,6 +210,160 @@ TEST_F(ConvertTest, ThePanelCoversTheStartButton) {
   ASSERT_TRUE(frm->cmdLumoMP2QXMP.geometry().contains(gap));
   ASSERT_LT(gap.y(), frm->txtPath(1).mapTo(frm.get(), QPoint(0, 0)).y());
   EXPECT_EQ(window.pixelColor(gap), controls::ToQColor(platform::kDialogGround));
+}
+
+// A source list of `songs` songs.
+QByteArray LumoList(int songs) {
+  QByteArray list;
+  for (int i = 0; i < songs; ++i) list += QStringLiteral("\"Song %1\",\"Band\",\"3:25\",\"%1\",\"/m/%1.mp3\"\r\n").arg(i).toUtf8();
+  return list;
+}
+
+// Each song's line used to rebuild the whole details text (and each row
+// slept 2 ms): 1000 songs took 5.5 s, 5000 43 s, and 20,000 never ended.
+// A line is put on top of the others now, which stay as they are.
+TEST_F(ConvertTest, TwentyThousandSongsTakeSecondsWithTheNewestLineOnTop) {
+  const QString source = WriteFile("lumo.vlm", LumoList(20000));
+  const QString dest = TempFolder() + "MostPlayed.vlm";
+  QTextDocument* details = frm->txtDetails.findChild<QPlainTextEdit*>()->document();
+  int removed = 0;
+  QObject::connect(details, &QTextDocument::contentsChange, [&](int, int charsRemoved, int) { removed += charsRemoved; });
+  QElapsedTimer took;
+  took.start();
+  Go(source, dest);
+  // Far above what it takes under the sanitizers on a busy machine, far
+  // below the 40 s that the pause of 2 ms a row alone took.
+  EXPECT_LT(took.elapsed(), 30000);
+  EXPECT_EQ(removed, 0) << "the details text was rebuilt";
+  EXPECT_EQ(ReadFile(dest).count("\r\n"), 20000);
+  const QStringList lines = DetailLines();
+  ASSERT_EQ(lines.size(), 20001);
+  EXPECT_EQ(lines.first(), "Converting: /m/19999.mp3");
+  EXPECT_EQ(lines[1], "Converting: /m/19998.mp3");
+  EXPECT_EQ(lines.last(), "Details...");
+}
+
+// Closing the window while it writes (a logout or `kill` closes it too)
+// used to leave the half-written temporary copy beside the destination for
+// good. The conversion stops: no file, no copy.
+TEST_F(ConvertTest, ClosingTheWindowDuringTheWorkLeavesNoFileAndNoCopy) {
+  const QString source = WriteFile("lumo.vlm", LumoList(200));
+  const QString dest = TempFolder() + "out/MostPlayed.vlm";
+  QDir().mkpath(TempFolder() + "out");
+  TypePaths(source, dest);
+  QTimer::singleShot(0, frm.get(), [&] { frm->close(); });
+  Click(frm->cmdGo);
+  EXPECT_EQ(QDir(TempFolder() + "out").entryList(QDir::Files | QDir::Hidden), QStringList{});
+  EXPECT_TRUE(dialogs.Boxes().empty());
+}
+
+// A copy that a conversion killed outright (SIGKILL) left is removed by the
+// next Go in that folder; a copy being written now by another save stays.
+TEST_F(ConvertTest, GoRemovesTheCopyAKilledConversionLeft) {
+  namespace fs = std::filesystem;
+  const QString stale = WriteFile("out/.MostPlayed.vlm.velmora-save-Ab12Cd", "cut");
+  fs::last_write_time(fs::path(stale.toStdString()), fs::file_time_type::clock::now() - std::chrono::minutes(10));
+  const QString fresh = WriteFile("out/.Other.vlm.velmora-save-Fr35h1", "being written");
+  Go(WriteFile("lumo.vlm", LumoList(1)), TempFolder() + "out/MostPlayed.vlm");
+  EXPECT_FALSE(QFile::exists(stale));
+  EXPECT_TRUE(QFile::exists(fresh));
+  EXPECT_EQ(ReadFile(TempFolder() + "out/MostPlayed.vlm").count("\r\n"), 1);
+}
+
+// The real save picker, a file chosen in it (a question answered Yes),
+// then the real message box. Choosing an existing file used to make the picker ask
+// "already exists, replace?", and after Yes Go refused "Destination file
+// already exists!". The picker asks nothing; Go says why it will not write.
+TEST_F(ConvertTest, TheSavePickerTakesAnExistingFileWithoutAskingAndGoRefusesIt) {
+  const QString existing = WriteFile("MostPlayed.vlm", "keep me");
+  TypePaths(WriteFile("lumo.vlm", LumoList(1)), TempFolder() + "new.vlm");
+  platform::setDialogs(nullptr);
+  QStringList boxes;
+  bool chosen = false;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      boxes << box->text();
+      QAbstractButton* yes = box->button(QMessageBox::Yes);
+      yes ? QTest::mouseClick(yes, Qt::LeftButton) : QTest::keyClick(box, Qt::Key_Return);
+    } else if (auto* picker = qobject_cast<QFileDialog*>(modal); picker && !chosen) {
+      chosen = true;
+      picker->selectFile(existing);
+      // Accepted (as Save accepts it) once this tick is over: a question
+      // the picker then asks waits in a loop of its own, where this timer
+      // must go on ticking.
+      QMetaObject::invokeMethod(picker, "accept", Qt::QueuedConnection);
+    }
+  });
+  answer.start();
+  Click(frm->cmdBrowse(1));
+  const QStringList asked = boxes;
+  const QString path = frm->txtPath(1).Text();
+  Click(frm->cmdGo);
+  answer.stop();
+  platform::setDialogs(&dialogs);
+  EXPECT_EQ(asked, QStringList{}) << "the picker asked";
+  EXPECT_EQ(path, existing);
+  EXPECT_EQ(boxes, QStringList{"Destination file already exists!"});
+  EXPECT_EQ(ReadFile(existing), "keep me");
+}
+
+// The entry edition's lists were written in the Windows code page: a title
+// with "é" or "ß" in those bytes reaches the main edition's file as those
+// letters (in UTF-8, as the player reads it).
+TEST_F(ConvertTest, AWindows1252SourceListKeepsItsLetters) {
+  const QString source = WriteFile("lumo.vlm", QByteArray("\"Caf\xe9\",\"Stra\xdf" "e\",\"3:25\",\"2\",\"/m/\xc9t\xe9.mp3\"\r\n"));
+  Go(source, TempFolder() + "out.vlm");
+  EXPECT_EQ(QString::fromUtf8(ReadFile(TempFolder() + "out.vlm")),
+            QStringLiteral("\"0.0\",\"Caf\u00e9\",\"Stra\u00dfe\",\"3:25\",\"N/A\",\"2\",\"N/A\",\"/m/\u00c9t\u00e9.mp3\"\r\n"));
+  EXPECT_EQ(DetailLines().first(), QStringLiteral("Converting: /m/\u00c9t\u00e9.mp3"));
+}
+
+// Each "..." button stands inside the 571-pixel window at its designed
+// size: the dialog style's least button width (64 pixels) used to push
+// both past the window's right edge.
+TEST_F(ConvertTest, TheBrowseButtonsStandInsideTheWindow) {
+  for (int index : {0, 1}) {
+    const controls::CommandButton& browse = frm->cmdBrowse(index);
+    const QRect inWindow(browse.mapTo(frm.get(), QPoint(0, 0)), browse.size());
+    EXPECT_TRUE(frm->rect().contains(inWindow)) << index;
+    EXPECT_EQ(browse.width(), controls::TwipsToPixels(390)) << index;
+  }
+}
+
+// Whether process `pid` catches `signal`, asked of the system until it
+// does or half a minute has passed.
+bool CatchesSignal(qint64 pid, int signal) {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 30000) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+      if (line.startsWith("SigCgt:") && (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1) return true;
+    QThread::msleep(10);
+  }
+  return false;
+}
+
+// `kill` (SIGTERM) closes the real program's window as the DJ would: it
+// ends of its own accord, not killed by the signal.
+TEST(ConvertProgram, AnEndSignalClosesItsWindow) {
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  program.setProcessEnvironment(env);
+  program.setProcessChannelMode(QProcess::MergedChannels);
+  program.start(VELMORA_BUILD_DIR "/convert", {});
+  ASSERT_TRUE(program.waitForStarted(30000));
+  // Until it catches SIGTERM, the signal would meet the default handling.
+  ASSERT_TRUE(CatchesSignal(program.processId(), SIGTERM)) << program.readAll().toStdString();
+  ::kill(pid_t(program.processId()), SIGTERM);
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
 }
 
 // A display number no X server serves on this machine.

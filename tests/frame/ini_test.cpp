@@ -103,6 +103,20 @@ TEST_F(IniTest, LineBreaksInAValueCannotAddKeysOrSections) {
   EXPECT_EQ(ReadINI("S X", "K Y", "", file()), "v");
 }
 
+// A CR alone used to be no line end: "COUNT=0\r[PROFILE]" was one line, the
+// write of COUNT swallowed the [PROFILE] heading and its keys fell into the
+// section above. Every line end ends a line, as in the list files.
+TEST_F(IniTest, ALoneCROrLFEndsALineAsCRLFDoes) {
+  WriteFile("settings.ini", "[DONATIONS]\r\nCOUNT=0\r[PROFILE]\r\nNAME=Club\rSCANFORNEW=True\n[OTHER]\nK=1");
+  EXPECT_EQ(ReadINI("PROFILE", "SCANFORNEW", "<missing>", file()), "True");
+  EXPECT_EQ(ReadINI("OTHER", "K", "<missing>", file()), "1");
+  WriteINI("DONATIONS", "COUNT", "25", file());
+  EXPECT_EQ(ReadINI("DONATIONS", "COUNT", "", file()), "25");
+  EXPECT_EQ(ReadINI("DONATIONS", "NAME", "<missing>", file()), "<missing>");
+  EXPECT_EQ(ReadINI("PROFILE", "NAME", "", file()), "Club");
+  EXPECT_EQ(ReadFile(file()), "[DONATIONS]\r\nCOUNT=25\r\n[PROFILE]\r\nNAME=Club\r\nSCANFORNEW=True\r\n[OTHER]\r\nK=1\r\n");
+}
+
 TEST_F(IniTest, DeleteSectionRemovesItsKeysAndKeepsTheOthers) {
   WriteINI("LOOP1", "START", "10", file());
   WriteINI("LOOP2", "START", "20", file());

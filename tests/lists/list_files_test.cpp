@@ -48,8 +48,57 @@ TEST_F(ListFiles, TheFormOfAFileIsToldByEveryRow) {
       {"\"2\",\"C\",\"D\",\"t\",\"g\",\"/m/c.mp3\"\r\n1\tA\tB\tt\tg\t/m/a.mp3\r\n", ListForm::Neither},
       {"\"1\",\"A\",\"B\",\"t\",\"g\",\"/m/a.mp3\"\r\nplain text\r\n", ListForm::Neither},
       {"/m/a.mp3\r\n/m/b.mp3\r\n", ListForm::Neither},                                    // a list of paths
+      {"\"1\",\"A\" and more,\"B\",\"t\",\"g\",\"/m/a.mp3\"\r\n", ListForm::Neither},  // text the old reader would drop
   };
   for (const auto& c : cases) EXPECT_EQ(JudgeListForm(QString::fromUtf8(c.text)), c.form) << c.text;
+}
+
+// Real old lists hold records that the old form's writers never made but
+// its reader reads whole: values without quotes, spaces before a quote.
+// Such a list used to be judged in neither form, left unconverted, and its
+// error stopped the start. A format 2.0 file stays format 2.0 whatever its
+// rows without TABs hold.
+TEST_F(ListFiles, ARowIsOldFormWhenTheOldReaderReadsItAsARecord) {
+  const struct {
+    const char* line;
+    StoredRow row;
+  } oldRows[] = {
+      {"\"1\",\"A\",\"B\",\"t\",\"g\",\"/m/a.mp3\"", {"1", "A", "B", "t", "g", "/m/a.mp3"}},
+      {"123,Unquoted Title,Unquoted Artist,02:00.0,Jazz,/music/x.mp3",
+       {"123", "Unquoted Title", "Unquoted Artist", "02:00.0", "Jazz", "/music/x.mp3"}},
+      {"124,\"Mixed, Title\",Bare Artist,02:00.0,\"Jazz\",/music/y.mp3",
+       {"124", "Mixed, Title", "Bare Artist", "02:00.0", "Jazz", "/music/y.mp3"}},
+      {"  \"122\",  \"Lead Spaces\" ,\"B\",\"t\",\"g\",\"/m/s.mp3\"", {"122", "Lead Spaces", "B", "t", "g", "/m/s.mp3"}},
+      {"\"1\",\"Say CHR(34)Hi CHR(34)\",\"B\",\"t\",\"g\",\"/m/q.mp3\"", {"1", "Say \"Hi \"", "B", "t", "g", "/m/q.mp3"}},
+      {"\"1\",\"A\tB\",\"C\",\"t\",\"g\",\"/m/t.mp3\"", {"1", "A\tB", "C", "t", "g", "/m/t.mp3"}},
+      {"\"\",\"\",\"\",\"\",\"\",\"\"", {}},
+      {",,,,,", {}},
+  };
+  QString all;
+  std::vector<StoredRow> allRows;
+  for (const auto& c : oldRows) {
+    const QString text = QString::fromUtf8(c.line) + "\r\n";
+    EXPECT_EQ(JudgeListForm(text), ListForm::Old) << c.line;
+    EXPECT_EQ(ReadPlaylistOld(text).rows, std::vector<StoredRow>{c.row}) << c.line;
+    all += text;
+    allRows.push_back(c.row);
+  }
+  EXPECT_EQ(JudgeListForm(all), ListForm::Old);
+  EXPECT_EQ(ReadPlaylistOld(all).rows, allRows);
+  // A bare record that goes on on the next line after its comma.
+  EXPECT_EQ(JudgeListForm(u"1,A,B,t,g,\r\n/m/a.mp3\r\n"), ListForm::Old);
+
+  const char* format2[] = {
+      "1\tA\tB\tt\tg\t/m/a.mp3\r\nNo TAB in this row\r\n",
+      "1\tA\tB\tt\tg\t/m/a.mp3\r\nA row, with commas, but no TAB\r\n",
+      "1\tA\tB\tt\tg\t/m/a.mp3\r\n2,Bare,Values,t,g,/m/b.mp3\r\n",
+      "1\tSay \"hi\", \"you\"\tA\tt\tg\t/m/a.mp3\r\n",
+      "\"Quoted\" title\tA\tt\tg\t/m/q.mp3\r\n",   // a quote first, a TAB after it
+      "\"120\tOne\tA\tt\tg\t/m/a.mp3\r\n",       // a quote that never closes
+      "1,5\tA, B\tC\tt\tg\t/m/a,b.mp3\r\n",        // commas inside values
+      "  \t\"x\",\"y\"\tA\tt\tg\t/m/c.mp3\r\n",  // spaces, then a TAB
+  };
+  for (const char* text : format2) EXPECT_EQ(JudgeListForm(QString::fromUtf8(text)), ListForm::Format2) << text;
 }
 
 // The Most Played and New Songs readers used to drop a record that the end

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/TextDecoding.h"
+#include "lists/ListCell.h"
 #include "lists/ListText.h"
 #include "lists/PlaylistFile.h"
 
@@ -105,6 +106,33 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"1", "T", "A", "t", "g", "f"}}, true},
         OldCase{"end_after_a_comma_cut_short", "\"1\",\"T\",\"A\",\"t\",", {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A value of megabytes (a file of another tool) used to reach the list
+// whole, and the window froze for seconds whenever it drew the row. Both
+// readers cut every value to kMaxCellText, never inside a character outside
+// the Basic Multilingual Plane, and say so.
+TEST(ReadCells, AValueIsCutToTheLongestCellKept) {
+  const QString huge(8 * 1024 * 1024, u'x');
+  const QString straddling = QString(kMaxCellText - 1, u'y') + QString::fromUcs4(U"\U0001F3B5") + "tail";
+  const QString longest(kMaxCellText, u'z');
+  const struct {
+    QString title, kept;
+    bool cut;
+  } cases[] = {{huge, huge.left(kMaxCellText), true},
+               {straddling, straddling.left(kMaxCellText - 1), true},
+               {longest, longest, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title.size());
+    const ReadRows v2 = ReadPlaylistV2("120\t" + c.title + "\tA\tt\tg\t/m/a.mp3\r\n");
+    const ReadRows old = ReadPlaylistOld("\"120\",\"" + c.title + "\",\"A\",\"t\",\"g\",\"/m/a.mp3\"\r\n");
+    const ReadRows bare = ReadPlaylistOld("120," + c.title + ",A,t,g,/m/a.mp3\r\n");
+    for (const ReadRows& read : {v2, old, bare}) {
+      ASSERT_EQ(read.rows.size(), 1u);
+      EXPECT_EQ(read.rows[0], (StoredRow{"120", c.kept, "A", "t", "g", "/m/a.mp3"}));
+      EXPECT_EQ(read.cellsCut, c.cut);
+    }
+  }
+}
 
 TEST(WriteV2, NoRowsGiveZeroBytes) { EXPECT_TRUE(WritePlaylistV2({}).isEmpty()); }
 

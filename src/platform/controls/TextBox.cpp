@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "platform/controls/VbColor.h"
@@ -20,10 +21,23 @@ TextBox::TextBox(QWidget* parent) : Control<QLineEdit>(parent) {
 
 QString TextBox::Text() const { return lines_ ? lines_->toPlainText() : text(); }
 
+namespace {
+
+// `text` with one LF at each line break, as a MultiLine box holds it.
+QString WithLineFeeds(const QString& text) {
+  static const QRegularExpression breaks(QStringLiteral("\r\n|[\r\n\u2028\u2029]"));
+  return QString(text).replace(breaks, QStringLiteral("\n"));
+}
+
+}  // namespace
+
 void TextBox::setText(const QString& text) {
   if (!lines_) return QLineEdit::setText(text);
-  static const QRegularExpression breaks(QStringLiteral("\r\n|[\r\n\u2028\u2029]"));
-  lines_->setPlainText(QString(text).replace(breaks, QStringLiteral("\n")));
+  lines_->setPlainText(WithLineFeeds(text));
+}
+
+int TextBox::TextLength() const {
+  return lines_ ? lines_->document()->characterCount() - 1 : static_cast<int>(text().size());
 }
 
 void TextBox::setMultiLine(bool on) {
@@ -60,7 +74,7 @@ int TextBox::SelLength() const {
 }
 
 void TextBox::setSelStart(int start) {
-  start = std::clamp(start, 0, static_cast<int>(Text().size()));
+  start = std::clamp(start, 0, TextLength());
   if (!lines_) return setCursorPosition(start);
   QTextCursor caret = lines_->textCursor();
   caret.setPosition(start);
@@ -69,12 +83,17 @@ void TextBox::setSelStart(int start) {
 
 void TextBox::setSelLength(int length) {
   const int start = SelStart();
-  const int end = std::clamp(start + length, start, static_cast<int>(Text().size()));
+  const int end = std::clamp(start + length, start, TextLength());
   if (!lines_) return setSelection(start, end - start);
   QTextCursor caret = lines_->textCursor();
   caret.setPosition(start);
   caret.setPosition(end, QTextCursor::KeepAnchor);
   lines_->setTextCursor(caret);
+}
+
+void TextBox::setSelText(const QString& text) {
+  if (!lines_) return insert(text);
+  lines_->insertPlainText(WithLineFeeds(text));
 }
 
 long TextBox::ForeColor() const { return FromQColor(palette().color(QPalette::Text)); }

@@ -42,6 +42,11 @@ class TextBox : public Control<QLineEdit>, public KeyEvents {
   int SelLength() const;
   void setSelStart(int start);
   void setSelLength(int length);
+  // Puts `text` in place of the selection (at the caret when nothing is
+  // selected), line breaks as setText takes them, and leaves the caret
+  // after it. The rest of the text stays as it is: a log whose newest line
+  // goes on top grows by one line at a time, however long it is.
+  void setSelText(const QString& text);
 
   long ForeColor() const;
   void setForeColor(long color);
@@ -64,6 +69,9 @@ class TextBox : public Control<QLineEdit>, public KeyEvents {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // The length of Text, without making it.
+  int TextLength() const;
+
   int maxLength_ = 0;
   QPointer<QPlainTextEdit> lines_;
 };

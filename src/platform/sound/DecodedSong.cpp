@@ -22,7 +22,7 @@ static_assert(DecodedSong::kChunkFrames * 2 * sizeof(int16_t) == kSoundBlockByte
 // engine's callers and the last owner's release touch it, never the callback.
 struct Registry {
   std::mutex mutex;
-  std::map<std::tuple<const char*, int64_t, int64_t>, std::weak_ptr<DecodedSong>> songs;
+  std::map<std::tuple<const char*, int64_t, int64_t, SoundKind>, std::weak_ptr<DecodedSong>> songs;
 };
 
 Registry& TheRegistry() {
@@ -32,12 +32,12 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-std::shared_ptr<DecodedSong> DecodedSong::Of(const QByteArray& image, int64_t offset, int64_t length,
-                                             int* error) {
+std::shared_ptr<DecodedSong> DecodedSong::Of(const QByteArray& image, int64_t offset, int64_t length, int* error,
+                                             SoundKind kind) {
   if (length <= 0 || offset < 0 || length > image.size() - offset) length = image.size() - offset;
   // The entry's key stays unique while the song lives: it holds the bytes, so
   // their address cannot be reused by another image.
-  const auto key = std::make_tuple(image.constData(), offset, length);
+  const auto key = std::make_tuple(image.constData(), offset, length, kind);
   Registry& registry = TheRegistry();
   {
     std::lock_guard lock(registry.mutex);
@@ -47,25 +47,26 @@ std::shared_ptr<DecodedSong> DecodedSong::Of(const QByteArray& image, int64_t of
       registry.songs.erase(it);
     }
   }
-  auto decoder = Decoder::Open(image, offset, length, error);
+  auto decoder = Decoder::Open(image, offset, length, kind, error);
   if (!decoder) return nullptr;
-  std::shared_ptr<DecodedSong> song(new DecodedSong(image, std::move(decoder)));
+  std::shared_ptr<DecodedSong> song(new DecodedSong(image, length, std::move(decoder)));
   std::lock_guard lock(registry.mutex);
   registry.songs[key] = song;
   return song;
 }
 
-DecodedSong::DecodedSong(const QByteArray& image, std::unique_ptr<Decoder> decoder)
+DecodedSong::DecodedSong(const QByteArray& image, int64_t length, std::unique_ptr<Decoder> decoder)
     : image_(image),
       decoder_(std::move(decoder)),
-      estimatedFrames_(decoder_->EstimatedFrames()),
+      maxFrames_(MaxFramesOf(length)),
+      estimatedFrames_(std::min(decoder_->EstimatedFrames(), maxFrames_)),
       chunks_(new std::atomic<int16_t*>[kMaxChunks]) {
   for (int i = 0; i < kMaxChunks; ++i) chunks_[i].store(nullptr, std::memory_order_relaxed);
   // The first sound, decoded while opening, is ready before Of returns.
   std::vector<int16_t> pcm;
   const bool more = decoder_->DecodeNext(pcm);
   Append(pcm.data(), int64_t(pcm.size() / 2));
-  if (more)
+  if (more && Available() < maxFrames_)
     worker_ = std::thread([this] { Run(); });
   else
     complete_.store(true, std::memory_order_release);
@@ -93,7 +94,7 @@ void DecodedSong::Run() {
   std::vector<int16_t> pcm;
   try {
     bool more = true;
-    while (more && !stop_.load(std::memory_order_relaxed)) {
+    while (more && Available() < maxFrames_ && !stop_.load(std::memory_order_relaxed)) {
       more = decoder_->DecodeNext(pcm);
       Append(pcm.data(), int64_t(pcm.size() / 2));
     }
@@ -106,9 +107,9 @@ void DecodedSong::Run() {
 
 void DecodedSong::Append(const int16_t* pcm, int64_t frames) {
   int64_t at = available_.load(std::memory_order_relaxed);
+  frames = std::min(frames, maxFrames_ - at);  // the song is cut at the longest length kept
   while (frames > 0) {
     const int64_t chunk = at >> kChunkShift;
-    if (chunk >= kMaxChunks) break;  // the song is cut at the longest length kept
     int16_t* block = chunks_[chunk].load(std::memory_order_relaxed);
     if (!block) {
       block = static_cast<int16_t*>(AllocateSoundBlock());

@@ -15,6 +15,9 @@
 #include <memory>
 #include <thread>
 
+#include "platform/sound/Fsound.h"
+#include "platform/sound/SoundKind.h"
+
 namespace sound {
 
 class Decoder;
@@ -23,13 +26,28 @@ class DecodedSong {
  public:
   static constexpr int kChunkShift = 19;  // 524288 frames (11.9 s, 2 MiB) a chunk
   static constexpr int64_t kChunkFrames = int64_t(1) << kChunkShift;
-  static constexpr int kMaxChunks = 1024;  // over three hours of sound
 
-  // The decoding of bytes [offset, offset + length) of `image`: the one
-  // already running for that image when there is one, else a new one. Null
-  // with `error` set when the bytes are no sound.
-  static std::shared_ptr<DecodedSong> Of(const QByteArray& image, int64_t offset, int64_t length,
-                                         int* error);
+  // What one song may take. A song is cut at two hours (1.3 GB of memory):
+  // longer than any song a DJ mixes, and long enough for a whole recorded
+  // set. It is cut sooner where its file would hold less than 64 bytes a
+  // second of sound: a sixteenth of the lowest bitrate of MPEG audio, a
+  // third of the thinnest file the Vorbis encoder makes (silence at 4000 Hz,
+  // 180 bytes a second). A file crafted to claim more (a few kilobytes of
+  // all but empty packets that decode to hours) gets no more memory than
+  // its size allows: 100 KB at most 27 minutes.
+  static constexpr int64_t kMaxFrames = int64_t(2) * 60 * 60 * kNativeRate;
+  static constexpr int64_t kLeastBytesPerSecond = 64;
+  static constexpr int kMaxChunks = int((kMaxFrames + kChunkFrames - 1) / kChunkFrames);
+  // The most frames kept of a song whose file is `bytes` long.
+  static int64_t MaxFramesOf(int64_t bytes) {
+    return std::min(kMaxFrames, bytes * kNativeRate / kLeastBytesPerSecond);
+  }
+
+  // The decoding of bytes [offset, offset + length) of `image` as `kind`:
+  // the one already running for them when there is one, else a new one.
+  // Null with `error` set when the bytes are no sound of that kind.
+  static std::shared_ptr<DecodedSong> Of(const QByteArray& image, int64_t offset, int64_t length, int* error,
+                                         SoundKind kind = SoundKind::Song);
   ~DecodedSong();
   DecodedSong(const DecodedSong&) = delete;
   DecodedSong& operator=(const DecodedSong&) = delete;
@@ -61,12 +79,13 @@ class DecodedSong {
 
  private:
   struct Key;
-  DecodedSong(const QByteArray& image, std::unique_ptr<Decoder> decoder);
+  DecodedSong(const QByteArray& image, int64_t length, std::unique_ptr<Decoder> decoder);
   void Run();
   void Append(const int16_t* pcm, int64_t frames);
 
   QByteArray image_;  // keeps the bytes the decoder reads alive
   std::unique_ptr<Decoder> decoder_;
+  int64_t maxFrames_;
   int64_t estimatedFrames_ = 0;
   std::unique_ptr<std::atomic<int16_t*>[]> chunks_;
   std::atomic<int64_t> available_{0};

@@ -21,6 +21,15 @@ constexpr int kIoBufferSize = 32 * 1024;
 constexpr int kMaxBadPackets = 200;
 // Packets read while opening in search of the first sound.
 constexpr int kMaxPacketsToFirstSound = 400;
+// The lowest sample rate decoded, far below any song's (MPEG audio and WMA
+// start at 8000 Hz, the Vorbis encoder at a few thousand). A file may claim
+// any rate, down to 1 Hz, and every sample then became 44100 frames: one
+// packet of a few kilobytes took gigabytes before a song's length could be
+// cut. From 1000 Hz a sample makes 45 frames at most.
+constexpr int kLowestRate = 1000;
+
+// FFmpeg's names of the demuxers each kind of sound may be read with.
+const char* Demuxers(SoundKind kind) { return kind == SoundKind::Song ? "mp3,ogg,asf" : "wav"; }
 
 struct MemoryReader {
   const uint8_t* data;
@@ -83,7 +92,7 @@ struct Decoder::Av {
 Decoder::Decoder(std::unique_ptr<Av> av) : av_(std::move(av)) {}
 Decoder::~Decoder() = default;
 
-std::unique_ptr<Decoder> Decoder::Open(const QByteArray& image, int64_t offset, int64_t length,
+std::unique_ptr<Decoder> Decoder::Open(const QByteArray& image, int64_t offset, int64_t length, SoundKind kind,
                                        int* error) {
   // A song that is no song is answered with a handle of 0; FFmpeg's own
   // remarks about it on stderr would only be noise.
@@ -108,6 +117,11 @@ std::unique_ptr<Decoder> Decoder::Open(const QByteArray& image, int64_t offset, 
   av->format = avformat_alloc_context();
   av->format->pb = av->io;
   av->format->flags |= AVFMT_FLAG_CUSTOM_IO;
+  av->format->format_whitelist = av_strdup(Demuxers(kind));
+  if (!av->format->format_whitelist) {
+    *error = FSOUND_ERR_MEMORY;
+    return nullptr;
+  }
   if (avformat_open_input(&av->format, nullptr, nullptr, nullptr) < 0) return nullptr;
   if (avformat_find_stream_info(av->format, nullptr) < 0) return nullptr;
   const AVCodec* codec = nullptr;
@@ -195,6 +209,7 @@ bool Decoder::Convert(const void* frameData, std::vector<int16_t>& pcm) {
   Av& av = *av_;
   const auto* frame = static_cast<const AVFrame*>(frameData);
   if (frame->nb_samples <= 0 || frame->sample_rate <= 0) return true;
+  if (frame->sample_rate < kLowestRate) return false;
   AVChannelLayout layout{};
   if (frame->ch_layout.nb_channels > 0 && frame->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC)
     av_channel_layout_copy(&layout, &frame->ch_layout);

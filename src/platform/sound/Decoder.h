@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/sound/SoundKind.h"
+
 namespace sound {
 
 class Decoder {
@@ -12,9 +14,9 @@ class Decoder {
   // Opens `image` (bytes [offset, offset + length)), which must stay alive and
   // unchanged while the decoder lives, and decodes until the first sound comes
   // out, so that bytes that are no sound (empty, garbage, a header without a
-  // single decodable frame) fail here. nullptr and `error` (FSOUND_ERRORS)
-  // when they do.
-  static std::unique_ptr<Decoder> Open(const QByteArray& image, int64_t offset, int64_t length,
+  // single decodable frame) fail here, and so do bytes in a format `kind`
+  // does not allow. nullptr and `error` (FSOUND_ERRORS) when they do.
+  static std::unique_ptr<Decoder> Open(const QByteArray& image, int64_t offset, int64_t length, SoundKind kind,
                                        int* error);
   ~Decoder();
   Decoder(const Decoder&) = delete;

@@ -9,10 +9,13 @@ inline constexpr int FSOUND_SYSTEMCHANNEL = -1000;  // the engine's whole output
 
 // Stream_Open modes. A path is read as a file; FSOUND_LOADMEMORY takes the
 // image itself. Every stream is decoded exactly, so FSOUND_MPEGACCURATE and
-// FSOUND_NORMAL only say what the caller asked for.
+// FSOUND_NORMAL only say what the caller asked for. A stream is a song,
+// opened only as MP3, Ogg Vorbis or WMA, unless FSOUND_PROGRAMSOUND says it
+// is one of the program's own sounds (the device test's), a WAV.
 inline constexpr int FSOUND_NORMAL = 0x130;
 inline constexpr int FSOUND_LOADMEMORY = 0x8000;
 inline constexpr int FSOUND_MPEGACCURATE = 0x20000;
+inline constexpr int FSOUND_PROGRAMSOUND = 0x40000000;
 
 // Init flags.
 inline constexpr int FSOUND_INIT_GLOBALFOCUS = 2;   // keeps sounding without the focus

@@ -150,9 +150,9 @@ int SoundEngine::Stream_Open(const QByteArray& image, int mode, int offset, int 
   Impl& d = *impl_;
   if (!d.Running()) return d.Fail(FSOUND_ERR_UNINITIALIZED), 0;
   if (offset < 0 || length < 0) return d.Fail(FSOUND_ERR_INVALID_PARAM), 0;
-  Q_UNUSED(mode);
+  const SoundKind kind = mode & FSOUND_PROGRAMSOUND ? SoundKind::ProgramSound : SoundKind::Song;
   int error = FSOUND_ERR_NONE;
-  auto song = DecodedSong::Of(image, offset, length, &error);
+  auto song = DecodedSong::Of(image, offset, length, &error, kind);
   if (!song) return d.Fail(error), 0;
   auto stream = std::make_unique<Stream>();
   stream->song = std::move(song);

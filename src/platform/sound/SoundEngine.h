@@ -53,7 +53,8 @@ class SoundEngine {
   // bytes are shared, never copied: the stream keeps them alive, and streams
   // on the same image share one decoding. offset/length select a part of the
   // image (length 0: to its end). 0 when the bytes are no sound this engine
-  // decodes (MP3, Ogg Vorbis, WMA, WAV), with GetError() set.
+  // decodes (MP3, Ogg Vorbis, WMA; WAV with FSOUND_PROGRAMSOUND), with
+  // GetError() set. A song is cut at the length DecodedSong keeps.
   int Stream_Open(const QByteArray& image, int mode, int offset, int length);
   // From a file (mode without FSOUND_LOADMEMORY), read whole at once.
   int Stream_Open(const QString& path, int mode, int offset, int length);

@@ -24,7 +24,7 @@ QString Quoted(QString text) {
 }  // namespace
 
 lists::LoadResult LoadNoteList(frmPlayer& frm) {
-  if (!QFileInfo(NotesFile()).isFile()) return lists::LoadResult::NoFile;
+  if (lists::NothingAt(NotesFile())) return lists::LoadResult::NoFile;
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("LoadNoteList")};
   lists::OldRecords notes;
   if (!t.step([&] { notes = lists::ReadOldRecords(frame::DecodeText(lists::ReadWholeFile(NotesFile())), 2); }))

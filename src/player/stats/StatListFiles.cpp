@@ -1,12 +1,12 @@
 #include "player/stats/StatListFiles.h"
 
-#include <QFileInfo>
-
+#include "frame/ErrorReporter.h"
 #include "frame/ReplaceFile.h"
 #include "frame/TextDecoding.h"
 #include "frame/Trap.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
+#include "lists/ListCell.h"
 #include "lists/ListFileIO.h"
 #include "lists/ListLines.h"
 #include "lists/ListText.h"
@@ -18,14 +18,14 @@ namespace {
 QString PlaylistsFolder() { return modVariables::sBasePath + QStringLiteral("playlists/"); }
 
 // Rows a script appended with LF or CR alone stay rows of their own.
-std::vector<QStringList> ReadV2(const QString& text, int fields) {
+std::vector<QStringList> ReadV2(const QString& text, int fields, bool& cut) {
   std::vector<QStringList> rows;
   lists::ForEachLine(text, [&](QStringView line) {
     if (line.size() <= 2) return;
     QStringList values;
     for (QStringView value : line.tokenize(u'\t')) {
       if (values.size() == fields) break;
-      values.push_back(value.trimmed().toString());
+      values.push_back(lists::CellText(value.trimmed(), cut));
     }
     while (values.size() < fields) values.push_back({});
     rows.push_back(std::move(values));
@@ -41,8 +41,9 @@ StatRows ReadStatFile(const QString& text, int fields, const QString& version) {
     lists::OldRecords old = lists::ReadOldRecords(text, fields);
     read.rows = std::move(old.records);
     read.recordCutShort = old.recordCutShort;
+    read.cellsCut = old.cellsCut;
   } else {
-    read.rows = ReadV2(text, fields);
+    read.rows = ReadV2(text, fields, read.cellsCut);
   }
   for (QStringList& row : read.rows) {
     if (row.size() <= 2) continue;
@@ -62,13 +63,14 @@ std::vector<QStringList> ReadStatRows(const QString& text, int fields, const QSt
 lists::LoadResult LoadStatList(const QString& name, controls::ListView& list, int fields, lists::PathSet* members,
                                const QString& procedure) {
   const QString path = PlaylistsFolder() + name;
-  if (!QFileInfo(path).isFile()) return lists::LoadResult::NoFile;
+  if (lists::NothingAt(path)) return lists::LoadResult::NoFile;
   frame::Trap t{QStringLiteral("frmPlayer"), procedure};
   StatRows read;
   if (!t.step([&] {
         read = ReadStatFile(frame::DecodeText(lists::ReadWholeFile(path)), fields, modVariables::sPlaylistVersion);
       }))
     return lists::LoadResult::Failed;
+  if (read.cellsCut) modErrorHandling::LogEvent(lists::CellsCutEvent(path));
   list.ListItems.Clear();
   list.ListItems.Reserve(static_cast<int>(read.rows.size()));
   std::vector<QStringView> cells(fields);

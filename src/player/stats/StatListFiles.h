@@ -16,6 +16,7 @@ namespace player::stats {
 struct StatRows {
   std::vector<QStringList> rows;
   bool recordCutShort = false;
+  bool cellsCut = false;  // a value was cut to lists::kMaxCellText
 };
 
 // Reads `fields` values a row from `text` in the form `version` names

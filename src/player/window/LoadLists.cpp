@@ -15,6 +15,7 @@
 #include "frame/startup/StartupVariables.h"
 #include "lists/ListConversion.h"
 #include "lists/PlaylistRowCells.h"
+#include "platform/Folders.h"
 #include "player/favorites/Favorites.h"
 #include "player/favorites/NotesFile.h"
 #include "player/stats/NewSongsDates.h"
@@ -114,13 +115,19 @@ std::vector<lists::StoredRow> RowsOf(controls::ListView& list) {
   return rows;
 }
 
-// Stale temporary copies of saves cut short in an earlier run, in the
-// folders of the lists and of the profile's INI files.
+// Stale temporary copies of saves cut short in an earlier run, wherever the
+// player saves: every folder of the profile (its lists, settings, song
+// files and day logs), the profile root beside profiles.vlm, and the
+// settings folder of all profiles. The copies' one name tells them from
+// anything else there. The profile's own are logged by their place in it.
 void RemoveStaleSaveCopies() {
-  for (const char* folder : {"", "playlists/", "playlists/saved/", "playlists/favorites/", "config/options/"})
-    for (const QString& name : frame::RemoveStaleSaveCopies(modVariables::sBasePath + QString::fromLatin1(folder)))
-      modErrorHandling::LogEvent(QStringLiteral("Removed the temporary copy of a save cut short: ") +
-                                 QString::fromLatin1(folder) + name);
+  const auto log = [](const QString& folder, const QStringList& names) {
+    for (const QString& name : names)
+      modErrorHandling::LogEvent(QStringLiteral("Removed the temporary copy of a save cut short: ") + folder + name);
+  };
+  log(platform::ConfigFolder(), frame::RemoveStaleSaveCopies(platform::ConfigFolder()));
+  log(modVariables::sProfileRoot, frame::RemoveStaleSaveCopies(modVariables::sProfileRoot));
+  log({}, frame::RemoveStaleSaveCopiesBelow(modVariables::sBasePath));
 }
 
 }  // namespace

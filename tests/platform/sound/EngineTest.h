@@ -29,16 +29,17 @@ class EngineTest : public testing_support::VelmoraTest {
 
   static QByteArray Song(const QString& name) { return ReadFile(Fixture("sound/" + name)); }
 
-  // Opens the image and waits until it is decoded to the end, so that a
-  // test's rendering never waits for the decoder.
-  int Open(const QByteArray& image) {
-    const int stream = engine.Stream_Open(image, FSOUND_LOADMEMORY | FSOUND_MPEGACCURATE, 0, int(image.size()));
-    if (stream) WaitDecoded(image);
+  // Opens the image as `kind` and waits until it is decoded to the end, so
+  // that a test's rendering never waits for the decoder.
+  int Open(const QByteArray& image, SoundKind kind = SoundKind::Song) {
+    const int mode = FSOUND_LOADMEMORY | FSOUND_MPEGACCURATE | (kind == SoundKind::ProgramSound ? FSOUND_PROGRAMSOUND : 0);
+    const int stream = engine.Stream_Open(image, mode, 0, int(image.size()));
+    if (stream) WaitDecoded(image, kind);
     return stream;
   }
-  static void WaitDecoded(const QByteArray& image) {
+  static void WaitDecoded(const QByteArray& image, SoundKind kind = SoundKind::Song) {
     int error = 0;
-    auto song = DecodedSong::Of(image, 0, 0, &error);
+    auto song = DecodedSong::Of(image, 0, 0, &error, kind);
     while (song && !song->Complete()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 

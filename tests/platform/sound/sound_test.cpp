@@ -91,9 +91,10 @@ TEST_F(SoundTest, ANewStreamStartsAtNormalFrequency) {
 }
 
 // The decoded sound lies in chunks; a song runs on from one to the next,
-// frame for frame at normal speed and between frames when pitched.
+// frame for frame at normal speed and between frames when pitched. (A WAV
+// gives its samples back exactly; only the program's own sounds may be one.)
 TEST_F(SoundTest, TheSongRunsOnAcrossTheDecodedChunks) {
-  const int stream = Open(RampWav(int(DecodedSong::kChunkFrames) + FramesOf(1000)));
+  const int stream = Open(RampWav(int(DecodedSong::kChunkFrames) + FramesOf(1000)), SoundKind::ProgramSound);
   const int channel = engine.Stream_Play(FSOUND_FREE, stream);
   for (int frequency : {44100, 30000}) {
     SCOPED_TRACE(frequency);

@@ -14,6 +14,7 @@
 #include "frame/ReplaceFile.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
+#include "platform/Folders.h"
 #include "player/autodj/AutoDJOptions.h"
 #include "player/support/PlayerFixture.h"
 #include "support/FileSizeLimit.h"
@@ -237,26 +238,36 @@ TEST_F(PowerDownListsTest, ListsAreWrittenAfterTheProfileFolderWasRemoved) {
     EXPECT_TRUE(ProfileFile(kept.file).contains(QStringLiteral("/m/kept.mp3"))) << kept.file;
 }
 
-// A killed save leaves its temporary copy beside the list; the next start
-// removes it, but not a copy another program may be writing now, and never
-// a copy the DJ made beside the lists (it used to remove those too).
+// A killed save leaves its temporary copy beside the file it saved; the
+// next start removes it wherever the player saves (it used to look in five
+// folders only: copies in the song files' and day logs' folders, beside
+// profiles.vlm and among the settings of all profiles stayed for good), but
+// not a copy another program may be writing now, and never a copy the DJ
+// made beside the lists (it used to remove those too).
 TEST_F(PowerDownListsTest, TheNextStartRemovesStaleCopiesOfSavesCutShortOnly) {
   namespace fs = std::filesystem;
-  const QStringList stale = {"playlists/.newsongs.vlm.velmora-save-Ab12Cd", "playlists/saved/.Party.spl.velmora-save-Zz9Yy8",
-                             "playlists/favorites/.General.lst.velmora-save-a1b2c3",
-                             "config/options/.notes.lst.velmora-save-Q1w2E3",
-                             "config/options/.settings.ini.velmora-save-Q1w2E3", ".refresh.ini.velmora-save-000000"};
-  const QStringList djCopies = {"playlists/fullplaylist.vlm.251214", "playlists/requests.vlm.set001",
-                                "playlists/saved/MySet.spl.v2copy", "playlists/newsongs.vlm.Ab12Cd"};
-  for (const QString& name : stale + djCopies) {
-    WriteFile(Profile(name), "cut");
-    fs::last_write_time(fs::path(Profile(name).toStdString()),
-                        fs::file_time_type::clock::now() - std::chrono::minutes(10));
+  modVariables::sProfileRoot = platform::DataFolder();
+  const QStringList stale = {
+      Profile("playlists/.newsongs.vlm.velmora-save-Ab12Cd"), Profile("playlists/saved/.Party.spl.velmora-save-Zz9Yy8"),
+      Profile("playlists/favorites/.General.lst.velmora-save-a1b2c3"),
+      Profile("config/options/.notes.lst.velmora-save-Q1w2E3"),
+      Profile("config/options/.settings.ini.velmora-save-Q1w2E3"), Profile(".refresh.ini.velmora-save-000000"),
+      Profile("config/songs/12132026833202/.12132026833202.ini.velmora-save-s0ng1d"),
+      Profile("config/dailyplays/12-13-2026/.stats.ini.velmora-save-d4yL0g"),
+      platform::DataFolder() + ".profiles.vlm.velmora-save-pr0f1l",
+      platform::ConfigFolder() + ".globalsettings.ini.velmora-save-gL0bal",
+      platform::ConfigFolder() + ".registry.ini.velmora-save-r3g1st"};
+  const QStringList djCopies = {Profile("playlists/fullplaylist.vlm.251214"), Profile("playlists/requests.vlm.set001"),
+                                Profile("playlists/saved/MySet.spl.v2copy"), Profile("playlists/newsongs.vlm.Ab12Cd"),
+                                Profile("config/songs/12132026833202/notes.velmora-save-backup")};
+  for (const QString& path : stale + djCopies) {
+    WriteFile(path, "cut");
+    fs::last_write_time(fs::path(path.toStdString()), fs::file_time_type::clock::now() - std::chrono::minutes(10));
   }
   WriteFile(Profile("playlists/.watch.vlm.velmora-save-Fr35h1"), "being written");
   Load();
-  for (const QString& name : stale) EXPECT_FALSE(QFile::exists(Profile(name))) << name.toStdString();
-  for (const QString& name : djCopies) EXPECT_EQ(ReadFile(Profile(name)), "cut") << name.toStdString();
+  for (const QString& path : stale) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+  for (const QString& path : djCopies) EXPECT_EQ(ReadFile(path), "cut") << path.toStdString();
   EXPECT_TRUE(QFile::exists(Profile("playlists/.watch.vlm.velmora-save-Fr35h1")));
   EXPECT_TRUE(Events().contains(
       QStringLiteral("Removed the temporary copy of a save cut short: playlists/.newsongs.vlm.velmora-save-Ab12Cd")));

@@ -5,6 +5,7 @@
 #include "ListsTest.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
+#include "lists/ListCell.h"
 #include "lists/PlaylistFile.h"
 
 namespace lists {
@@ -121,6 +122,16 @@ TEST_F(LoadSave, LfOnlyFileReadsItsRowsAndIsLogged) {
   lists->LoadPlaylist("watch.vlm", frm->lvwWatchFLDR());
   EXPECT_EQ(Column(frm->lvwWatchFLDR(), 7), (QStringList{"/m/a.mp3", "/m/b.mp3"}));
   EXPECT_TRUE(Events().contains("LF or CR line ends"));
+}
+
+// A line of 8 MB froze the window whenever the list was shown: its value
+// is cut at read, and the cut is logged.
+TEST_F(LoadSave, AHugeValueIsCutAtReadAndLogged) {
+  WriteFile(ListFile("djplaylist.vlm"), "1\t" + QByteArray(8 * 1024 * 1024, 'x') + "\tA\tt\tg\t/m/a.mp3\r\n");
+  EXPECT_EQ(lists->LoadPlaylist("djplaylist.vlm", frm->lvwDJPlaylist()), LoadResult::Loaded);
+  EXPECT_EQ(Column(frm->lvwDJPlaylist(), 3), QStringList{QString(kMaxCellText, u'x')});
+  EXPECT_EQ(Column(frm->lvwDJPlaylist(), 7), QStringList{"/m/a.mp3"});
+  EXPECT_TRUE(Events().contains("longer than 4096 characters, each cut to that length"));
 }
 
 TEST_F(LoadSave, EmptyListIsSavedAsZeroBytes) {

@@ -3,7 +3,6 @@
 // one-second timer tick, and the statistics are read from the files and
 // lists they land in.
 #pragma once
-#include <QDataStream>
 #include <QDir>
 
 #include "frame/ErrorReporter.h"
@@ -27,21 +26,15 @@ class StatsTest : public DeckTest {
     modErrorHandling::sSessionDate = modErrorHandling::sSessionStamp = QStringLiteral("12-13-2026");
   }
 
-  // A silent WAV song of exactly `seconds` (8000 Hz, mono, 8 bits), made
-  // here: the decks play it like any song, but no play of it is recorded.
+  // A silent song of `seconds` (to 26 ms), made here: MPEG audio frames
+  // (44100 Hz, mono, 32 kbit/s) holding nothing. The decks open a song by
+  // its bytes; the statistics go by its name, so a name that is neither
+  // MP3 nor Ogg makes a song whose plays are recorded nowhere.
   QString SilentSong(int seconds, const QString& name) {
-    const quint32 samples = quint32(seconds) * 8000;
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
-    out.writeRawData("data", 4);
-    out << samples;
-    wav.append(QByteArray(int(samples), char(0x80)));
-    return WriteFile(name, wav);
+    const int frames = (seconds * 44100 + 1151) / 1152;
+    QByteArray frame(104, '\0');  // 144 * 32000 / 44100 bytes, no padding
+    frame[0] = char(0xff), frame[1] = char(0xfb), frame[2] = char(0x10), frame[3] = char(0xc0);
+    return WriteFile(name, frame.repeated(frames));
   }
 
   // Loads `path` into `deck` (stopping what it holds) and starts it.

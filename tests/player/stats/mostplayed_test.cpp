@@ -1,6 +1,7 @@
 // The Most Played list: a counted play's row, and the list's file.
 #include <QFile>
 
+#include "lists/ListCell.h"
 #include "player/organiser/iPod.h"
 #include "player/stats/MostPlayed.h"
 #include "player/stats/StatListFiles.h"
@@ -120,6 +121,20 @@ TEST(MostPlayedFile, AQuoteInAnOldFormPathIsReadBack) {
             (std::vector<QStringList>{{"0.0", "\"Hi", "B", "3:25", "N/A", "12", "N/A", "/m/\"Live \",2.mp3"}}));
   const QString v2 = "0.0\tA\tB\t3:25\tN/A\t12\tN/A\t/m/CHR(34).mp3\r\n";
   EXPECT_EQ(player::stats::ReadStatRows(v2, 8, "2.0").at(0).last(), "/m/CHR(34).mp3");
+}
+
+// A statistics list's value is cut at read as a playlist's is: a line of
+// megabytes would freeze the window whenever the list is shown.
+TEST(MostPlayedFile, AHugeValueIsCutAtRead) {
+  const QString huge(8 * 1024 * 1024, u'x');
+  for (const auto& [text, version] : {std::pair{"0.0\t" + huge + "\tB\t3:25\tN/A\t12\tN/A\t/m/a.mp3\r\n", "2.0"},
+                                      std::pair{"\"0.0\",\"" + huge + "\",\"B\",\"3:25\",\"N/A\",\"12\",\"N/A\",\"/m/a.mp3\"\r\n", "NULL"}}) {
+    const player::stats::StatRows read = player::stats::ReadStatFile(text, 8, version);
+    ASSERT_EQ(read.rows.size(), 1u) << version;
+    EXPECT_EQ(read.rows[0][1], huge.left(lists::kMaxCellText)) << version;
+    EXPECT_EQ(read.rows[0][7], "/m/a.mp3") << version;
+    EXPECT_TRUE(read.cellsCut) << version;
+  }
 }
 
 // Written in format 2.0 and read back: fields trimmed, "CHR(34)" in Title

@@ -17,7 +17,7 @@ TEST_F(TrackingTest, APlayCountsPastFortyFivePercent) {
   const Case cases[] = {{100, 45499, 45500}, {101, 45499, 45500}, {110, 50499, 50500}, {130, 58499, 58500}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
-    LoadAndPlay(1, SilentSong(c.seconds, QStringLiteral("s%1.wav").arg(c.seconds)));
+    LoadAndPlay(1, SilentSong(c.seconds, QStringLiteral("s%1.wma").arg(c.seconds)));
     TickAt(1, c.lastMsNotCounted);
     EXPECT_FALSE(frm->DeckP1.bPlayDue);
     TickAt(1, c.firstMsCounted);
@@ -32,7 +32,7 @@ TEST_F(TrackingTest, KeysLockAfterTheCueAndUnlockAtTheirShare) {
   const player::decks::Deck d = player::decks::DeckOf(*frm, 2);
   modVariables::lngLockPlayers = 20;    // "20 Seconds"
   modVariables::lngUnlockPlayers = 90;  // "90% Complete"
-  LoadAndPlay(2, SilentSong(40, QStringLiteral("forty.wav")));
+  LoadAndPlay(2, SilentSong(40, QStringLiteral("forty.wma")));
   frm->DeckP2.CuePresetTime = 12500;
   TickAt(2, 32499);  // 32 s: 12.5 + 20 not reached
   EXPECT_FALSE(d.bLocked);
@@ -51,7 +51,7 @@ TEST_F(TrackingTest, KeysLockAfterTheCueAndUnlockAtTheirShare) {
 
   // A cue past the unlock point: locked and freed on one tick.
   modVariables::lngUnlockPlayers = 70;  // 28 s
-  LoadAndPlay(2, SilentSong(40, QStringLiteral("forty.wav")));
+  LoadAndPlay(2, SilentSong(40, QStringLiteral("forty.wma")));
   frm->DeckP2.CuePresetTime = 10000;
   TickAt(2, 30000);
   EXPECT_FALSE(d.bLocked);
@@ -60,7 +60,7 @@ TEST_F(TrackingTest, KeysLockAfterTheCueAndUnlockAtTheirShare) {
 
   // Held Stop (the cue preview): no lock, but the unlock of a lock by hand.
   modVariables::lngLockPlayers = 0;
-  LoadAndPlay(2, SilentSong(40, QStringLiteral("forty.wav")));
+  LoadAndPlay(2, SilentSong(40, QStringLiteral("forty.wma")));
   frm->DeckP2.bPreview = true;
   player::decks::SetKeyLock(*frm, 2, true, false);
   TickAt(2, 29000);

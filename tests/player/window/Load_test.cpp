@@ -189,6 +189,21 @@ TEST_F(ConversionTest, ConvertsEveryListOnceAndStartsTheCompanionsAfter) {
   EXPECT_EQ(events.count(QStringLiteral("Starting component: Watch Folders")), 1);
 }
 
+// Records the old form's writers never made but its reader reads whole: a
+// list holding them used to stop the start with an error, unconverted.
+TEST_F(ConversionTest, AnOldListWithBareAndSpacedRecordsIsConverted) {
+  WriteFile(Profile("playlists/djplaylist.vlm"),
+            "  \"122\",  \"Lead Spaces\",\"A\",\"02:00.0\",\"Jazz\",\"/m/s.mp3\"\r\n"
+            "123,Unquoted Title,Unquoted Artist,02:00.0,Jazz,/music/x.mp3\r\n");
+  player::frmPlayer& frm = Load();
+  EXPECT_EQ(ProfileFile("playlists/djplaylist.vlm"),
+            "122\tLead Spaces\tA\t02:00.0\tJazz\t/m/s.mp3\r\n"
+            "123\tUnquoted Title\tUnquoted Artist\t02:00.0\tJazz\t/music/x.mp3\r\n");
+  EXPECT_FALSE(frm.LoadFailed(player::KeptList::DJPlaylist));
+  EXPECT_EQ(ReadProfile("PROG SETTINGS", "PLAYLISTVERSION"), "2.0");
+  EXPECT_EQ(modVariables::sErrorText, "");
+}
+
 TEST_F(ConversionTest, AListThatCannotBeReadWholeIsNotRewrittenNorTheVersionStored) {
   const QByteArray cut = "\"120.0\",\"One\",\"A\"";  // the file ends inside a record
   WriteFile(Profile("playlists/djplaylist.vlm"), cut);

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <csignal>
+#include <sys/stat.h>
 #include <cstring>
 
 #include "player/support/PlayerFixture.h"
@@ -104,6 +105,26 @@ TEST_F(PowerDownTest, AListWhoseLoadFailedKeepsItsFile) {
   EXPECT_EQ(ReadFile(Profile("playlists/fullplaylist.vlm")), cut);
   EXPECT_TRUE(modVariables::sErrorText.contains(QStringLiteral("Library")));
   EXPECT_TRUE(QFile::exists(Profile("playlists/djplaylist.vlm")));
+}
+
+// A FIFO in a list's place used to count as no file: the list started
+// empty and Power Down put an empty regular file in the FIFO's place. It is
+// a file that cannot be read now, as one without read permission is: the
+// start neither waits for it nor writes over it.
+TEST_F(PowerDownTest, AFifoInAListFilesPlaceIsLeftAsItIs) {
+  const QString files[] = {"playlists/newsongs.vlm", "playlists/fullplaylist.vlm", "playlists/mostplayed.vlm",
+                           "playlists/djplaylist.vlm", "playlists/autodjlist.vlm",  "playlists/requests.vlm",
+                           "playlists/watch.vlm",     "config/options/notes.lst"};
+  for (const QString& file : files) ASSERT_EQ(::mkfifo(QFile::encodeName(Profile(file)).constData(), 0644), 0);
+  player::frmPlayer& frm = Load();
+  EXPECT_TRUE(frm.LoadFailed(player::KeptList::Library));
+  frm.PowerDownVelmora();
+  for (const QString& file : files) {
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(Profile(file)).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << file.toStdString();
+  }
+  EXPECT_TRUE(modVariables::sErrorText.contains(QStringLiteral("Not a regular file")));
 }
 
 class EndSignalTest : public PlayerTest {};
