@@ -1,10 +1,13 @@
 // Enter typed into a drop-down list of a panel, its list open or closed,
 // as the window system delivers it: the key belongs to the box. No song
-// goes to the DJ Playlist; in the tag editor's genre box Enter saves.
+// goes to the DJ Playlist; in the tag editor's genre box Enter saves. "/"
+// and the keypad's deck keys stay with an open list too.
 #include <QAbstractItemView>
+#include <QKeySequence>
 
 #include "player/songinfo/SongInfoTest.h"
 #include "player/views/PlaylistFocus.h"
+#include "player/window/PlayerVariables.h"
 #include "frame/modVariables.h"
 #include "songs/clsMP3.h"
 
@@ -92,6 +95,27 @@ TEST_F(DropDownKeysTest, EnterInAPanelsDropDownListNeverQueuesTheSong) {
       EXPECT_FALSE(box.view()->isVisible());
     }
   }
+}
+
+// "/" and the keypad's deck keys typed into an open list are the list's:
+// no command mode, no song into deck 1, no crossfader step.
+TEST_F(DropDownKeysTest, SlashAndTheKeypadInAnOpenListStayWithTheBox) {
+  Library("keys.mp3");
+  ClickRow(frm->lvwFull(), 1);
+  Open(1, 42);
+  controls::ComboBox& box = frm->cboSongInfo(0);
+  Focus(box, true);
+  const qsizetype loads = Events().filter("Load Song By Filename").size();
+  const int crossfade = modVariables::iCrossfade;
+  for (Qt::Key key : {Qt::Key_Slash, Qt::Key_1, Qt::Key_4}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Slash ? Qt::NoModifier : Qt::KeypadModifier;
+    QTest::keyClick(box.view()->window()->windowHandle(), key, modifiers);
+    EXPECT_FALSE(frm->bCommandMode);
+    EXPECT_EQ(Events().filter("Load Song By Filename").size(), loads);
+    EXPECT_EQ(modVariables::iCrossfade, crossfade);
+  }
+  EXPECT_TRUE(box.view()->isVisible());
 }
 
 TEST_F(DropDownKeysTest, EnterInTheGenreBoxSavesTheTagsOpenOrClosed) {
