@@ -21,7 +21,10 @@ Delivery* Find(const QEvent* event) {
   return it == deliveries.rend() ? nullptr : &*it;
 }
 
-bool IsKey(const QEvent& event) { return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease; }
+bool IsKey(const QEvent& event) {
+  const QEvent::Type type = event.type();
+  return type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
+}
 
 }  // namespace
 

@@ -16,8 +16,9 @@ class Application : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// True at the first offer of a key press or release during its delivery,
-// false at every later offer of the same delivery. Asked outside an
+// True at the first offer of a key press, a key release or the
+// ShortcutOverride that announces a press during its delivery, false at
+// every later offer of the same delivery. Asked outside an
 // Application's delivery, every offer is a first one.
 bool FirstOfferOfKey(const QEvent& event);
 

@@ -66,11 +66,11 @@ QString PlayerRun::MakeSong(const QString& name, double seconds, int hertz) {
   return song;
 }
 
-void PlayerRun::WriteLibrary(const QStringList& songs) {
+void PlayerRun::WriteList(const QString& file, const QStringList& songs) {
   QByteArray rows;
   for (const QString& song : songs)
     rows += ("\t" + QFileInfo(song).completeBaseName() + "\tVelmora Tests\t\tTest\t" + song + "\r\n").toUtf8();
-  Write(Profile() + "playlists/fullplaylist.vlm", rows);
+  Write(Profile() + "playlists/" + file, rows);
 }
 
 void PlayerRun::Start() {

@@ -25,7 +25,9 @@ class PlayerRun {
   // (".ogg"), in the test's music folder. Its path.
   QString MakeSong(const QString& name, double seconds, int hertz);
   // The Library as the player keeps it: one row per song, titled by its name.
-  void WriteLibrary(const QStringList& songs);
+  void WriteLibrary(const QStringList& songs) { WriteList("fullplaylist.vlm", songs); }
+  // Another list file of the profile's playlists folder, rows as the Library's.
+  void WriteList(const QString& file, const QStringList& songs);
 
   void Start();
   // Waits for the main window to show and to have the keyboard; its id.

@@ -94,12 +94,22 @@ QString XDesktop::Window(const QString& title) {
   return Id(found.section(QLatin1Char('\n'), 0, 0));
 }
 
-QPoint XDesktop::Position(const QString& window) {
+QString XDesktop::PopUp(const QString& program) {
+  const QString found = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                        QStringLiteral("--class"), QLatin1Char('^') + program + QLatin1Char('$')});
+  for (const QString& window : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QString info = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window.trimmed()});
+    if (info.contains(QStringLiteral("Override Redirect State: yes"))) return Id(window);
+  }
+  return {};
+}
+
+QRect XDesktop::Geometry(const QString& window) {
   const QString shell = Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
   const auto value = [&](const char* name) {
-    return QRegularExpression(QStringLiteral("%1=(\\d+)").arg(QLatin1String(name))).match(shell).captured(1).toInt();
+    return QRegularExpression(QStringLiteral("%1=(-?\\d+)").arg(QLatin1String(name))).match(shell).captured(1).toInt();
   };
-  return {value("X"), value("Y")};
+  return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
 }
 
 QString XDesktop::ActiveWindow() {

@@ -4,6 +4,7 @@
 // window manager says of the windows (xprop).
 #pragma once
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -43,8 +44,14 @@ class XDesktop {
 
   // The visible top-level window of that exact title, or "" when none shows.
   QString Window(const QString& title);
+  // The pop-up window (a drop-down list, a menu) a program shows now, or ""
+  // when none shows: a visible window of the program's class that the
+  // window manager does not manage.
+  QString PopUp(const QString& program);
   // Where a window's top left corner is on the screen.
-  QPoint Position(const QString& window);
+  QPoint Position(const QString& window) { return Geometry(window).topLeft(); }
+  // Where a window is on the screen, as the X server has it.
+  QRect Geometry(const QString& window);
   // The window that has the keyboard.
   QString ActiveWindow();
   // The managed windows from the bottom of the stack to its top.

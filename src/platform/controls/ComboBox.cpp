@@ -1,5 +1,7 @@
 #include "platform/controls/ComboBox.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,6 +23,7 @@ ComboBox::ComboBox(QWidget* parent, int style) : Control<QComboBox>(parent) {
       if (Change) Change();
     });
   }
+  view()->installEventFilter(this);
 }
 
 void ComboBox::AddItem(const QString& item, int index) {
@@ -85,10 +88,12 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lineEdit()) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (event->type() == QEvent::KeyPress) return handleKeyPress(key);
-    if (event->type() == QEvent::KeyRelease) return dispatchKeyRelease(*key);
+  // Enter picks a row of the open list before its press is delivered, and
+  // the press then comes to the list just closed: it was typed into the box.
+  const bool closedList = watched == view() && !view()->isVisible();
+  if (watched == lineEdit() || closedList) {
+    if (event->type() == QEvent::KeyPress) return handleKeyPress(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyRelease) return dispatchKeyRelease(*static_cast<QKeyEvent*>(event));
   }
   return QComboBox::eventFilter(watched, event);
 }
@@ -98,9 +103,18 @@ void ComboBox::focusInEvent(QFocusEvent* event) {
   if (event->reason() != Qt::PopupFocusReason && GotFocus) GotFocus();
 }
 
+// Qt moves the focus into the drop-down list when it opens, the first time
+// for an ordinary reason rather than the pop-up's; the box keeps the keys
+// all the same, for its list hands them back when it closes.
 void ComboBox::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  if (event->reason() != Qt::PopupFocusReason && LostFocus) LostFocus();
+  if (event->reason() == Qt::PopupFocusReason || FocusInOwnList()) return;
+  if (LostFocus) LostFocus();
+}
+
+bool ComboBox::FocusInOwnList() const {
+  const QWidget* focused = QApplication::focusWidget();
+  return focused && focused->window() == view()->window();
 }
 
 void ComboBox::keyReleaseEvent(QKeyEvent* event) {

@@ -58,6 +58,8 @@ class ComboBox : public Control<QComboBox>, public KeyEvents {
 
  private:
   bool handleKeyPress(QKeyEvent* event);
+  // The keyboard focus is in the box's own drop-down list.
+  bool FocusInOwnList() const;
 };
 
 }  // namespace controls

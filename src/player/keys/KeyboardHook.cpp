@@ -11,6 +11,7 @@
 #include "platform/ProgramState.h"
 #include "platform/VbError.h"
 #include "player/keys/CommandMode.h"
+#include "player/keys/KeyArrivals.h"
 #include "player/keys/KeyActions.h"
 #include "player/keys/KeyMap.h"
 #include "player/window/PlayerVariables.h"
@@ -32,28 +33,37 @@ class KeyFilter : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     // One action per key: Qt offers the event to the window, then to the
     // focused control and its parents.
-    if (!platform::FirstOfferOfKey(*event)) return false;
+    if (!frm_ || !platform::FirstOfferOfKey(*event)) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!frm_ || QApplication::activeWindow() != frm_.data() || StandbyShown()) return false;
-    if (const auto mapped = FromQt(key)) Handle(*mapped);
+    if (type == QEvent::ShortcutOverride) {
+      arrivals_.Announced(key, Now());
+      return false;
+    }
+    const KeyState state = type == QEvent::KeyPress ? arrivals_.Found(key, Now()) : Now();
+    if (QApplication::activeWindow() != frm_.data() || StandbyShown()) return false;
+    if (const auto mapped = FromQt(key)) Handle(*mapped, state);
     return false;  // the focused control gets every key too
   }
 
  private:
+  KeyState Now() const {
+    KeyState state;
+    state.commandMode = frm_->bCommandMode;
+    state.searchFocus = frm_->bSearchFocus;
+    state.searching = frm_->bSearching;
+    state.windowVisible = frm_->isVisible();
+    return state;
+  }
+
   // Every error of an action is shown in the ticker; the key still goes on.
-  void Handle(const KeyEvent& mapped) {
+  void Handle(const KeyEvent& mapped, const KeyState& state) {
     player::frmPlayer& frm = *frm_;
     try {
-      KeyState state;
-      state.commandMode = frm.bCommandMode;
-      state.searchFocus = frm.bSearchFocus;
-      state.searching = frm.bSearching;
-      state.windowVisible = frm.isVisible();
-      const KeyDecision decision = Decide(mapped, state);
-      RunKeyAction(frm, decision, mapped);
+      RunKeyAction(frm, Decide(mapped, state), mapped);
     } catch (const platform::VbError& err) {
       ShowHookError(frm, err.Description, err.Number);
     } catch (const std::exception& err) {
@@ -61,6 +71,7 @@ class KeyFilter : public QObject {
     }
   }
 
+  KeyArrivals arrivals_;
   QPointer<player::frmPlayer> frm_;
 };
 

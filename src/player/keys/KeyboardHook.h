@@ -5,7 +5,8 @@
 // hidden, so keys typed into other programs, or into the player's dialogs,
 // never reach it. It never consumes a key: the focused control receives it
 // as well. It acts once per key event, however many objects Qt offers the
-// event to (it needs the program's platform::Application for that).
+// event to (it needs the program's platform::Application for that), and
+// judges a press by the state it found when it came (KeyArrivals.h).
 #pragma once
 
 namespace player {

@@ -1,4 +1,4 @@
-// The window centred on the screen when it is first shown, the face centred
+// The window centred on the screen before it is first shown, the face centred
 // in the window with the four controls that lie outside it
 // placed beside it, and the painted parts of the face: the knobs of the
 // pitch sliders and of the crossfader, and the list scroll bar's thumb.
@@ -23,13 +23,18 @@ void frmPlayer::Form_Resize() {
   t.step([&] { picPLMenu_(100).Move(left + 6420, top + 4545, 2445, 2115); });
 }
 
-void frmPlayer::showEvent(QShowEvent*) {
-  if (!centred_) {
-    centred_ = true;
+// Placed once the window is shown, the window manager may map it where Qt
+// did not put it yet, and Qt then believes it elsewhere: the drop-down lists
+// would open away from their boxes.
+void frmPlayer::setVisible(bool visible) {
+  if (visible && !placed_) {
+    placed_ = true;
     CentreOnScreen();
   }
-  Form_Paint();
+  QWidget::setVisible(visible);
 }
+
+void frmPlayer::showEvent(QShowEvent*) { Form_Paint(); }
 
 // The window has no frame: its own rectangle is what the DJ sees. On a
 // screen smaller than the window it overhangs evenly on each side.

@@ -54,6 +54,8 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   void Form_Load();
   void PowerDownVelmora();
   // --- layout and painting (Layout.cpp, ScrollBar.cpp) ---
+  // The window is centred on the screen before it is first shown.
+  void setVisible(bool visible) override;
   void Form_Resize();
   void Form_Paint();
   void ScrollOnPlaylist(int Button, float Y);
@@ -374,7 +376,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // The window manager's close asks for the power-down (the Power Down
   // button's question comes with the panels).
   void closeEvent(QCloseEvent* event) override;
-  // The window is centred on the screen when it is first shown.
+  // Shown, the window paints its drawn parts.
   void showEvent(QShowEvent*) override;
 
  private:
@@ -394,7 +396,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   lists::Playlists playlists_{*this};
   std::array<bool, static_cast<int>(KeptList::Count)> loadFailed_{};
   bool listsInFormat2_ = true;
-  bool centred_ = false;
+  bool placed_ = false;
   std::unique_ptr<songinfo::SongInfoPages> songInfo_;
 };
 

@@ -1,4 +1,6 @@
-#include <QCoreApplication>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QFocusEvent>
 
 #include "platform/controls/CheckBox.h"
@@ -93,6 +95,34 @@ TEST_F(CheckComboTest, FocusEventsLeaveOutTheBoxsOwnDropDown) {
     QCoreApplication::sendEvent(&combo, &event);
   }
   EXPECT_EQ(seen, QList<QString>({"got", "lost"}));
+}
+
+// The same with Qt's own drop-down list: opening it the first time moves
+// the focus into the list for an ordinary reason, not the pop-up's.
+TEST_F(CheckComboTest, OpeningAndClosingTheDropDownIsNoFocusChangeOfTheBox) {
+  QWidget window;
+  auto* combo = new ComboBox(&window);
+  combo->AddItem("a");
+  combo->AddItem("b");
+  auto* other = new CommandButton(&window);
+  other->move(0, 40);
+  window.show();
+  window.activateWindow();
+  for (QDeadlineTimer wait(10000); !window.isActiveWindow() && !wait.hasExpired();) QApplication::processEvents();
+  ASSERT_TRUE(window.isActiveWindow());
+  other->setFocus(Qt::MouseFocusReason);
+  QStringList seen;
+  combo->GotFocus = [&] { seen << "got"; };
+  combo->LostFocus = [&] { seen << "lost"; };
+  combo->setFocus(Qt::MouseFocusReason);
+  for (int opening = 0; opening < 2; ++opening) {
+    combo->showPopup();
+    ASSERT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
+  }
+  EXPECT_EQ(seen.join(' ').toStdString(), "got");
+  other->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(seen.join(' ').toStdString(), "got lost");
 }
 
 TEST_F(CheckComboTest, ItemsAreNumberedFromZeroAndBadPositionsFailCleanly) {

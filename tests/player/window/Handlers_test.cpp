@@ -1,11 +1,13 @@
 // The window's controls reach their handlers: the shut-down box's focus,
 // the list scroll track's press and drag, and the window's place on the
-// screen when it first shows.
+// screen before it first shows.
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPlatformSurfaceEvent>
 #include <QScreen>
 #include <QTest>
+#include <optional>
 
 #include "player/support/PlayerFixture.h"
 #include "player/views/PageSwitch.h"
@@ -30,11 +32,31 @@ TEST_F(HandlersTest, TheShutDownBoxKeepsTheFocusFlagWhileItHasTheFocus) {
   }
 }
 
-TEST_F(HandlersTest, TheWindowIsCentredOnTheScreenWhenFirstShown) {
+// Where the window stands when its native window is made, which the
+// window manager maps.
+class PlaceAtBirth : public QObject {
+ public:
+  std::optional<QRect> place;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::PlatformSurface && !place &&
+        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
+      place = static_cast<QWidget*>(watched)->geometry();
+    return false;
+  }
+};
+
+TEST_F(HandlersTest, TheWindowIsCentredOnTheScreenBeforeItFirstShows) {
+  PlaceAtBirth birth;
+  Window().installEventFilter(&birth);
   player::frmPlayer& frm = Load();
   ASSERT_TRUE(frm.isVisible());
   const QRect screen = frm.screen()->availableGeometry();
   EXPECT_EQ(frm.geometry().center(), screen.center());
+  ASSERT_TRUE(birth.place);
+  EXPECT_EQ(birth.place->center(), screen.center()) << "placed only after the window system had it";
+  frm.removeEventFilter(&birth);
   EXPECT_EQ(frm.size(), QSize(1016, 741));  // the face's 15240 by 11115 twips
   // Later shows leave it where the DJ put it.
   frm.move(0, 0);
