@@ -132,7 +132,7 @@ TEST_F(MetersTest, DeckTwosMeterLooksLikeDeckOnes) {
     EXPECT_EQ(look(deck, 0).litPixels, 0) << "dark at level 0";
     const Look mid = look(deck, 30);
     EXPECT_GE(mid.topRow, base[deck - 1] - 60);
-    EXPECT_LE(mid.topRow, base[deck - 1] - 60 + 2);
+    EXPECT_LE(mid.topRow, base[deck - 1] - 60 + 1);  // a lit line every two rows
     EXPECT_EQ(mid.outsideFrame, 0);
     EXPECT_GT(mid.litRows, 20);
   }
