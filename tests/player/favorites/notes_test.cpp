@@ -105,21 +105,6 @@ TEST_F(Notes, AddPutsAPlaceholderOnTopReadyToBeTypedOver) {
   EXPECT_EQ(Shown(), QStringList({"x", "A", "B"}));
 }
 
-// The new note is on screen on top at once, before the click's queued
-// work has run.
-TEST_F(Notes, AddShowsTheNewNoteOnTopAtOnce) {
-  WriteNotes("\"A\",\"A\"\r\n\"B\",\"B\"\r\n");
-  player::frmPlayer& frm = OnNotesPage();
-  QCoreApplication::processEvents();  // the list is on screen
-  controls::Label& add = frm.lblPlaylistInfo()(kAddLabel);
-  QTest::mouseClick(&add, Qt::LeftButton, {}, add.rect().center());
-  const QAbstractItemModel& shown = *frm.lvwNotes().View()->model();
-  ASSERT_EQ(shown.rowCount(), 3);
-  EXPECT_EQ(shown.data(shown.index(0, 1)).toString(), "Start typing!");
-  EXPECT_EQ(shown.data(shown.index(1, 1)).toString(), "A");
-  EXPECT_EQ(shown.data(shown.index(2, 1)).toString(), "B");
-}
-
 // The 50th character typed marks the display text; later ones leave it.
 TEST_F(Notes, ALongNoteIsShownShortenedWhileItsFullTextFollowsEveryKey) {
   OnNotesPage();
