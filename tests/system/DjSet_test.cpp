@@ -68,6 +68,9 @@ class DjSetTest : public testing::Test {
     ASSERT_FALSE(window.isEmpty());
     desktop.Keys({"Num_Lock"});
     desktop.Chord("ctrl", "l");
+    // A click on the list takes the focus from the first search box, which
+    // would otherwise take the command's letters.
+    Click(kFirstRow);
     Command("EVENTLOG");
     Click(kLogToFile);
     Click(kEventLogOk);
