@@ -3,11 +3,15 @@
 // profile's refresh.ini, ending on the power-down's "OFF".
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "frame/Messages.h"
 #include "frame/ProgramLock.h"
 #include "frame/modVariables.h"
+#include "frame/startup/StartupVariables.h"
+#include "frame/ReplaceFile.h"
 #include "lists/FolderListFile.h"
+#include "lists/PlaylistFile.h"
 #include "player/panels/PanelSupport.h"
 #include "player/support/PlayerFixture.h"
 #include "player/window/Companions.h"
@@ -38,6 +42,18 @@ class CompanionsTest : public PlayerTest {
     for (const char* section : {"WATCHFLDR", "REFRESH"})
       modINIMod::WriteINI(section, "STATUS", "OFF", frame::RefreshStatusFile());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Runs("trawlex-svc") && !Runs("stackwell"); }, 10000));
+  }
+  // An entry of refresh.ini as the file holds it now, read by hand.
+  static QString StatusInFile(const QString& section) {
+    QFile file(frame::RefreshStatusFile());
+    if (!file.open(QIODevice::ReadOnly)) return "<no file>";
+    QString current;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+      const QString text = line.trimmed();
+      if (text.startsWith('[')) current = text.mid(1, text.size() - 2);
+      else if (current == section && text.startsWith("STATUS=")) return text.mid(7);
+    }
+    return "<missing>";
   }
   static QStringList Titles(controls::ListView& list) {
     QStringList titles;
@@ -120,6 +136,77 @@ TEST_F(CompanionsTest, TheFirstRefreshAfterTheStartUpScanShowsEachSongOnce) {
 
   frm.PowerDownVelmora();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Runs("trawlex-svc") && !Runs("stackwell"); }, 10000));
+}
+
+// The real library manager cannot trust a media paths list cut inside a
+// record and answers "ERROR": the player says the refresh failed, keeps
+// the last refresh's length and the Library, and ends the refresh.
+TEST_F(CompanionsTest, ALibraryManagerAnsweringErrorEndsTheRefreshAndKeepsItsLength) {
+  Song("media/a.mp3", "notag.mp3");
+  WriteFile(lists::MediaPathsListFile(), ("\"" + music + "media\",\"Yes\"\r\n\"" + music + "more").toUtf8());
+  frame::ReplaceFile(Profile("playlists/fullplaylist.vlm"),
+                     lists::WritePlaylistV2({{"0.0", "Kept", "", "", "", music + "kept.mp3"}}));
+  SetProfile("PROG SETTINGS", "REFRESHLENGTH", "83.47");
+  player::frmPlayer& frm = Load();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Runs("stackwell"); }, 20000));
+  ASSERT_EQ(Titles(frm.lvwFull()), QStringList{"Kept"});
+  frame::SetMessageSink([this](const frame::MessageRow& row) { messages << row.Message; });
+
+  ClickButton(frm, 106);
+  ASSERT_TRUE(frm.bRefreshingSongs);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !frm.bRefreshingSongs; }, 60000));
+  EXPECT_EQ(messages, (QStringList{"Refreshing.  Please Wait...\r\nLast Refresh Took: 01:23.4",
+                                   "Refresh Failed!\r\nThe Library was not refreshed."}));
+  EXPECT_EQ(ReadProfile("PROG SETTINGS", "REFRESHLENGTH"), "83.47");
+  EXPECT_EQ(Titles(frm.lvwFull()), QStringList{"Kept"});
+  EXPECT_EQ(ReadRefresh("REFRESH"), "RUN");
+  EXPECT_FALSE(frm.lblPlaylistInfo()(17).Visible());
+}
+
+// The file organiser pauses the real scanner through refresh.ini while it
+// moves songs and lets it run again after: "PAUSE" in the file during the
+// move, "RUN" after it, and the scanner's next scan brings new songs in.
+TEST_F(CompanionsTest, TheOrganiserPausesTheScannerWhileItMovesAndLetsItRunAfter) {
+  Song("watch/Night.mp3", "v11.mp3");
+  lists::WriteFolderList(lists::WatchFoldersListFile(), {{music + "watch", "Yes"}});
+  player::frmPlayer& frm = Load();
+  modVariables::sOrganizePath = music + "sorted";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Runs("trawlex-svc"); }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return frm.lvwWatchFLDR().ListItems.Count() == 1 && StatusInFile("WATCHFLDR") == "RUN"; }, 60000));
+  frame::SetMessageSink([this](const frame::MessageRow& row) { messages << row.Message; });
+
+  // What the file says whenever the move lets events run.
+  QStringList duringMove;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (frm.bMovingFiles) duringMove << StatusInFile("WATCHFLDR");
+  });
+  watch.start();
+  ClickButton(frm, 8);    // More...
+  ClickButton(frm, 107);  // Manage Watch List
+  for (int button : {1, 4}) {  // every song to the To list, then Start
+    controls::PictureBox& box = frm.picMSButtons(button);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, Centre(box));
+  }
+  ClickButton(frm, 102);  // Yes
+  watch.stop();
+  ASSERT_TRUE(QFile::exists(music + "sorted/House/The Drivers/Late Roads/07. Night Ride - The Drivers.mp3"));
+  ASSERT_FALSE(duringMove.isEmpty());
+  EXPECT_EQ(duringMove.filter("PAUSE").size(), duringMove.size()) << duringMove.join(",").toStdString();
+  EXPECT_EQ(StatusInFile("WATCHFLDR"), "RUN");
+  EXPECT_TRUE(Runs("trawlex-svc"));
+
+  // Songs copied in after the move come through the next scan, within 45
+  // seconds: the scanner runs again.
+  messages.clear();
+  Song("watch/Second.mp3", "notag.mp3");
+  Song("watch/Third.mp3", "notag.mp3");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frm.lvwWatchFLDR().ListItems.Count() == 2; }, 90000))
+      << messages.join(" | ").toStdString();
+  EXPECT_TRUE(messages.contains("New Songs Added to Watch Folder.")) << messages.join(" | ").toStdString();
+  EXPECT_EQ(Titles(frm.lvwWatchFLDR()), (QStringList{"Second", "Third"}));
 }
 
 }  // namespace

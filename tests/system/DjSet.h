@@ -20,6 +20,10 @@ const QPoint kShutdownButton{37, 57};
 const QPoint kYesButton{240, 100};
 const QPoint kFirstRow{300, 28};
 constexpr int kRowHeight = 14;
+// The event-log panel as the typed command EVENTLOG shows it: its "Log to
+// file?" box and its Ok button.
+const QPoint kLogToFile{228, 271};
+const QPoint kEventLogOk{702, 304};
 
 // The keypad's 1 and 3 keys. With Num Lock on they type the digits; xdotool
 // is given the keys' other names, since asked for KP_1 it would turn Num
@@ -51,16 +55,22 @@ class DjSetTest : public testing::Test {
 
   // Starts the player with these songs in its Library and waits for the
   // main window, then shows the Library (Ctrl+L; the player starts on the
-  // search list). The keypad's digits need Num Lock.
+  // search list) and ticks "Log to file?" on the event-log panel, whose
+  // file the checks read. The keypad's digits need Num Lock.
   void StartWith(const QStringList& songs) {
     player->WriteLibrary(songs);
     player->Start();
     window = player->MainWindow();
     ASSERT_FALSE(window.isEmpty());
     desktop.Keys({"Num_Lock"});
-    const qsizetype shown = player->Logged("Change Playlists to Right");
     desktop.Chord("ctrl", "l");
-    ASSERT_TRUE(Logs("Change Playlists to Right", shown + 1));
+    // A click on the list takes the focus from the first search box, which
+    // would otherwise take the command's letters.
+    Click(kFirstRow);
+    Command("EVENTLOG");
+    Click(kLogToFile);
+    Click(kEventLogOk);
+    ASSERT_TRUE(Logs("PL Code:151", 1)) << "the event log goes to its file";
   }
   void Click(QPoint at) {
     const QPoint corner = desktop.Position(window);

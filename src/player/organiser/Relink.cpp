@@ -36,6 +36,29 @@ bool QuotedValue(const QString& text, qsizetype start, qsizetype end) {
   return openOk && closeOk;
 }
 
+// How a path stands inside a quoted value: its double quotes as "CHR(34)".
+QString InQuotes(QString path) { return path.replace(u'"', QStringLiteral("CHR(34)")); }
+
+// `text` with every whole value `found` replaced by `newPath`: a quoted
+// value always, a TAB-separated one when `tabValues`. A quoted value gets
+// the new path in its quoted form.
+QString ReplaceValues(const QString& text, const QString& found, const QString& newPath, bool tabValues) {
+  QString result;
+  qsizetype from = 0;
+  for (qsizetype at = text.indexOf(found); at >= 0; at = text.indexOf(found, at + 1)) {
+    const qsizetype end = at + found.size();
+    if (at < from) continue;
+    const bool quoted = QuotedValue(text, at, end);
+    if (!quoted && !(tabValues && StartsValue(text, at) && EndsValue(text, end))) continue;
+    result += QStringView(text).mid(from, at - from);
+    result += quoted ? InQuotes(newPath) : newPath;
+    from = end;
+  }
+  if (from == 0) return text;
+  result += QStringView(text).mid(from);
+  return result;
+}
+
 void SetStatus(frmPlayer& frm, const QString& text) {
   frm.lblPlaylistInfo()(15).setCaption(text);
   platform::DoEvents();
@@ -79,19 +102,10 @@ QString ProfileRoot() {
 
 QString ReplaceWholeValues(const QString& text, const QString& oldPath, const QString& newPath) {
   if (oldPath.isEmpty()) return text;
-  QString result;
-  qsizetype from = 0;
-  for (qsizetype at = text.indexOf(oldPath); at >= 0; at = text.indexOf(oldPath, at + 1)) {
-    const qsizetype end = at + oldPath.size();
-    const bool whole = (StartsValue(text, at) && EndsValue(text, end)) || QuotedValue(text, at, end);
-    if (!whole || at < from) continue;
-    result += QStringView(text).mid(from, at - from);
-    result += newPath;
-    from = end;
-  }
-  if (from == 0) return text;
-  result += QStringView(text).mid(from);
-  return result;
+  const QString changed = ReplaceValues(text, oldPath, newPath, true);
+  // A quoted value holds the path's double quotes as "CHR(34)".
+  if (!oldPath.contains(u'"')) return changed;
+  return ReplaceValues(changed, InQuotes(oldPath), newPath, false);
 }
 
 void UpdatePlaylistFilenames(frmPlayer& frm, const QString& oldPath, const QString& newPath) {

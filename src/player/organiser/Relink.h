@@ -5,8 +5,10 @@
 // sections, the saved playlists and the daily play logs.
 //
 // Only a whole value is a match: a TAB-separated field, or a quoted value
-// of the old form ("...") between commas or TABs. A path that merely
-// begins another path, or differs from it in letter case, stays as it is.
+// of the old form ("...") between commas or TABs, where the path's double
+// quotes stand as "CHR(34)" (the daily play logs are written so too). A
+// path that merely begins another path, or differs from it in letter case,
+// stays as it is.
 #pragma once
 #include <QString>
 

@@ -257,7 +257,6 @@ void frmPlayer::BuildControls() {
     box.setCaption(options[i]);
     box.Move(i <= 2 ? 150 : 75, optionTop[i], optionWidth[i], 255);
   }
-  chkLogOptions_(0).setValue(controls::vbChecked);
 
   displays::BuildDisplays(*this);
 

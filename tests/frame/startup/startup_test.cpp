@@ -4,6 +4,7 @@
 
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
+#include "frame/Registry.h"
 #include "frame/SettingsFiles.h"
 #include "frame/ShellOpen.h"
 #include "frame/modVariables.h"
@@ -138,6 +139,21 @@ TEST_F(StartupTest, AProfileWhoseFoldersExistMakesNoFolders) {
   frmStartup again(services);
   again.Form_Load();
   EXPECT_TRUE(Events().filter("Made Dir: ").isEmpty());
+}
+
+// Every start records the program folder, ending in its slash, under both
+// keys, over what an earlier install left there.
+TEST_F(StartupTest, TheInstallFolderIsRecordedUnderBothKeysEndingInASlash) {
+  const QString keys[] = {"Software\\Velmora - 2004", "Software\\Velmora - QX"};
+  for (const QString& key : keys)
+    modRegistry::WriteRegString(modRegistry::HKEY_LOCAL_MACHINE, key, "InstallDir", "/opt/old-velmora");
+  AutoProfile("Club");
+  frmStartup startup(services);
+  startup.Form_Load();
+  ASSERT_TRUE(programFolder.endsWith('/'));
+  for (const QString& key : keys)
+    EXPECT_EQ(modRegistry::ReadRegString(modRegistry::HKEY_LOCAL_MACHINE, key, "InstallDir"), programFolder)
+        << key.toStdString();
 }
 
 TEST_F(StartupTest, TheDonationCounterAsksOnTheThirtiethStart) {

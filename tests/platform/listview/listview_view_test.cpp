@@ -217,6 +217,26 @@ TEST_F(ListViewWidgetTest, RemovingAndInsertingRowsKeepsTheViewInStep) {
   EXPECT_EQ(view->model()->rowCount(), 0);
 }
 
+// A row inserted at a position is on screen in its place at once: the
+// view holds every row in the list's order right after the insert, before
+// anything else could bring it up to date.
+TEST_F(ListViewWidgetTest, ARowInsertedAtAPositionIsShownInItsPlaceAtOnce) {
+  for (int place : {1, 3, 5}) {
+    SCOPED_TRACE(place);
+    lvw.ListItems.Clear();
+    addRows(5);
+    platform::DoEvents();
+    lvw.ListItems.Add(place, "new").setSubItems(2, "New Title");
+    ASSERT_EQ(view->model()->rowCount(), 6);
+    for (int row = 1; row <= 6; ++row) {
+      EXPECT_EQ(view->model()->data(at(row - 1)).toString(), lvw.ListItems(row).Text()) << row;
+      EXPECT_EQ(view->model()->data(at(row - 1, 2)).toString(), lvw.ListItems(row).SubItems(2)) << row;
+    }
+    EXPECT_EQ(view->model()->data(at(place - 1, 2)).toString(), "New Title");
+    EXPECT_TRUE(view->visualRect(at(place - 1)).isValid());
+  }
+}
+
 TEST_F(ListViewWidgetTest, KeysReachTheHandlersAndAZeroedCharacterNeverSearches) {
   addRows(30);
   lvw.setSelectedItem(lvw.ListItems(1));

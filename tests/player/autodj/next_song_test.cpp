@@ -8,6 +8,7 @@
 #include "player/decks/Deck.h"
 #include "player/ticker/RandomHelp.h"
 #include "platform/Random.h"
+#include "songs/clsMP3.h"
 
 namespace player_test {
 namespace {
@@ -66,6 +67,65 @@ TEST_F(NextSongTest, AShortConsumableListIsToppedUpAndGivesItsTopRowEvenWhenPlay
   EXPECT_EQ(dj.ListItems(1).SubItems(6), list[1]);
   EXPECT_TRUE(dj.ListItems(2).SubItems(2).startsWith(QStringLiteral("library")));
   EXPECT_TRUE(modVariables::bAutoDJ);
+}
+
+// An empty Auto-DJ list and a Library of one song: every pass of the
+// top-up draws that song (the Library's last row as much as its first),
+// and the freed deck gets it.
+TEST_F(NextSongTest, AnEmptyListToppedUpFromALibraryOfOneSongGivesThatSong) {
+  const auto library = AddSongs(frm->lvwFull(), QStringLiteral("only"), 1);
+  AskForDeck1();
+  EXPECT_EQ(Deck1(), library[0]);
+  controls::ListView& list = frm->lvwAutoDJList();
+  ASSERT_EQ(list.ListItems.Count(), 9);
+  for (int row = 1; row <= 9; ++row) EXPECT_EQ(list.ListItems(row).SubItems(6), library[0]) << row;
+  EXPECT_TRUE(modVariables::bAutoDJ);
+}
+
+// An MP3 of the Library sampled at 48 kHz is never added by the top-up:
+// each pass that draws it names it with its rate, and the passes go on.
+TEST_F(NextSongTest, TheTopUpSkipsA48kHzMp3WithItsMessage) {
+  const QString rate48 = Song("sine-48k.mp3", "fast.mp3");
+  songs::clsMP3 tag;
+  tag.SetFilePath(rate48);
+  ASSERT_TRUE(tag.SetTitle(QStringLiteral("Fast Rate")));
+  ASSERT_TRUE(tag.SetArtist(QStringLiteral("Sine Band")));
+  const QString said = QStringLiteral(
+      "The file:\r\nFast Rate\r\nSine Band\r\nis at the wrong sample rate.\r\n\r\nThis songs samplerate is: "
+      "48000\r\n\r\nThis song cannot be played with Velmora!");
+  struct Case {
+    const char* name;
+    bool with44k;
+  };
+  for (const Case c : {Case{"only the 48 kHz song", false}, Case{"beside a 44.1 kHz song", true}}) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    player::decks::UnloadPlayer(*frm, 1);
+    frm->lvwFull().ListItems.Clear();
+    frm->lvwAutoDJList().ListItems.Clear();
+    AddRow(frm->lvwFull(), rate48, QStringLiteral("Fast Rate"));
+    QString good;
+    if (c.with44k) AddRow(frm->lvwFull(), good = Song("loop.mp3", "good.mp3"), QStringLiteral("Good"));
+    AskForDeck1();
+    const auto texts = MessageTexts();
+    const long skipped = std::count(texts.begin(), texts.end(), said);
+    controls::ListView& list = frm->lvwAutoDJList();
+    for (int row = 1; row <= list.ListItems.Count(); ++row) EXPECT_EQ(list.ListItems(row).SubItems(6), good);
+    if (c.with44k) {
+      // Ten passes: each skipped the 48 kHz song or added the other; one
+      // added row went to the deck.
+      EXPECT_GE(skipped, 1);
+      EXPECT_EQ(skipped + list.ListItems.Count() + 1, 10);
+      EXPECT_EQ(Deck1(), good);
+      EXPECT_TRUE(modVariables::bAutoDJ);
+    } else {
+      EXPECT_EQ(skipped, 10);
+      EXPECT_EQ(list.ListItems.Count(), 0);
+      EXPECT_TRUE(Said(Stop(QStringLiteral("Auto-DJ List"), QStringLiteral("list is empty"))));
+      EXPECT_TRUE(Deck1().isEmpty());
+      EXPECT_FALSE(modVariables::bAutoDJ);
+    }
+  }
 }
 
 // Lists the Auto-DJ only reads give a random row that is in no deck and

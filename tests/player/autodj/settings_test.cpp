@@ -150,18 +150,42 @@ TEST_F(SettingsTest, TheMoreMenuBindsTheShownListOrRefusesIt) {
 namespace player_test {
 namespace {
 
-// A choice the box does not offer, stored by hand: the first row stands in
-// and the event log says so, instead of an error at every start.
-class StoredChoiceTest : public PlayerTest {};
+// A choice the box does not offer, stored by hand (one past the last row
+// as much as a far one): the first row stands in and the event log says
+// so, instead of an error at every start. The last row itself is taken.
+struct StoredChoice {
+  const char* section;
+  const char* key;
+  const char* value;
+  int box;     // cboSongInfo index
+  int shown;   // the row the box shows
+  bool logged;
+};
+void PrintTo(const StoredChoice& c, std::ostream* os) { *os << c.key << "=" << c.value; }
 
-TEST_F(StoredChoiceTest, AStoredCrossfadeSpeedOutOfRangeTakesTheFirstRow) {
-  SetProfile("AUTODJ", "CROSS-SPEED", "7");
+class StoredChoiceTest : public PlayerTest, public testing::WithParamInterface<StoredChoice> {};
+
+TEST_P(StoredChoiceTest, AStoredChoiceOutOfRangeTakesTheFirstRow) {
+  const StoredChoice& c = GetParam();
+  SetProfile(c.section, c.key, c.value);
   player::frmPlayer& frm = Load();
-  EXPECT_EQ(frm.cboSongInfo(7).ListIndex(), 0);
-  EXPECT_EQ(modVariables::iCrossSpeed, 0);
-  EXPECT_TRUE(Events().contains("Setting AUTODJ CROSS-SPEED out of range: first choice taken"));
+  EXPECT_EQ(frm.cboSongInfo(c.box).ListIndex(), c.shown);
+  if (c.box == 7) {
+    EXPECT_EQ(modVariables::iCrossSpeed, c.shown);
+  }
+  EXPECT_EQ(Events().contains(QStringLiteral("Setting %1 %2 out of range: first choice taken").arg(c.section, c.key)),
+            c.logged);
   EXPECT_EQ(modVariables::iErrorCount, 0);
 }
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, StoredChoiceTest,
+    testing::Values(StoredChoice{"AUTODJ", "CROSS-SPEED", "3", 7, 0, true},
+                    StoredChoice{"AUTODJ", "CROSS-SPEED", "7", 7, 0, true},
+                    StoredChoice{"AUTODJ", "CROSS-SPEED", "-1", 7, 0, true},
+                    StoredChoice{"AUTODJ", "CROSS-SPEED", "2", 7, 2, false},
+                    StoredChoice{"AUTODJ", "SELECT-FROM", "3", 8, 0, true},
+                    StoredChoice{"AUTODJ", "SELECTTYPE-NE", "2", 6, 0, true},
+                    StoredChoice{"PROG SETTINGS", "CUESOUND", "3", 1, 0, true}));
 
 // Times too large for their setting count as unusable: both times go back
 // to 20 and 10 and are stored so, with no error at the start.

@@ -96,6 +96,51 @@ TEST_F(MetersTest, TheMeterShowsTheBarUpToItsLevel) {
   EXPECT_GT(lit(2, 67), 10);
 }
 
+// Deck 2's meter looks like deck 1's, pixel for pixel in what matters: at
+// level 0 no lit line at all, at a mid level a lit bar whose top stands
+// two rows a level above the meter's base and which lies inside the
+// meter's frame. Lit means the bar's orange and yellow, not the frame's
+// light edge.
+TEST_F(MetersTest, DeckTwosMeterLooksLikeDeckOnes) {
+  player::frmPlayer& frm = Window();
+  frm.show();
+  struct Look {
+    int litPixels = 0, topRow = -1, litRows = 0, outsideFrame = 0;
+  };
+  auto look = [&](int deck, int level) {
+    player::displays::DrawMeter(frm, deck, level);
+    const QImage image = frm.picMeter(deck - 1).Snapshot();
+    const QImage mask = frm.picMask(deck - 1).Picture().Pixmap().toImage();
+    Look l;
+    for (int y = 0; y < image.height(); ++y) {
+      bool rowLit = false;
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() < 200 || c.green() < 100 || c.blue() > 100) continue;
+        ++l.litPixels;
+        rowLit = true;
+        if (mask.pixelColor(x, y) != Qt::white) ++l.outsideFrame;
+      }
+      if (rowLit && l.topRow < 0) l.topRow = y;
+      l.litRows += rowLit;
+    }
+    return l;
+  };
+  const int base[] = {141, 139};
+  for (int deck : {1, 2}) {
+    SCOPED_TRACE(deck);
+    EXPECT_EQ(look(deck, 0).litPixels, 0) << "dark at level 0";
+    const Look mid = look(deck, 30);
+    EXPECT_GE(mid.topRow, base[deck - 1] - 60);
+    EXPECT_LE(mid.topRow, base[deck - 1] - 60 + 1);  // a lit line every two rows
+    EXPECT_EQ(mid.outsideFrame, 0);
+    EXPECT_GT(mid.litRows, 20);
+  }
+  const Look one = look(1, 30), two = look(2, 30);
+  EXPECT_NEAR(two.litRows, one.litRows, 2);
+  EXPECT_NEAR(two.litPixels, one.litPixels, one.litPixels / 10);
+}
+
 // A click on either meter steps the fall 1, 2, 3, 1; a step from an edited
 // file (0 or below) stays, and power-down writes back what was read.
 TEST_F(MetersTest, ClickCyclesTheFallStep) {

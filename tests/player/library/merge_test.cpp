@@ -1,6 +1,9 @@
 // Merging the scanner's hand-over list into the Watch Folder list: the
 // songs it lacks go to its top in yellow.
+#include <QCoreApplication>
+
 #include "lists/PlaylistRowCells.h"
+#include "platform/listview/ListViewWidget.h"
 #include "player/library/LibraryTest.h"
 #include "player/library/WatchListMerge.h"
 
@@ -33,6 +36,22 @@ TEST_F(MergeTest, UnknownSongsGoOnTopInYellowInReverseOrder) {
   watch.ListItems(1).setText("9");
   player::library::CompareNewWatchToOld(frm);
   EXPECT_EQ(Column(watch, 0).join(","), "1,2,3,4");
+}
+
+// A song merged in is on screen on top at once, before anything queued
+// has run.
+TEST_F(MergeTest, AMergedSongIsShownOnTopAtOnce) {
+  player::frmPlayer& frm = Loaded();
+  ListFile("watch.vlm", Rows(2, "old"));
+  frm.Playlists().LoadPlaylist("watch.vlm", frm.lvwWatchFLDR());
+  const QAbstractItemModel& shown = *frm.lvwWatchFLDR().View()->model();
+  QCoreApplication::processEvents();  // the list is on screen
+  lists::AppendPlaylistRow(frm.lvwWatchFLDRTemp(), Rows(1, "new")[0]);
+  player::library::CompareNewWatchToOld(frm);
+  ASSERT_EQ(shown.rowCount(), 3);
+  EXPECT_EQ(shown.data(shown.index(0, 2)).toString(), "new1");
+  EXPECT_EQ(shown.data(shown.index(1, 2)).toString(), "old1");
+  EXPECT_EQ(shown.data(shown.index(0, 0)).toString(), "1");
 }
 
 }  // namespace

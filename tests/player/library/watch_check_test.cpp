@@ -1,5 +1,7 @@
 // The watch-folder check of the one-second tick, every third second: the
 // scanner's list taken over into the Watch Folder list.
+#include <QTest>
+
 #include "frame/INI.h"
 #include "player/library/LibraryTest.h"
 #include "player/library/WatchFolderCheck.h"
@@ -105,6 +107,34 @@ TEST_F(WatchCheckTest, NothingHappensWhileATextBoxHasTheFocus) {
   CheckTick(frm);
   EXPECT_EQ(ReadRefresh("WATCHFLDR"), "NEW");
   EXPECT_EQ(frm.iWatchCounter, 0) << "the next try is three seconds later";
+}
+
+// Half a second after the start the first search box takes the focus,
+// which holds the check off. The DJ turns to another window without a
+// click in the player (to copy songs into the watch folder, say): the box
+// loses the focus, and the next check takes the new songs over.
+TEST_F(WatchCheckTest, AfterTheStartNewSongsComeInOnceTheFocusLeavesTheFirstSearchBox) {
+  player::frmPlayer& frm = Loaded();
+  frm.TimerSpectrum.setEnabled(false);
+  frm.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+  clock.Advance(0.6);
+  frm.TimerSpectrum_Timer();
+  ASSERT_TRUE(frm.txtSearchBox(0).hasFocus());
+  ASSERT_TRUE(frm.bSearchFocus);
+  ListFile("watch.vlm", Rows(3));
+  SetStatus("NEW");
+  CheckTick(frm);
+  ASSERT_EQ(ReadRefresh("WATCHFLDR"), "NEW") << "held off while the box has the focus";
+
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_FALSE(frm.bSearchFocus);
+  CheckTick(frm);
+  EXPECT_EQ(frm.lvwWatchFLDR().ListItems.Count(), 3);
+  EXPECT_EQ(ReadRefresh("WATCHFLDR"), "RUN");
 }
 
 // The ticker may run window events while it takes a message: a check that

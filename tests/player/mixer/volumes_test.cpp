@@ -22,6 +22,9 @@ class VolumeTest : public MixerTest {
     modVariables::iLoop = 1;
     LoadDeck(1);
     LoadDeck(2);
+    // The drags let events run: the window's own ticks would come between
+    // the test's steps as often as the machine's speed allows.
+    HoldTheTicks(*frm);
     messages.clear();
   }
   void TearDown() override {

@@ -112,6 +112,38 @@ TEST_F(MoveSongsTest, HundredSongsMoveByTheDefaultPatternAndEveryListAndProfileF
   EXPECT_FALSE(frm.bMovingFiles);
 }
 
+// Tags outside ASCII name their folders and files as the DJ reads them:
+// an ID3v1 tag in Latin-1 bytes, and an Ogg comment in UTF-8.
+TEST_F(MoveSongsTest, TagsOutsideAsciiNameTheirFoldersAndFiles) {
+  player::frmPlayer& frm = Window();
+  const auto field = [](const QString& text, int size) {
+    QByteArray bytes = text.toLatin1();
+    return bytes + QByteArray(size - bytes.size(), '\0');
+  };
+  const QString latin = CopyFixture("songs/notag.mp3", Watch() + "latin.mp3");
+  QFile mp3(latin);
+  ASSERT_TRUE(mp3.open(QIODevice::Append));
+  // ID3v1.1: title, artist, album, year, comment, track 3, genre 17 (Rock).
+  mp3.write("TAG" + field("Café Noir", 30) + field("Zoë", 30) + field("Été", 30) + "2004" + field({}, 28) + '\0' +
+            char(3) + char(17));
+  mp3.close();
+  const QString utf8 = CopyFixture("songs/oggenc.ogg", Watch() + "utf8.ogg");  // Café Nuit, Zoë Ardent, Übergang, 4, Trip Hop
+  for (const QString& path : {latin, utf8}) {
+    AddRow(frm.lvwWatchFLDR(), "t", "a", path);
+    frm.sWatchFldrTotal.add(path);
+  }
+  MoveAll();
+  const QString targets[] = {Music() + "/Rock/Zoë/Été/03. Café Noir - Zoë.mp3",
+                             Music() + "/Trip Hop/Zoë Ardent/Übergang/04. Café Nuit - Zoë Ardent.ogg"};
+  for (const QString& target : targets) {
+    EXPECT_TRUE(QFile::exists(target)) << target.toStdString();
+    EXPECT_TRUE(frm.lvwFull().ListItems.Count() == 2 &&
+                (PathOf(frm.lvwFull(), 1) == target || PathOf(frm.lvwFull(), 2) == target))
+        << target.toStdString();
+  }
+  EXPECT_TRUE(ToList().isEmpty());
+}
+
 TEST_F(MoveSongsTest, SkippedSongsStayAndEachReasonIsToldOnce) {
   player::frmPlayer& frm = Window();
   const QString noTitle = WatchSong("a.mp3", {"", "Artist", "Album", "1", "Rock"});

@@ -7,6 +7,7 @@
 #include "frame/SettingsFiles.h"
 #include "player/organiser/OrganiserTest.h"
 #include "player/organiser/Relink.h"
+#include "player/stats/PlayLogs.h"
 
 namespace player_test {
 namespace {
@@ -73,6 +74,36 @@ TEST_F(RelinkTest, FilesOfEveryListedProfileFollowAndUntouchedOnesKeepTheirTime)
   EXPECT_EQ(ReadFile(club + "playlists/saved/set.SPL"), "1\tt <BR> x\ta\t1:00\tRock\t/m/a.mp3\r\n");
   EXPECT_EQ(QFileInfo(club + "playlists/saved/other.spl").lastModified(), before);
   EXPECT_EQ(ReadFile(outside), "x\t/w/a.mp3\r\n");
+}
+
+// A day's play log as the play counting writes it (every field quoted, the
+// path last, a double quote inside a field stored as "CHR(34)") follows a
+// moved song, a path with quotes in it too; a longer path that begins with
+// the old one stays.
+TEST_F(RelinkTest, ADaysPlayLogFollowsInItsQuotedForm) {
+  Load();
+  modVariables::sProfileRoot = Root();
+  WriteFile(Root() + "profiles.vlm", "\"Default\",\"d\",\"c\"\r\n");
+  const QString log = Profile("config/dailyplays/12-13-2026/todaysplays.log");
+  QDir().mkpath(QFileInfo(log).path());
+  struct Case {
+    const char* oldPath;
+    const char* newPath;
+  };
+  for (const Case c : {Case{"/w/a.mp3", "/m/a.mp3"}, Case{"/w/say \"hi\".mp3", "/m/say hi.mp3"}}) {
+    SCOPED_TRACE(c.oldPath);
+    QFile::remove(log);
+    player::stats::AppendPlayRecord(log, {"Say \"Hi\"", "Band", "8:00:00 PM", c.oldPath});
+    player::stats::AppendPlayRecord(log, {"Other", "Band", "8:05:00 PM", QString(c.oldPath) + ".bak"});
+    Relink(c.oldPath, c.newPath);
+    const QStringList lines = player::stats::PlayRecordLines(QString::fromUtf8(ReadFile(log)));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(player::stats::ReadPlayRecord(lines[0]),
+              (QStringList{"Say \"Hi\"", "Band", "8:00:00 PM", c.newPath}));
+    EXPECT_EQ(player::stats::ReadPlayRecord(lines[1]).last(), QString(c.oldPath) + ".bak");
+  }
+  EXPECT_EQ(ReadFile(log), "\"Say CHR(34)HiCHR(34)\",\"Band\",\"8:00:00 PM\",\"/m/say hi.mp3\"\r\n"
+                           "\"Other\",\"Band\",\"8:05:00 PM\",\"/w/say CHR(34)hiCHR(34).mp3.bak\"\r\n");
 }
 
 // A profile started by itself never sets the root the profile window

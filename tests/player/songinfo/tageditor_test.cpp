@@ -86,5 +86,33 @@ TEST_F(TagEditorTest, EditMp3ShowsEveryFieldNamedInsideItsPanel) {
     EXPECT_TRUE(names.contains(name)) << name;
 }
 
+// Edit MP3 joins its editor to its own button with the first-level
+// connector at its designed place; the song-info menu's connector, which
+// the Mp3 Info entry shows for the same editor, is not shown with it.
+TEST_F(TagEditorTest, EditMp3ShowsItsOwnConnectorAndNotTheSongInfoOne) {
+  Library("connector.mp3");
+  controls::PictureBox& first = frm->picPLMenu()(10);
+  controls::PictureBox& second = frm->picPLMenu()(21);
+  Open(1, 43);  // the editor through Song Info > Mp3 Info first
+  ASSERT_TRUE(Shown(11));
+  ASSERT_TRUE(second.Visible());
+  ClickButton(*frm, 1);  // closes it
+  ASSERT_FALSE(Shown(11));
+  ClickButton(*frm, 1);
+  ASSERT_TRUE(Shown(11));
+  EXPECT_TRUE(first.Visible());
+  EXPECT_EQ(first.Left(), 1095);
+  EXPECT_EQ(first.Top(), 5220);
+  EXPECT_FALSE(second.Visible());
+  // Beside the Edit MP3 button, level with it, and in front of the editor.
+  const QRect connector(first.mapTo(frm, QPoint(0, 0)), first.size());
+  controls::PictureBox& button = frm->picPLMenu()(1);
+  const QRect pressed(button.mapTo(frm, QPoint(0, 0)), button.size());
+  EXPECT_LT(connector.top(), pressed.bottom());
+  EXPECT_GT(connector.bottom(), pressed.top());
+  const QWidgetList siblings = first.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  EXPECT_GT(siblings.indexOf(&first), siblings.indexOf(&frm->picPLMenu()(11))) << "the connector lies on top";
+}
+
 }  // namespace
 }  // namespace player_test

@@ -5,6 +5,7 @@
 // as PNGs, to look at.
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QTest>
@@ -223,6 +224,64 @@ TEST_F(StandbyTest, TheQuestionBoxAsTheDjSeesIt) {
   Shot(*frm, "-question");
   ASSERT_TRUE(frm->picPLMenu()(101).Visible());
   EXPECT_EQ(frm->picPLMenu()(101).Picture().Number(), 1);
+}
+
+// The captions stand where the window's design puts them (twips within
+// their parents, 15 to a pixel); the message is the ticker's to place. The
+// only departure is the one the stand-in
+// fonts force: the Elapsed and Remaining captions are wider, each over its
+// designed place, inside its time display and clear of its divider.
+TEST_F(StandbyTest, CaptionsStandAtTheirDesignPlaces) {
+  struct Place {
+    const char* name;
+    controls::Label* caption;
+    QWidget* parent;
+    double left, top, width, height;
+  };
+  const Place places[] = {
+      {"Label2", sb->Label2, sb, 60, 60, 5895, 300},
+      {"Label1(5)", &sb->Label1(5), sb, 2535, 1305, 945, 375},
+      {"Label1(1)", &sb->Label1(1), &sb->picPlayerTimes(0), 2550, 240, 90, 270},
+      {"Label1(2)", &sb->Label1(2), &sb->picPlayerTimes(0), 1065, 240, 90, 270},
+      {"Label1(3)", &sb->Label1(3), &sb->picPlayerTimes(1), 2550, 255, 90, 270},
+      {"Label1(4)", &sb->Label1(4), &sb->picPlayerTimes(1), 1065, 255, 90, 270},
+      {"lblPlayerTitle(0)", &sb->lblPlayerTitle(0), &sb->picP1TitleScroll(0), -45, -15, 2235, 315},
+      {"lblPlayerTitle(1)", &sb->lblPlayerTitle(1), &sb->picP1TitleScroll(1), 15, 0, 2100, 315},
+      {"lblPlayerTitle(2)", &sb->lblPlayerTitle(2), &sb->picP2TitleScroll(2), 15, -45, 2115, 315},
+      {"lblPlayerTitle(3)", &sb->lblPlayerTitle(3), &sb->picP2TitleScroll(3), 0, -15, 2100, 315},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.name);
+    EXPECT_EQ(p.caption->parentWidget(), p.parent);
+    const auto place = [](double left, double top, double width, double height) {
+      return QStringLiteral("%1,%2 %3x%4").arg(left).arg(top).arg(width).arg(height);
+    };
+    EXPECT_EQ(place(p.caption->Left(), p.caption->Top(), p.caption->Width(), p.caption->Height()),
+              place(p.left, p.top, p.width, p.height));
+  }
+
+  struct Title {
+    int index, deck;
+    const char* text;
+    double left, width;  // as designed; top 0, height 240
+  };
+  const Title titles[] = {{0, 0, "Elapsed", 390, 600}, {1, 0, "Remaining", 1845, 750},
+                          {2, 1, "Remaining", 1860, 750}, {3, 1, "Elapsed", 390, 600}};
+  for (const Title& t : titles) {
+    SCOPED_TRACE(t.index);
+    controls::Label& caption = sb->lblTimerTitles(t.index);
+    controls::PictureBox& display = sb->picPlayerTimes(t.deck);
+    ASSERT_EQ(caption.parentWidget(), &display);
+    EXPECT_EQ(caption.Caption(), QString::fromLatin1(t.text));
+    EXPECT_EQ(caption.Top(), 0);
+    EXPECT_EQ(caption.Height(), 240);
+    EXPECT_LE(caption.Left(), t.left);
+    EXPECT_GE(caption.Left() + caption.Width(), t.left + t.width);
+    EXPECT_LE(caption.Left() + caption.Width(), display.Width());
+    const bool elapsed = t.left < 1425;
+    EXPECT_TRUE(elapsed ? caption.Left() + caption.Width() <= 1425 : caption.Left() >= 1440) << "clear of the divider";
+    EXPECT_GE(caption.width(), QFontMetrics(caption.font()).horizontalAdvance(caption.Caption()));
+  }
 }
 
 }  // namespace

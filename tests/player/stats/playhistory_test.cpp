@@ -77,6 +77,23 @@ TEST_F(PlayHistoryTest, TheDaysAndADaysPlays) {
   EXPECT_EQ(frm->cboSongInfo(5).Text(), "12/13/2026");
 }
 
+// A day's log in its own form: every field in double quotes, the fields
+// joined by commas, CR LF at the end, and a double quote inside a field
+// written as it is. Quotes inside the title, the artist and the path read
+// back as they were, and Ok loads the song by its path.
+TEST_F(PlayHistoryTest, QuotesInsideTheFieldsOfADaysLogReadBackAsWritten) {
+  const QString quoted = Song("deck.mp3", "say \"hi\".mp3");
+  Day("12-13-2026", "\"Say \"Hi\"\",\"The \"Q\" Band\",\"9:41:07 PM\",\"" + quoted.toUtf8() + "\"\r\n");
+  ClickButton(*frm, 116);
+  ASSERT_EQ(frm->cboSongInfo(5).Text(), "12/13/2026");
+  EXPECT_EQ(Shown(), QStringList{"1 Say \"Hi\" - The \"Q\" Band"});
+  player::views::ShowPage(*frm, 3);
+  ClickButton(*frm, 120);
+  controls::ListView& list = frm->lvwDJPlaylist();
+  ASSERT_EQ(list.ListItems.Count(), 1);
+  EXPECT_EQ(list.ListItems(1).SubItems(6), quoted);
+}
+
 // Ok appends the chosen day's songs that are still there to the DJ
 // Playlist, the Auto-DJ list or Requests, read from their files.
 TEST_F(PlayHistoryTest, OkLoadsTheDaysSongsIntoTheListShown) {
