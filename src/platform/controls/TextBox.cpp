@@ -7,12 +7,16 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "platform/controls/SelectionColors.h"
 #include "platform/controls/VbColor.h"
 
 namespace controls {
 
 TextBox::TextBox(QWidget* parent) : Control<QLineEdit>(parent) {
   QLineEdit::setMaxLength(32767);
+  QPalette p = palette();
+  SetSelectionColors(p);
+  setPalette(p);
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (Change) Change();
   });
