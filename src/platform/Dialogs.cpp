@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include "platform/DialogInk.h"
+#include "platform/FolderPicker.h"
 #include "platform/controls/VbColor.h"
 
 #include <QApplication>
@@ -82,10 +83,8 @@ class QtDialogs final : public Dialogs {
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
   }
 
-  QString BrowseForFolder(const QString& title, const QString& startFolder) override {
-    const QString dir = pick(title, startFolder, {}, QFileDialog::AcceptOpen, QFileDialog::Directory);
-    if (dir.isEmpty()) return {};
-    return dir.endsWith('/') ? dir : dir + '/';
+  QString BrowseForFolder(const QString& title, const QString& startFolder, FolderChoice choice) override {
+    return FolderPicker(title, startFolder, choice).Pick();
   }
 
   QString OpenFileName(const QString& title, const QString& startFolder, const QString& filter) override {
@@ -99,7 +98,7 @@ class QtDialogs final : public Dialogs {
   [[noreturn]] void EndProgram(int exitCode) override { std::exit(exitCode); }
 
  private:
-  // A file or folder picker in the program's style; the desktop's own
+  // A file picker in the program's style; the desktop's own
   // picker, where it has one, keeps the desktop's look.
   static QString pick(const QString& title, const QString& startFolder, const QString& filter,
                       QFileDialog::AcceptMode accept, QFileDialog::FileMode mode) {
@@ -107,7 +106,6 @@ class QtDialogs final : public Dialogs {
     ApplyDialogStyle(box);
     box.setAcceptMode(accept);
     box.setFileMode(mode);
-    if (mode == QFileDialog::Directory) box.setOption(QFileDialog::ShowDirsOnly);
     // A save picker asks nothing of a file that exists: what choosing one
     // means is its caller's to say (the converter refuses it at Go, after
     // a "replace?" here would have been answered Yes in vain).
@@ -168,7 +166,15 @@ void ApplyDialogStyle(QWidget& dialog) {
       "QPushButton:focus { border-color: #2ec4ff; }"
       "QPushButton:pressed { background: #1c1e21; color: #2ec4ff; }"
       "QLineEdit { color: #e8eaed; background: #0e0f11; border: 1px solid #3b3e44; padding: 3px;"
-      " selection-background-color: #2ec4ff; selection-color: black; }"));
+      " selection-background-color: #2ec4ff; selection-color: black; }"
+      // The style's own ring of an option is a shade of the panel, lost on
+      // it: a light ring (over 4:1 on the panel) around a dark well, and
+      // the accent's dot for the chosen option.
+      "QRadioButton::indicator { width: 12px; height: 12px; border: 2px solid #8a8f96; border-radius: 8px;"
+      " background: #0e0f11; }"
+      "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5,"
+      " fx: 0.5, fy: 0.5, stop: 0 #2ec4ff, stop: 0.55 #2ec4ff, stop: 0.65 #0e0f11, stop: 1 #0e0f11); }"
+      "QRadioButton::indicator:focus { border-color: #2ec4ff; }"));
 }
 
 Dialogs& dialogs() { return current ? *current : qtDialogs; }

@@ -36,6 +36,10 @@ enum MsgBoxResult : int {
   vbNo = 7,
 };
 
+// What a folder picker takes: only a folder that exists, or also a typed one
+// that does not exist yet, for a caller that then asks about making it.
+enum class FolderChoice { Existing, ExistingOrNew };
+
 // Thrown by a test's Dialogs when the code under test ends the program, so
 // that nothing after the end runs (the real service never returns).
 struct ProgramEnded {
@@ -55,9 +59,11 @@ class Dialogs {
   virtual QString InputBox(const QString& prompt, const QString& title = {},
                            const QString& defaultText = {}) = 0;
 
-  // A folder picker opened on `startFolder`; returns the chosen folder
-  // ending in "/", or "" when cancelled.
-  virtual QString BrowseForFolder(const QString& title, const QString& startFolder) = 0;
+  // A folder picker opened on `startFolder` (or, when that is gone, on the
+  // nearest folder above it, else the home folder); returns the chosen
+  // folder ending in "/", or "" when cancelled.
+  virtual QString BrowseForFolder(const QString& title, const QString& startFolder,
+                                  FolderChoice choice = FolderChoice::Existing) = 0;
 
   // File pickers; `filter` is in Qt's "Text (*.txt)" form. "" when cancelled.
   // The save picker takes an existing file without asking whether to

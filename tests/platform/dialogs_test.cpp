@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,17 +11,19 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Dialogs.h"
+#include "support/Contrast.h"
 #include "support/VelmoraTest.h"
 
 namespace {
 
 using namespace platform;
+using testing_support::Background;
+using testing_support::Contrast;
 
 class DialogsTest : public testing_support::VelmoraTest {};
 
@@ -78,28 +79,6 @@ TEST_F(DialogsTest, TheProgramsOwnBoxesAreDark) {
     ASSERT_FALSE(button.isNull()) << kind;
     EXPECT_LT(QColor(button.pixel(button.width() / 2, 3)).lightness(), 90) << kind;
   }
-}
-
-// The relative luminance of a colour and the contrast of two, as the
-// readability guidelines for text define them (4.5:1 for body text).
-double Luminance(const QColor& c) {
-  const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The colour most of `rect` of `image` shows: what the text stands on.
-QColor Background(const QImage& image, const QRect& rect) {
-  QHash<QRgb, int> counts;
-  for (int y = rect.top(); y <= rect.bottom(); ++y)
-    for (int x = rect.left(); x <= rect.right(); ++x) ++counts[image.pixel(x, y)];
-  QRgb most = 0;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-    if (it.value() > counts.value(most)) most = it.key();
-  return QColor(most);
 }
 
 // Every text of every box the program opens, on the box as it is drawn:

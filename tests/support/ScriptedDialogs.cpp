@@ -39,8 +39,9 @@ QString ScriptedDialogs::InputBox(const QString& prompt, const QString&, const Q
   return a ? a->text : QString();
 }
 
-QString ScriptedDialogs::BrowseForFolder(const QString& title, const QString&) {
+QString ScriptedDialogs::BrowseForFolder(const QString& title, const QString&, platform::FolderChoice choice) {
   asked_ << "Folder: " + title;
+  lastFolderChoice_ = choice;
   auto a = take(Kind::Folder, QString());
   return a ? a->text : QString();
 }

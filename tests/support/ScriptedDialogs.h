@@ -31,10 +31,12 @@ class ScriptedDialogs final : public platform::Dialogs {
   const std::vector<Box>& Boxes() const { return boxes_; }
   // Whether every scripted answer was used.
   bool AllUsed() const { return script_.empty(); }
+  // What the last folder picker was asked to take.
+  platform::FolderChoice LastFolderChoice() const { return lastFolderChoice_; }
 
   int MsgBox(const QString& prompt, int style, const QString& title) override;
   QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-  QString BrowseForFolder(const QString& title, const QString& startFolder) override;
+  QString BrowseForFolder(const QString& title, const QString& startFolder, platform::FolderChoice choice) override;
   QString OpenFileName(const QString& title, const QString& startFolder, const QString& filter) override;
   QString SaveFileName(const QString& title, const QString& startFolder, const QString& filter) override;
   [[noreturn]] void EndProgram(int exitCode) override;
@@ -52,6 +54,7 @@ class ScriptedDialogs final : public platform::Dialogs {
   std::deque<Answer> script_;
   QStringList asked_;
   std::vector<Box> boxes_;
+  platform::FolderChoice lastFolderChoice_ = platform::FolderChoice::Existing;
 };
 
 }  // namespace testing_support

@@ -14,14 +14,14 @@ namespace {
 const bool registered = platform::OnResetProgramState([] { sStartFolder.clear(); });
 }
 
-QString BrowseForFolder(QWidget*, const QString& start, const QString& title, int) {
+QString BrowseForFolder(QWidget*, const QString& start, const QString& title, int, platform::FolderChoice choice) {
   try {
     sStartFolder = start;
     QString open = start;
     if (open.size() > 1 && open.endsWith('/')) open.chop(1);
     open = open.left(260);
     if (!QFileInfo(open).isDir()) open.clear();
-    QString chosen = platform::dialogs().BrowseForFolder(title, open);
+    QString chosen = platform::dialogs().BrowseForFolder(title, open, choice);
     const int zero = chosen.indexOf(QChar(0));
     if (zero >= 0) chosen.truncate(zero);
     if (chosen.isEmpty()) return {};

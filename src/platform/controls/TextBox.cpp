@@ -8,12 +8,16 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "platform/controls/SelectionColors.h"
 #include "platform/controls/VbColor.h"
 
 namespace controls {
 
 TextBox::TextBox(QWidget* parent) : Control<QLineEdit>(parent) {
   QLineEdit::setMaxLength(32767);
+  QPalette p = palette();
+  SetSelectionColors(p);
+  setPalette(p);
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (Change) Change();
   });

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "platform/controls/SelectionColors.h"
 #include "platform/listview/ListView.h"
 #include "platform/listview/ListViewModel.h"
 
@@ -153,6 +154,7 @@ void ListViewWidget::applyColors() {
   QPalette colors = palette();
   colors.setColor(QPalette::Base, ToQColor(list_.BackColor()));
   colors.setColor(QPalette::Text, ToQColor(list_.ForeColor()));
+  SetSelectionColors(colors);
   setPalette(colors);
 }
 

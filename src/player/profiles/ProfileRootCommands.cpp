@@ -20,7 +20,9 @@ const QString kObject = QStringLiteral("frmLocationProfile");
 
 void frmLocationProfile::picChangeLoc_Click() {
   frame::Trap t{kObject, QStringLiteral("picChangeLoc_Click")};
-  QString path = modBrowseForFolder::BrowseForFolder(this, QStringLiteral("My Computer"), QStringLiteral("Select Folder."), 0);
+  // A typed folder that does not exist yet comes back, for the question below.
+  QString path = modBrowseForFolder::BrowseForFolder(this, QStringLiteral("My Computer"), QStringLiteral("Select Folder."), 0,
+                                                     platform::FolderChoice::ExistingOrNew);
   if (path.isEmpty()) return;
   if (!path.endsWith('/')) path += '/';
   // The file system's root gets a folder of its own for the profiles.

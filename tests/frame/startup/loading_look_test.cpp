@@ -3,26 +3,17 @@
 // rounded corners, and nothing drawn under the status, version, progress
 // and profile lines.
 #include <QColor>
-#include <cmath>
 #include <QImage>
 
 #include "frame/startup/frmLoading.h"
 #include "platform/controls/VbColor.h"
+#include "support/Contrast.h"
 #include "support/VelmoraTest.h"
 
 namespace {
 
 using frame::frmLoading;
-
-// WCAG's relative luminance and contrast ratio.
-double Luminance(QColor c) {
-  auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-double Contrast(QColor a, QColor b) {
-  const double x = Luminance(a), y = Luminance(b);
-  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
+using testing_support::Contrast;
 
 class LoadingLook : public testing_support::VelmoraTest {
  protected:

@@ -1,7 +1,9 @@
 // The file-copy engine and the profile backup window with its start from
 // the location-profile window.
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "player/profiles/frmBackupProfiles.h"
 #include "player/profiles/frmLocationProfile.h"
 #include "support/FileSizeLimit.h"
+#include "support/RealFolderPicker.h"
 #include "support/VelmoraTest.h"
 
 namespace {
@@ -216,6 +219,29 @@ TEST_F(BackupStartTest, TargetsThatCannotTakeTheBackupAreRefused) {
     EXPECT_TRUE(dialogs.AllUsed());
   }
   EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
+}
+
+// The picker suggests the desktop folder; a home without one opens the
+// picker on the home folder, with no missing "Desktop" typed in for Choose
+// to refuse.
+TEST_F(BackupStartTest, ThePickerOpensOnAFolderThatExists) {
+  const QByteArray oldHome = qgetenv("HOME");
+  const QString home = TempFolder() + "home";
+  QDir().mkpath(home);
+  qputenv("HOME", home.toUtf8());
+  QString opened, typed;
+  {
+    testing_support::RealFolderPicker picker(dialogs, [&](QFileDialog& box) {
+      opened = box.directory().absolutePath();
+      typed = testing_support::TypedFolder(box).text();
+      box.reject();
+    });
+    QTest::mouseClick(&form->picBackup, Qt::LeftButton);
+    EXPECT_EQ(picker.Shown(), 1);
+  }
+  qputenv("HOME", oldHome);
+  EXPECT_EQ(opened, home);
+  EXPECT_EQ(typed, "");
 }
 
 TEST_F(BackupStartTest, AConfirmedBackupRunsInItsWindow) {

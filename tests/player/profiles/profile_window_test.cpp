@@ -1,7 +1,10 @@
 // The location-profile window: the root's check, the profile list file,
 // deleting, creating and loading a profile, through the window's controls.
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "player/profiles/frmLocationProfile.h"
 #include "platform/VbError.h"
 #include "support/FileSizeLimit.h"
+#include "support/RealFolderPicker.h"
 #include "support/VelmoraTest.h"
 
 namespace {
@@ -337,6 +341,28 @@ TEST_F(ProfileWindowTest, SetLocationStoresTheChosenRootAndShowsTheList) {
   EXPECT_EQ(ReadINI("PROFILE", "LOCATIONPROFILEROOT", "", frame::GlobalSettingsFile()), chosen);
   EXPECT_FALSE(form->bRootMissing);
   EXPECT_TRUE(form->picLoad.isVisibleTo(form.get()));
+}
+
+// A new root typed into the real picker is not refused there as a folder
+// not found: it reaches the window's question, whose Yes makes it.
+TEST_F(ProfileWindowTest, ARootTypedIntoThePickerThatDoesNotExistIsOfferedForMaking) {
+  Open();
+  const QString typed = TempFolder() + "gigs/profiles";
+  testing_support::RealFolderPicker picker(dialogs, [&](QFileDialog& box) {
+    QLineEdit& path = testing_support::TypedFolder(box);
+    path.setFocus();
+    QTest::keyClicks(&path, typed);
+    QPushButton& choose = testing_support::ChooseButton(box);
+    if (choose.isEnabled()) Click(choose);
+    else box.reject();
+  });
+  dialogs.ExpectMsgBox("Would you like to create the directory:\n\n" + typed + "/", platform::vbYes);
+  dialogs.ExpectMsgBox("'Location Profile Root' is now set!");
+  Click(form->picChangeLoc);
+  EXPECT_EQ(picker.Shown(), 1);
+  EXPECT_TRUE(dialogs.AllUsed());
+  EXPECT_TRUE(QFileInfo(typed).isDir());
+  EXPECT_EQ(modVariables::sProfileRoot, typed + "/");
 }
 
 // A right click shows the selected profile's stored method, making a

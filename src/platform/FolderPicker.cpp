@@ -1,0 +1,101 @@
+#include "platform/FolderPicker.h"
+
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+namespace platform {
+namespace {
+
+constexpr char kNamed[] = "velmoraNamed";
+
+bool IsEnter(const QEvent& event) {
+  if (event.type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent&>(event).key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Qt's item views take a typed name some time after Enter, once for every
+// Enter. A second Enter before then (a quick double press, or the key's
+// repeat) asks again for an editor that is closed by the time it is served,
+// and Qt prints "commitData called with an editor that does not belong to
+// this view". The first Enter names the folder; later ones are dropped.
+class NameOnceDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  bool eventFilter(QObject* editor, QEvent* event) override {
+    const bool enter = IsEnter(*event);
+    if (enter && editor->property(kNamed).toBool()) return true;
+    // Qt passes on an Enter whose name it will take, and keeps one whose
+    // name it refused.
+    const bool kept = QStyledItemDelegate::eventFilter(editor, event);
+    if (enter && !kept) editor->setProperty(kNamed, true);
+    return kept;
+  }
+};
+
+}  // namespace
+
+QString ExistingFolderFor(const QString& start) {
+  if (start.isEmpty() || QDir::isRelativePath(start)) return QDir::homePath();
+  QString at = QDir::cleanPath(start);
+  while (!QFileInfo(at).isDir()) {
+    const QString up = QFileInfo(at).path();
+    if (up == at) return QDir::homePath();
+    at = up;
+  }
+  return at;
+}
+
+FolderPicker::FolderPicker(const QString& title, const QString& startFolder, FolderChoice choice)
+    // A start that does not exist would open elsewhere with its last name
+    // typed in, which Choose then refuses.
+    : QFileDialog(nullptr, title, ExistingFolderFor(startFolder)), choice_(choice) {
+  ApplyDialogStyle(*this);
+  setAcceptMode(AcceptOpen);
+  setFileMode(Directory);
+  setOption(ShowDirsOnly);
+  // The parts below are Qt's own picker's; the desktop's picker, where it
+  // has one, has neither.
+  for (QAbstractItemView* view : findChildren<QAbstractItemView*>())
+    if (qobject_cast<QFileSystemModel*>(view->model())) view->setItemDelegate(new NameOnceDelegate(view));
+  if (auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+    choose_ = buttons->button(QDialogButtonBox::Open);
+    if (choose_) choose_->installEventFilter(this);
+  }
+}
+
+QString FolderPicker::Pick() {
+  if (exec() != QDialog::Accepted || selectedFiles().isEmpty()) return {};
+  const QString chosen = QDir::cleanPath(selectedFiles().constFirst());
+  return chosen.endsWith('/') ? chosen : chosen + '/';
+}
+
+bool FolderPicker::typedNewFolder() const {
+  if (choice_ != FolderChoice::ExistingOrNew) return false;
+  // With nothing typed or selected, the folder shown, which exists.
+  const QStringList chosen = selectedFiles();
+  return chosen.size() == 1 && !QFileInfo::exists(chosen.constFirst());
+}
+
+void FolderPicker::accept() {
+  // Qt's picker would answer "Directory not found"; the caller asks instead.
+  if (typedNewFolder()) return QDialog::accept();
+  QFileDialog::accept();
+}
+
+bool FolderPicker::eventFilter(QObject* watched, QEvent* event) {
+  // Qt's picker greys Choose out while the typed folder does not exist.
+  if (watched == choose_ && event->type() == QEvent::EnabledChange && !choose_->isEnabled() && typedNewFolder())
+    choose_->setEnabled(true);
+  return QFileDialog::eventFilter(watched, event);
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// The folder picker of the Qt dialog service: Qt's file dialog choosing a
+// folder. It opens on a folder that exists, names a new folder once however
+// often Enter is pressed, and, for a caller that asks the DJ about making a
+// folder itself (FolderChoice::ExistingOrNew), takes a typed folder that does
+// not exist yet instead of refusing it with "Directory not found".
+#pragma once
+#include <QFileDialog>
+
+#include "platform/Dialogs.h"
+
+class QPushButton;
+
+namespace platform {
+
+// The folder a picker opens on for `start`: that folder, else the nearest
+// folder above it that exists. No start, or a relative one (a name such as
+// "My Computer"), gives the home folder.
+QString ExistingFolderFor(const QString& start);
+
+class FolderPicker final : public QFileDialog {
+ public:
+  FolderPicker(const QString& title, const QString& startFolder, FolderChoice choice);
+
+  // Shows the picker modally: the chosen folder ending in "/", or "" when
+  // the DJ cancels.
+  QString Pick();
+
+ protected:
+  void accept() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The typed folder, when the picker may take it and nothing is there yet.
+  bool typedNewFolder() const;
+
+  FolderChoice choice_;
+  QPushButton* choose_ = nullptr;  // Qt's own accept button, where it has one
+};
+
+}  // namespace platform

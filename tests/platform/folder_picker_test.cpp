@@ -1,0 +1,126 @@
+// The Qt service's folder picker as the DJ meets it: where it opens, what a
+// typed folder that does not exist gives, and naming a new folder.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "platform/Dialogs.h"
+#include "support/RealFolderPicker.h"
+#include "support/VelmoraTest.h"
+
+namespace {
+
+using platform::FolderChoice;
+using testing_support::ChooseButton;
+using testing_support::TypedFolder;
+
+class FolderPickerTest : public testing_support::VelmoraTest {
+ protected:
+  // Asks the Qt service for a folder while `act` works on its picker once
+  // that shows; `act` must close it. What the picker answered.
+  QString Pick(const QString& start, FolderChoice choice, const std::function<void(QFileDialog&)>& act) {
+    testing_support::RealFolderPicker real(dialogs, act);
+    const QString answer = platform::dialogs().BrowseForFolder("Select Folder.", start, choice);
+    EXPECT_EQ(real.Shown(), 1);
+    return answer;
+  }
+};
+
+// A start that is gone opens the nearest folder above it that exists, with
+// nothing typed for Choose to refuse; no start, or a name that is no path,
+// opens the home folder.
+TEST_F(FolderPickerTest, ThePickerOpensOnAFolderThatExists) {
+  const QString there = TempFolder() + "Music";
+  QDir().mkpath(there);
+  const struct {
+    QString start, opens;
+  } cases[] = {
+      {there + "/", there},
+      {there + "/Desktop", there},
+      {there + "/gone/deeper/", there},
+      {"", QDir::homePath()},
+      {"My Computer", QDir::homePath()},
+  };
+  for (const auto& c : cases) {
+    QString opened, typed;
+    Pick(c.start, FolderChoice::Existing, [&](QFileDialog& picker) {
+      opened = picker.directory().absolutePath();
+      typed = TypedFolder(picker).text();
+      picker.reject();
+    });
+    EXPECT_EQ(opened, c.opens) << c.start.toStdString();
+    EXPECT_EQ(typed, "") << c.start.toStdString();
+  }
+}
+
+// A caller that asks about making a folder gets a typed folder that does not
+// exist yet back, by Choose as by Enter; the picker makes nothing. Any other
+// caller's picker keeps Choose greyed for it.
+TEST_F(FolderPickerTest, ATypedFolderThatDoesNotExistComesBackOnlyWhereTheCallerAsksAboutIt) {
+  const QString start = TempFolder() + "Profiles";
+  QDir().mkpath(start);
+  const struct {
+    FolderChoice choice;
+    QString typed;
+    bool byEnter;
+    QString answer;
+  } cases[] = {
+      {FolderChoice::ExistingOrNew, start + "/Gigs/Friday", false, start + "/Gigs/Friday/"},
+      {FolderChoice::ExistingOrNew, "Saturday", true, start + "/Saturday/"},
+      {FolderChoice::Existing, start + "/Gigs/Friday", false, ""},
+  };
+  for (const auto& c : cases) {
+    bool chooseEnabled = false;
+    const QString answer = Pick(start, c.choice, [&](QFileDialog& picker) {
+      QLineEdit& typed = TypedFolder(picker);
+      typed.setFocus();
+      QTest::keyClicks(&typed, c.typed);
+      chooseEnabled = ChooseButton(picker).isEnabled();
+      if (!chooseEnabled) return picker.reject();
+      if (c.byEnter) QTest::keyClick(&typed, Qt::Key_Return);
+      else QTest::mouseClick(&ChooseButton(picker), Qt::LeftButton);
+    });
+    EXPECT_EQ(chooseEnabled, !c.answer.isEmpty()) << c.typed.toStdString();
+    EXPECT_EQ(answer, c.answer) << c.typed.toStdString();
+  }
+  EXPECT_EQ(QDir(start).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+QStringList qtMessages;
+void Keep(QtMsgType, const QMessageLogContext&, const QString& message) { qtMessages << message; }
+
+// Enter pressed twice before the picker has taken the new folder's name (a
+// quick double press, or the key's repeat) names it once, and Qt has nothing
+// to complain of.
+TEST_F(FolderPickerTest, ANewFolderIsNamedOnceHoweverOftenEnterIsPressed) {
+  const QString start = TempFolder() + "Backups";
+  QDir().mkpath(start);
+  qtMessages.clear();
+  const QtMessageHandler terminal = qInstallMessageHandler(Keep);
+  const QString answer = Pick(start, FolderChoice::Existing, [&](QFileDialog& picker) {
+    picker.findChild<QToolButton*>("newFolderButton")->click();
+    QWidget* editor = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      editor = QApplication::focusWidget();
+      return qobject_cast<QLineEdit*>(editor) && editor != &TypedFolder(picker);
+    }));
+    QTest::keyClicks(editor, "Friday");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(start + "/Friday").isDir(); }));
+    QTest::mouseClick(&ChooseButton(picker), Qt::LeftButton);
+  });
+  qInstallMessageHandler(terminal);
+  EXPECT_EQ(answer.toStdString(), (start + "/Friday/").toStdString());
+  EXPECT_EQ(QDir(start).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Friday"});
+  EXPECT_EQ(qtMessages.filter("does not belong to this view").join("\n").toStdString(), "");
+}
+
+}  // namespace
