@@ -32,7 +32,7 @@ void OpenOrClose(frmPlayer& frm) {
     return;
   }
   frm.Playlists().CloseAllMoreMenuSubWindows();
-  box.Move(kSaveBoxLeft, 2865, 4140, 1860);
+  box.Move(kSaveBoxLeft, 2865, kSaveBoxWidth, 1860);
   connector.Move(4260, 4005);
   box.raise();
   connector.raise();

@@ -36,9 +36,9 @@ void Caption(controls::Label& label, const QString& text, double points, int ali
 }
 
 // The save box's column, clear of the connector, and the width it leaves
-// in the box's 4140 twips.
+// in the box.
 constexpr double kSaveBoxColumn = panels::FirstColumn(panels::kSaveBoxLeft);
-constexpr double kSaveBoxWidth = 4140 - kSaveBoxColumn - 75;
+constexpr double kSaveColumnWidth = panels::kSaveBoxWidth - kSaveBoxColumn - 75;
 
 // A pop-up panel: hidden until the button that opens it is pressed.
 controls::PictureBox& Panel(controls::ControlArray<controls::PictureBox>& array, int index, QWidget* in,
@@ -218,13 +218,13 @@ void frmPlayer::BuildControls() {
   // box (shared with the tag editor's fields), the overwrite option and Save.
   // Its left column starts right of the connector that overlaps its edge.
   controls::PictureBox& saveBox = picPLMenu_(115);
-  txtMP3Info_.Load(5, &saveBox).Move(kSaveBoxColumn, 380, kSaveBoxWidth, 315);
+  txtMP3Info_.Load(5, &saveBox).Move(kSaveBoxColumn, 380, kSaveColumnWidth, 315);
   chkOverwrite_ = new controls::CheckBox(&saveBox);
   chkOverwrite_->setCaption(QStringLiteral("Overwrite?"));
   chkOverwrite_->Move(2100, 1010, 1950, 255);
   chkOverwrite_->hide();
   // The copy progress area stands where the name box is.
-  Styled(picPLMenu_.Load(160, &saveBox), controls::vbWhite).Move(kSaveBoxColumn, 380, kSaveBoxWidth, 315);
+  Styled(picPLMenu_.Load(160, &saveBox), controls::vbWhite).Move(kSaveBoxColumn, 380, kSaveColumnWidth, 315);
   picPLMenu_(160).hide();
   txtNote_ = new controls::TextBox(&picPlaylists(7));  // placed with the notes list
 
@@ -251,7 +251,7 @@ void frmPlayer::BuildControls() {
     lblPlaylistInfo_(i).setForeColor(controls::vbWhite);
     lblPlaylistInfo_(i).setBackStyle(controls::vbTransparent);
   }
-  lblPlaylistInfo_(14).Move(kSaveBoxColumn, 75, kSaveBoxWidth, 300);
+  lblPlaylistInfo_(14).Move(kSaveBoxColumn, 75, kSaveColumnWidth, 300);
 
   // The event log panel (538 x 265 pixels) with its three switches; the
   // save box holds the burn-copy and iPod options.
@@ -261,7 +261,7 @@ void frmPlayer::BuildControls() {
                              QStringLiteral("Disable event tracking?"),
                              QStringLiteral("Copy files to \"~/Burn\" for easy burning"), QStringLiteral("iPod Playlist")};
   const int optionTop[] = {3000, 3280, 3560, 740, 1010};
-  const double optionWidth[] = {2000, 4400, 3000, kSaveBoxWidth, 1800};
+  const double optionWidth[] = {2000, 4400, 3000, kSaveColumnWidth, 1800};
   for (int i = 0; i <= 4; ++i) {
     controls::CheckBox& box = chkLogOptions_.Load(i, i <= 2 ? picEventLog : &saveBox);
     box.setCaption(options[i]);
