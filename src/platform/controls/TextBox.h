@@ -43,6 +43,10 @@ class TextBox : public Control<QLineEdit>, public KeyEvents {
   void setSelStart(int start);
   void setSelLength(int length);
 
+  // The width, in twips, at which a one-line box shows `text` whole in its
+  // font, frame and margins included.
+  double WidthFor(const QString& text) const;
+
   long ForeColor() const;
   void setForeColor(long color);
   long BackColor() const;
