@@ -95,6 +95,10 @@ frmLoading::frmLoading()
   lblVersion->setForeColor(kDim);
   Place(*lblVersion, 327, 78, 90, 13);
   Style(*lblProfile, QStringLiteral("Profile Name"), controls::vbCenter);
+  // Smaller than the design's 9 points: in our stand-in for Trebuchet MS the
+  // start-up scan's caption ("Startup scans are only done when new profiles
+  // are created.") is wider than the 388 pixels the line has.
+  lblProfile->setFont(QStringLiteral("Trebuchet MS"), 8.25, true);
   Place(*lblProfile, 19, 105, 388, 17);
   controls::PictureBox& bar = picLoadProg_.Load(0);
   bar.setBackColor(0xFFFF80);

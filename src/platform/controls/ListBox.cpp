@@ -1,11 +1,14 @@
 #include "platform/controls/ListBox.h"
 
+#include "platform/controls/ItemRows.h"
+
 namespace controls {
 
 ListBox::ListBox(QWidget* parent) : Control<QListWidget>(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTextElideMode(Qt::ElideRight);
+  setItemDelegate(new ItemRows(this));
   // A choice by mouse or keyboard moves the current row; so does code.
   QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!filling_ && row >= 0 && Click) Click();

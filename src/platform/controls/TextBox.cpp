@@ -4,11 +4,14 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
 #include "platform/controls/SelectionColors.h"
+#include "platform/controls/Twips.h"
 #include "platform/controls/VbColor.h"
 
 namespace controls {
@@ -167,6 +170,17 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
   if (Click && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Click();
+}
+
+double TextBox::WidthFor(const QString& text) const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QMargins margins = textMargins();
+  // A line edit keeps two pixels free either side of its text, and one more
+  // for the caret after the last character.
+  const int inner = fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 + margins.left() + margins.right();
+  const QSize size = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, fontMetrics().height()), this);
+  return PixelsToTwips(size.width());
 }
 
 }  // namespace controls

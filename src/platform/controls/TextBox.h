@@ -48,6 +48,10 @@ class TextBox : public Control<QLineEdit>, public KeyEvents {
   // goes on top grows by one line at a time, however long it is.
   void setSelText(const QString& text);
 
+  // The width, in twips, at which a one-line box shows `text` whole in its
+  // font, frame and margins included.
+  double WidthFor(const QString& text) const;
+
   long ForeColor() const;
   void setForeColor(long color);
   long BackColor() const;

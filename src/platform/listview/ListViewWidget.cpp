@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "platform/controls/ItemRows.h"
 #include "platform/controls/SelectionColors.h"
 #include "platform/listview/ListView.h"
 #include "platform/listview/ListViewModel.h"
@@ -39,6 +40,7 @@ ListViewWidget::ListViewWidget(ListView& list, QWidget* parent)
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(list.MultiSelect() ? ExtendedSelection : SingleSelection);
   setEditTriggers(NoEditTriggers);
+  setItemDelegate(new ItemRows(this));
   header()->setSectionsMovable(false);
   header()->setSectionsClickable(true);
   header()->setStretchLastSection(false);

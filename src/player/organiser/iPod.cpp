@@ -8,8 +8,6 @@
 #include "platform/ProgramState.h"
 #include "platform/RemovableVolumes.h"
 #include "player/organiser/OrganiserFace.h"
-#include "player/views/InfoPanel.h"
-#include "player/views/VisibleList.h"
 #include "player/window/frmPlayer.h"
 #include "songs/IPodSongPath.h"
 
@@ -42,12 +40,22 @@ namespace player::organiser {
 namespace {
 
 constexpr int kStatus = 20;
+constexpr double kBarHeight = 570;  // the iPod bar's, as the page switch places it
 const QString kDatabase = QStringLiteral("/iPod_Control/iTunes/iTunesDB");
 // A song database is a few MB; a file far larger is no iPod's.
 constexpr qint64 kLargestDatabase = 64 << 20;
 
+// The status line takes a second line when its text needs one (a drive's
+// name or a damaged database's reason can make it long), and stands centred
+// in the iPod bar either way.
+void ShowStatus(frmPlayer& frm, const QString& text) {
+  controls::Label& status = frm.lblPlaylistInfo()(kStatus);
+  status.setCaption(text);
+  status.setTop((kBarHeight - status.Height()) / 2);
+}
+
 void Status(frmPlayer& frm, const QString& text) {
-  frm.lblPlaylistInfo()(kStatus).setCaption(text);
+  ShowStatus(frm, text);
   platform::DoEvents();
 }
 
@@ -127,10 +135,6 @@ void AddiPodRefresh(frmPlayer& frm) {
                                  song.sPath};
         for (int j = 1; j <= 6; ++j) row.setSubItems(j, cells[j - 1]);
       }
-      // The new rows come without a selected one, so the focus poll, which
-      // keeps the count line for a selected row, would leave it at the old
-      // count under the songs just listed.
-      if (views::GetVisibleList(frm) == &list) views::SetCountLine(frm, list.ListItems.Count());
     });
     t.step([&] { Status(frm, LoadedStatus()); });
   }
@@ -139,8 +143,11 @@ void AddiPodRefresh(frmPlayer& frm) {
 
 void BuildIPodBar(frmPlayer& frm) {
   controls::PictureBox& bar = frm.picPLMenu()(161);
-  FaceCaption(frm.lblPlaylistInfo().Load(kStatus, &bar), QStringLiteral("iPod Information..."), 8.25)
-      .Move(1650, 165, 6600, 270);
+  controls::Label& status = FaceCaption(frm.lblPlaylistInfo().Load(kStatus, &bar), {}, 8.25);
+  status.Move(1650, 165, 6600, 270);
+  status.setWordWrap(true);
+  status.setAutoSize(true);
+  ShowStatus(frm, QStringLiteral("iPod Information..."));
   controls::Label& title = FaceCaption(*new controls::Label(&bar), QStringLiteral("VLM-QX iPod Support 1.0"), 8.25, false);
   title.setObjectName(QStringLiteral("Label3"));
   title.setAlignment(controls::vbRightJustify);

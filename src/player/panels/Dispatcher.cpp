@@ -4,6 +4,7 @@
 #include "frame/Trap.h"
 #include "platform/Clock.h"
 #include "player/panels/Commands.h"
+#include "player/panels/ConnectorRoom.h"
 #include "player/panels/MenuButtons.h"
 #include "player/window/frmPlayer.h"
 
@@ -96,7 +97,7 @@ bool ToggleMoreMenuPanel(frmPlayer& frm, int panel, double connectorTop) {
     return false;
   }
   frm.Playlists().CloseAllMoreMenuSubWindows();
-  sub.Move(4365, 85, 7860, 5745);
+  sub.Move(kMorePanelLeft, 85, 7860, 5745);
   connector.Move(4260, connectorTop);
   sub.raise();
   connector.raise();

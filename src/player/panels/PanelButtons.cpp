@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "player/panels/ButtonStates.h"
+#include "player/panels/ConnectorRoom.h"
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelLooks.h"
 #include "player/panels/PointerFrame.h"
@@ -78,13 +79,16 @@ void Build(frmPlayer& frm) {
   Column(menu, &menu(105), {136, 128, 106, 107, 114, 109, 110, 116, 137}, 180, 105, 540);
 
   // Second-level sub-windows (the song-info pages lay out their own).
-  Row(menu, &menu(111), {112, 113}, 75, 3800, 1100);
-  menu(118).Move(75, 1260);
-  Button(menu, 117, &menu(115), 1175, 1260);
-  Row(menu, &menu(119), {120, 121}, 75, 3800, 1100);
+  const double moreColumn = FirstColumn(kMorePanelLeft), saveColumn = FirstColumn(kSaveBoxLeft);
+  Row(menu, &menu(111), {112, 113}, moreColumn, 3800, 1100);
+  menu(118).Move(saveColumn, 1260);
+  Button(menu, 117, &menu(115), saveColumn + 1100, 1260);
+  Row(menu, &menu(119), {120, 121}, moreColumn, 3800, 1100);
   Row(menu, &menu(129), {130, 131, 132, 133, 134}, 75, 3800, 1050);
   Button(menu, 151, &menu(149), 6885, 3330);
+  // The help viewer's button stays hidden: the pages fill the viewer.
   Button(menu, 159, &menu(158), 75, 75);
+  menu(159).hide();
   Button(menu, 162, &menu(161), 75, 15);
 
   // The mixer strip: the pitch buttons in a column beside each pitch

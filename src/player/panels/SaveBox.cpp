@@ -5,6 +5,7 @@
 #include "lists/SavedPlaylistNames.h"
 #include "platform/Events.h"
 #include "player/organiser/BurnAndIPodLists.h"
+#include "player/panels/ConnectorRoom.h"
 #include "player/panels/Commands.h"
 #include "player/stats/LogOptionBoxes.h"
 #include "player/window/frmPlayer.h"
@@ -32,7 +33,7 @@ void OpenOrClose(frmPlayer& frm) {
     return;
   }
   frm.Playlists().CloseAllMoreMenuSubWindows();
-  box.Move(4350, 2865, 4140, 1860);
+  box.Move(kSaveBoxLeft, 2865, kSaveBoxWidth, 1860);
   connector.Move(4260, 4005);
   box.raise();
   connector.raise();

@@ -1,6 +1,7 @@
 // The controls of the six option pages, placed in twips within their page
 // (or within the strip that holds them).
 #include <QFontMetrics>
+#include <algorithm>
 #include <tuple>
 
 #include "platform/DialogInk.h"
@@ -168,13 +169,17 @@ void frmConfig::BuildWatchFolders() {
   chkWFCount = Make<controls::CheckBox>(page, 8220, 105, 1980, 225);
   chkWFCount->setFont(controls::VbFont(kSansSerif, 8.25));
   chkWFCount->setCaption(QStringLiteral("Limit song count to:"));
-  // Our font is wider than the design's: the box ends just before the number.
-  const double checkWidth = controls::PixelsToTwips(chkWFCount->sizeHint().width());
-  chkWFCount->Move(9915 - 60 - checkWidth, 75, checkWidth, 285);
   chkWFCount->Click = [this] { chkWFCount_Click(); };
   txtWFCount = Make<controls::TextBox>(page, 9915, 60, 495, 300);
   txtWFCount->setFont(controls::VbFont(kTahoma, 8.25));
   txtWFCount->setText(QStringLiteral("200"));
+  // Our fonts are wider than the design's: the number box keeps its right
+  // edge and grows to the left until five digits show whole (at its design
+  // width 2000 showed as "000"), and the check box ends just before it.
+  const double countWidth = std::max(495.0, txtWFCount->WidthFor(QStringLiteral("00000")));
+  txtWFCount->Move(9915 + 495 - countWidth, 60, countWidth, 300);
+  const double checkWidth = controls::PixelsToTwips(chkWFCount->sizeHint().width());
+  chkWFCount->Move(txtWFCount->Left() - 60 - checkWidth, 75, checkWidth, 285);
   MakeFolderList(lvwWatchFolders, page);
   std::tie(cmdWatchAdd, cmdWatchToggle, cmdWatchDel) = MakeFolderButtons(page);
   cmdWatchAdd->Click = [this] { cmdWatchAdd_Click(); };

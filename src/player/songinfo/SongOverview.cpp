@@ -1,11 +1,12 @@
 #include "player/songinfo/SongOverview.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <algorithm>
 
 #include "frame/INI.h"
 #include "frame/Trap.h"
 #include "player/decks/SongTags.h"
-#include "player/ticker/TextFitting.h"
 #include "player/window/frmPlayer.h"
 #include "songs/SongIDLookup.h"
 #include "songs/clsMP3.h"
@@ -36,9 +37,22 @@ QString LinkedSong(const QString& path) {
   return QString(mp3.Title()).remove(QChar(0)) + QStringLiteral(" - ") + QString(mp3.Artist()).remove(QChar(0));
 }
 
-// The line cut to the label's width, measured as the ticker measures.
-QString Fitted(const QString& line, int width) {
-  return ticker::CheckMessLineLen(line, width) ? ticker::CropMessLine(line, width) : line;
+// The line as the label can show it whole. It is measured in the label's
+// own font: the ticker's measuring font is narrower, and a line that passed
+// it lost its end, dots and all. A line as wide as the label is cut at the
+// first character that reaches the width and its last three characters
+// become dots; where the dots are wider than what they replace, a character
+// more goes before them until the line fits.
+QString Fitted(const QString& line, const controls::Label& label) {
+  const QFontMetricsF metrics(label.font());
+  const auto wide = [&](const QString& text) { return metrics.horizontalAdvance(text) >= label.width(); };
+  if (!wide(line)) return line;
+  qsizetype end = 1;
+  while (end < line.size() && !wide(line.left(end))) ++end;
+  QString cut = line.left(end);
+  for (qsizetype k = std::max<qsizetype>(0, end - 3); k < end; ++k) cut[k] = QLatin1Char('.');
+  while (cut.size() > 3 && wide(cut)) cut.remove(cut.size() - 4, 1);
+  return cut;
 }
 
 }  // namespace
@@ -73,9 +87,8 @@ void LoadSongInfoOverView(frmPlayer& frm) {
       QStringLiteral("Genre: ") + genre,
       QStringLiteral("Added: ") + Stored(SongKey(id, QStringLiteral("LIBDATE")), kNA)};
   controls::Label& label = frm.lblSongInfoLabel(0);
-  const int width = static_cast<int>(label.Width());
   QString text;
-  for (const QString& line : lines) text += Fitted(line, width) + QStringLiteral("\r\n");
+  for (const QString& line : lines) text += Fitted(line, label) + QStringLiteral("\r\n");
   t.step([&] { label.setCaption(text); });
 }
 

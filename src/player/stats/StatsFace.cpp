@@ -1,6 +1,7 @@
 #include "player/stats/StatsFace.h"
 
 #include "platform/listview/ListViewWidget.h"
+#include "player/panels/ConnectorRoom.h"
 #include "player/window/Face.h"
 #include "player/window/ListLook.h"
 #include "player/window/frmPlayer.h"
@@ -18,18 +19,20 @@ void Text(QWidget* panel, const QString& text, double left, double top, double w
   label->Move(left, top, width, points * 20 + 120);
 }
 
+// Its column starts right of the connector that overlaps its left edge.
 void BuildPlayHistoryPanel(frmPlayer& frm) {
   controls::PictureBox& panel = frm.picPLMenu()(119);
-  panel.Move(4365, 85, 7860, 5745);
-  Text(&panel, QStringLiteral("Play History"), 150, 105, 4000, 12);
-  Text(&panel, QStringLiteral("Date:"), 150, 615, 800, 9);
+  panel.Move(panels::kMorePanelLeft, 85, 7860, 5745);
+  const double column = panels::FirstColumn(panels::kMorePanelLeft);
+  Text(&panel, QStringLiteral("Play History"), column, 105, 4000, 12);
+  Text(&panel, QStringLiteral("Date:"), column, 615, 900 - column, 9);
   frm.cboSongInfo.Load(5, &panel).Move(900, 585, 2400, 315);
   controls::ListView& days = frm.lvwSongInfo(0);
   ListLook(days, QStringLiteral("lvwSongInfo"), 0);
   days.ColumnHeaders.Add(QStringLiteral("Num"), 900);
   days.ColumnHeaders.Add(QStringLiteral("Name"), 6300);
-  days.View(&panel)->Move(150, 1050, 7560, 3855);
-  frm.picPLMenu()(120).Move(150, 5040);
+  days.View(&panel)->Move(column, 1050, 7710 - column, 3855);
+  frm.picPLMenu()(120).Move(column, 5040);
   frm.picPLMenu()(121).Move(6720, 5040);
 }
 

@@ -2,6 +2,7 @@
 // shows one; GetVisibleList names the list view on it. Every command that
 // works on "the list shown" asks here.
 #pragma once
+#include <array>
 
 namespace controls {
 class ListView;
@@ -24,6 +25,8 @@ bool IsOnScreen(frmPlayer& frm, controls::ListView& list);
 // song rows check the name. While the window loads the answer is the first
 // search list, whatever page is up.
 controls::ListView* GetVisibleList(frmPlayer& frm);
+// The lists GetVisibleList chooses from, in the order it tests them.
+std::array<controls::ListView*, 16> VisibleListCandidates(frmPlayer& frm);
 
 // The song lists the scroll arrows and the info panel's refresh act on, in
 // the order they are tested; the last one on screen wins. `withNewSongs`

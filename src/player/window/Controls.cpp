@@ -10,6 +10,7 @@
 #include "platform/controls/VbFont.h"
 #include "player/displays/DisplayFace.h"
 #include "player/organiser/MovePanel.h"
+#include "player/panels/ConnectorRoom.h"
 #include "player/songinfo/SongInfoFace.h"
 #include "player/views/PlaylistInfoFace.h"
 #include "player/window/Face.h"
@@ -33,6 +34,11 @@ void Caption(controls::Label& label, const QString& text, double points, int ali
   label.setBackStyle(controls::vbTransparent);
   label.setAlignment(alignment);
 }
+
+// The save box's column, clear of the connector, and the width it leaves
+// in the box.
+constexpr double kSaveBoxColumn = panels::FirstColumn(panels::kSaveBoxLeft);
+constexpr double kSaveColumnWidth = panels::kSaveBoxWidth - kSaveBoxColumn - 75;
 
 // A pop-up panel: hidden until the button that opens it is pressed.
 controls::PictureBox& Panel(controls::ControlArray<controls::PictureBox>& array, int index, QWidget* in,
@@ -184,10 +190,10 @@ void frmPlayer::BuildControls() {
   controls::PictureBox& more = Panel(picPLMenu_, 105, picMain, 1185, 600, 3000, 4500);
   picPLMenu_.Load(136, &more).Move(75, 75, 2850, 390);
   organiser::BuildMovePanel(*this);
-  for (int i : {111, 115, 119, 126, 127, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
+  for (int i : {111, 115, 119, 126, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
   // The New Songs review: its list (Lists.cpp) is 7710 wide.
   Panel(picPLMenu_, 129, picMain, 1185, 600, 8040, 3600);
-  picPLMenu_.Load(118, &picPLMenu_(115)).Move(75, 1200, 1200, 450);
+  picPLMenu_.Load(118, &picPLMenu_(115)).Move(kSaveBoxColumn, 1200, 1200, 450);
 
   // The Auto-DJ settings, row by row as the panel's picture titles them:
   // Fade song at, Play next song at, Crossfade speed, Pick From, Grab, Log
@@ -202,19 +208,23 @@ void frmPlayer::BuildControls() {
   cboSongInfo.Load(7, &autoDJ).Move(1740, 1470, 795, 390);
   cboSongInfo.Load(8, &autoDJ).Move(1110, 1965, 1425, 390);
   cboSongInfo.Load(6, &autoDJ).Move(660, 2460, 1875, 390);
+  // The speed and Pick From boxes are narrow: a smaller face keeps "Slow"
+  // and "Most Played" whole, as on the cue page's output box.
+  for (int i : {7, 8}) cboSongInfo(i).setFont(controls::VbFont(QStringLiteral("Tahoma"), 7));
   chkAutoLogStats = new controls::CheckBox(&autoDJ);
   chkAutoLogStats->Move(1290, 3000, 210, 270);
 
   // The save box: its caption line (lblPlaylistInfo 14, below), the name
   // box (shared with the tag editor's fields), the overwrite option and Save.
+  // Its left column starts right of the connector that overlaps its edge.
   controls::PictureBox& saveBox = picPLMenu_(115);
-  txtMP3Info_.Load(5, &saveBox).Move(75, 380, 3990, 315);
+  txtMP3Info_.Load(5, &saveBox).Move(kSaveBoxColumn, 380, kSaveColumnWidth, 315);
   chkOverwrite_ = new controls::CheckBox(&saveBox);
   chkOverwrite_->setCaption(QStringLiteral("Overwrite?"));
   chkOverwrite_->Move(2100, 1010, 1950, 255);
   chkOverwrite_->hide();
   // The copy progress area stands where the name box is.
-  Styled(picPLMenu_.Load(160, &saveBox), controls::vbWhite).Move(75, 380, 3990, 315);
+  Styled(picPLMenu_.Load(160, &saveBox), controls::vbWhite).Move(kSaveBoxColumn, 380, kSaveColumnWidth, 315);
   picPLMenu_(160).hide();
   txtNote_ = new controls::TextBox(&picPlaylists(7));  // placed with the notes list
 
@@ -241,7 +251,7 @@ void frmPlayer::BuildControls() {
     lblPlaylistInfo_(i).setForeColor(controls::vbWhite);
     lblPlaylistInfo_(i).setBackStyle(controls::vbTransparent);
   }
-  lblPlaylistInfo_(14).Move(75, 75, 3990, 300);
+  lblPlaylistInfo_(14).Move(kSaveBoxColumn, 75, kSaveColumnWidth, 300);
 
   // The event log panel (538 x 265 pixels) with its three switches; the
   // save box holds the burn-copy and iPod options.
@@ -251,11 +261,11 @@ void frmPlayer::BuildControls() {
                              QStringLiteral("Disable event tracking?"),
                              QStringLiteral("Copy files to \"~/Burn\" for easy burning"), QStringLiteral("iPod Playlist")};
   const int optionTop[] = {3000, 3280, 3560, 740, 1010};
-  const int optionWidth[] = {2000, 4400, 3000, 3990, 1950};
+  const double optionWidth[] = {2000, 4400, 3000, kSaveColumnWidth, 1800};
   for (int i = 0; i <= 4; ++i) {
     controls::CheckBox& box = chkLogOptions_.Load(i, i <= 2 ? picEventLog : &saveBox);
     box.setCaption(options[i]);
-    box.Move(i <= 2 ? 150 : 75, optionTop[i], optionWidth[i], 255);
+    box.Move(i <= 2 ? 150 : kSaveBoxColumn, optionTop[i], optionWidth[i], 255);
   }
 
   displays::BuildDisplays(*this);

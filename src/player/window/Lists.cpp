@@ -13,6 +13,7 @@
 #include "platform/controls/VbColor.h"
 #include "platform/controls/VbFont.h"
 #include "player/organiser/iPod.h"
+#include "player/panels/ConnectorRoom.h"
 #include "player/window/Face.h"
 #include "player/window/ListLook.h"
 #include "player/window/frmPlayer.h"
@@ -110,8 +111,9 @@ void frmPlayer::BuildLists() {
   // The iPod bar under the list, in the panels' dark like the rest of the face.
   picPLMenu_.Load(161, &picPlaylists(10)).setBackColor(face::kPanel);
   organiser::BuildIPodBar(*this);
-  MakeList(lvwSavedPlaylists_, QStringLiteral("lvwSavedPlaylists"), -1, kSavedColumns, &picPLMenu_(111), 75, 75,
-           picPLMenu_(111).Width() - 150, picPLMenu_(111).Height() - 675);
+  const double savedLeft = panels::FirstColumn(panels::kMorePanelLeft);
+  MakeList(lvwSavedPlaylists_, QStringLiteral("lvwSavedPlaylists"), -1, kSavedColumns, &picPLMenu_(111), savedLeft,
+           75, picPLMenu_(111).Width() - savedLeft - 75, picPLMenu_(111).Height() - 675);
   MakeList(lvwPlayHistory, QStringLiteral("lvwPlayHistory"), -1, kPlayHistoryColumns, &picPLMenu_(108), 225, 600,
            7410, 4920);
   // The working lists are never shown.

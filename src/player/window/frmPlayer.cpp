@@ -32,6 +32,7 @@
 #include "player/ticker/YesNoQuestions.h"
 #include "player/ticker/TickerPictures.h"
 #include "player/views/CloseAllPLWindows.h"
+#include "player/views/CountLine.h"
 #include "player/views/ListEvents.h"
 #include "player/views/PlaylistInfoFace.h"
 #include "player/views/RowPropagation.h"
@@ -63,6 +64,7 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   mixer::InstallMixerControls(*this);
   panels::WireDeckLoadDrops(*this);
   views::BuildPlaylistInfo(*this);
+  views::FollowRowCounts(*this);
   views::WireListEvents(*this);
   favorites::WireFavoriteSections(*this);
   favorites::WireNotes(*this);

@@ -41,12 +41,13 @@ TEST_F(NavigationTest, TheFocusPollKeepsTheListFocusedAndTheDisplaysInStep) {
   frm->bSearching = false;
   FastTick();
   EXPECT_EQ(frm->sInfoPanelFile, one);
-  // An empty list gets the focus; its count line keeps what it showed.
+  // An empty list gets the focus; its count line, which follows the rows
+  // shown, says so.
   player::views::ShowPage(*frm, kRequests);
   frm->lvwRequests().ListItems.Clear();
   FastTick();
   EXPECT_TRUE(frm->lvwRequests().View()->hasFocus());
-  EXPECT_EQ(Count(), "Count: 2");
+  EXPECT_EQ(Count(), "Count: 0");
   // The notes page: the prompt, unscrolled, and the song forgotten, so the
   // list's song loads again on the way back.
   player::views::ShowPage(*frm, kNotes);
