@@ -1,6 +1,6 @@
 // The profile backup against `cp -r` of the same tree, taken in turns in the
 // same run: `backup_cp_ratio`, the median backup time divided by the median
-// copy time, at most 2. The tree is a profile root of 1 GB: a thousand small
+// copy time, at most 1.5. The tree is a profile root of 1 GB: a thousand small
 // list and INI files and 127 large files.
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,7 +2,9 @@
 // search box holding the text, until the window has repainted with the
 // results. The songs all have an artist, so no song file is read.
 // - search_100k_ms: the slower of the medians of a text search ("Artist
-//   42", about 1,100 hits) and a BPM search (128, about 6,000 hits).
+//   42", about 1,100 hits) and a BPM search (128, about 6,000 hits);
+// - search_100k_allhits_ms: the median of a text search that every song
+//   holds ("Song", in every title), 100,000 hits.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -46,8 +48,9 @@ struct Window {
   player::frmPlayer frm;
 };
 
-// The median time from Enter in box 0 holding `text` to the repaint.
-double SearchMs(benchmark::State& state, const QString& text) {
+// The median time from Enter in box 0 holding `text` to the repaint, a
+// search that finds at least `hits` songs.
+double SearchMs(benchmark::State& state, const QString& text, int hits = 1000) {
   Window window;
   player::frmPlayer& frm = window.frm;
   std::vector<double> times;
@@ -66,7 +69,7 @@ double SearchMs(benchmark::State& state, const QString& text) {
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     state.SetIterationTime(ms / 1000);
     times.push_back(ms);
-    if (frm.lvwSearch(0).ListItems.Count() < 1000) state.SkipWithError("the search found too little");
+    if (frm.lvwSearch(0).ListItems.Count() < hits) state.SkipWithError("the search found too little");
   }
   std::sort(times.begin(), times.end());
   return times.empty() ? 0 : times[times.size() / 2];
@@ -85,5 +88,11 @@ void BpmSearch(benchmark::State& state) {
   bench::Report("search_100k_ms", std::max(textMs, bpmMs));
 }
 BENCHMARK(BpmSearch)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void AllHitsSearch(benchmark::State& state) {
+  const double ms = SearchMs(state, QStringLiteral("Song"), kSongs);
+  bench::Report("search_100k_allhits_ms", ms);
+}
+BENCHMARK(AllHitsSearch)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,14 +15,29 @@ class PathSet {
   void remove(const QString& path) { paths_.remove(Key(path)); }
   // An empty set answers before the path is folded: a search asks for each
   // of thousands of hits.
-  bool contains(const QString& path) const { return !paths_.isEmpty() && paths_.contains(Key(path)); }
+  bool contains(const QString& path) const { return !paths_.isEmpty() && paths_.contains(Folded(path)); }
   void clear() { paths_.clear(); }
   bool isEmpty() const { return paths_.isEmpty(); }
   qsizetype size() const { return paths_.size(); }
 
  private:
   static QString Key(const QString& path) { return path.toCaseFolded(); }
+  // The key of `path` for a look-up. A list's load looks up each of its
+  // 100,000 paths, nearly all plain ASCII: those are folded into one text
+  // kept for the purpose, not into a new one each.
+  const QString& Folded(const QString& path) const {
+    lookup_.resize(path.size());
+    char16_t* out = reinterpret_cast<char16_t*>(lookup_.data());
+    for (const QChar c : path) {
+      const char16_t u = c.unicode();
+      if (u >= 0x80) return lookup_ = Key(path);
+      *out++ = u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + (u'a' - u'A')) : u;
+    }
+    return lookup_;
+  }
+
   QSet<QString> paths_;
+  mutable QString lookup_;  // the last key looked up; the lists live on one thread
 };
 
 }  // namespace lists

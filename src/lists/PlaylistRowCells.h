@@ -18,7 +18,8 @@ inline constexpr long kPlayedColor = controls::vbRed;
 // sub-items 1 to 6.
 controls::ListItem AppendPlaylistRow(controls::ListView& list, const StoredRow& row);
 
-// Sub-items 1 to 6 of `item`, seen in the list: valid until the row changes.
+// Sub-items 1 to 6 of `item`, seen in the list: valid until the row changes
+// or a row is added after it.
 StoredRowView StoredRowOf(const controls::ListItem& item);
 
 // Sets `color` on the row's own text and on sub-items 1 to `subItems`.

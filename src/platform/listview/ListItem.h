@@ -52,7 +52,7 @@ class ListItem {
   // Sub-items first, first + 1, ... into `texts`, one for each of its
   // elements, as SubItems reads them but without copies and with the row
   // checked once, for code that reads whole lists: the views stay valid
-  // until the row changes.
+  // until the row changes or a row is added after it.
   void SubItemTexts(int first, std::span<QStringView> texts) const;
   // Sets sub-items first, first + 1, ... from `texts` as setSubItems does,
   // with the row rebuilt once: for code that fills whole lists.

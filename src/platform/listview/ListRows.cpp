@@ -1,5 +1,6 @@
 #include "platform/listview/ListRows.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cstring>
 #include <numeric>
@@ -22,39 +23,84 @@ std::vector<int> StableOrder(const Keys& keys, bool descending) {
 
 }  // namespace
 
+ListRows::Ends ListRows::Row::ends() const {
+  Ends at{};
+  if (block)
+    for (int c = 0; c < kInlineCells; ++c) at[static_cast<size_t>(c)] = end(c);
+  return at;
+}
+
+void ListRows::Row::setEnds(const Ends& at) {
+  if (!wide)
+    for (int c = 0; c < kInlineCells; ++c) block[static_cast<size_t>(c)] = static_cast<char16_t>(at[static_cast<size_t>(c)]);
+  else
+    std::memcpy(block.get(), at.data(), sizeof at);
+}
+
 void ListRows::Row::replaceInline(int first, std::span<const QStringView> texts) {
+  Ends at = ends();
   const int last = first + static_cast<int>(texts.size()) - 1;
-  const std::uint32_t start = first == 0 ? 0 : ends[static_cast<size_t>(first - 1)];
-  const std::uint32_t stop = ends[static_cast<size_t>(last)];
-  const std::uint32_t total = ends[kInlineCells - 1];
+  const std::uint32_t start = first == 0 ? 0 : at[static_cast<size_t>(first - 1)];
+  const std::uint32_t stop = at[static_cast<size_t>(last)];
+  const std::uint32_t total = at[kInlineCells - 1];
   std::uint32_t length = 0;
   bool fromThisRow = false;
+  const char16_t* const from = block.get();
+  const char16_t* const to = block ? text() + capacity : nullptr;
   for (QStringView t : texts) {
     length += static_cast<std::uint32_t>(t.size());
-    fromThisRow = fromThisRow || (t.utf16() >= text.get() && t.utf16() < text.get() + capacity);
+    fromThisRow = fromThisRow || (!std::less<>()(t.utf16(), from) && std::less<>()(t.utf16(), to));
   }
   const std::uint32_t newTotal = total - (stop - start) + length;
+  const bool newWide = newTotal > 0xFFFF;
 
-  char16_t* out;
+  char16_t* out = nullptr;
   std::unique_ptr<char16_t[]> old;  // freed once the new texts are copied: they may view it
-  if (newTotal <= capacity && !fromThisRow) {
-    if (total > stop) std::memmove(text.get() + start + length, text.get() + stop, (total - stop) * sizeof(char16_t));
-    out = text.get() + start;
+  if (block && newTotal <= capacity && !fromThisRow && newWide == wide) {
+    char16_t* const chars = block.get() + headerUnits(wide);
+    if (total > stop) std::memmove(chars + start + length, chars + stop, (total - stop) * sizeof(char16_t));
+    out = chars + start;
   } else {
     // A row filled a cell at a time keeps room for the cells to come; texts
     // set together take what they need.
     const bool oneMore = total != 0 && texts.size() == 1;
-    capacity = oneMore ? newTotal + newTotal / 2 : newTotal;
-    auto block = capacity == 0 ? nullptr : std::make_unique_for_overwrite<char16_t[]>(capacity);
-    std::copy(text.get() + stop, text.get() + total, std::copy(text.get(), text.get() + start, block.get()) + length);
-    old = std::exchange(text, std::move(block));
-    out = text.get() + start;
+    const std::uint32_t room = oneMore ? newTotal + newTotal / 2 : newTotal;
+    const char16_t* const oldTexts = block ? text() : nullptr;
+    old = std::move(block);
+    wide = newWide;
+    capacity = room;
+    if (room > 0) {
+      block = std::make_unique_for_overwrite<char16_t[]>(headerUnits(wide) + room);
+      char16_t* const chars = block.get() + headerUnits(wide);
+      if (oldTexts) std::copy(oldTexts + stop, oldTexts + total, std::copy(oldTexts, oldTexts + start, chars) + length);
+      out = chars + start;
+    }
   }
+  std::uint32_t reached = start;
   for (int c = first; QStringView t : texts) {
-    out = std::copy(t.utf16(), t.utf16() + t.size(), out);
-    ends[static_cast<size_t>(c++)] = static_cast<std::uint32_t>(out - text.get());
+    if (!t.isEmpty()) out = std::copy(t.utf16(), t.utf16() + t.size(), out);
+    reached += static_cast<std::uint32_t>(t.size());
+    at[static_cast<size_t>(c++)] = reached;
   }
-  for (int c = last + 1; c < kInlineCells; ++c) ends[static_cast<size_t>(c)] += newTotal - total;
+  for (int c = last + 1; c < kInlineCells; ++c) at[static_cast<size_t>(c)] += newTotal - total;
+  if (block) setEnds(at);
+}
+
+void ListRows::Row::take(std::unique_ptr<char16_t[]> fresh, std::uint32_t room) {
+  block = std::move(fresh);
+  capacity = room;
+  wide = false;
+  std::fill_n(block.get(), kInlineCells, char16_t{0});
+}
+
+std::unique_ptr<char16_t[]> ListRows::Row::fit() {
+  const std::uint32_t used = total();
+  if (!block || capacity == used) return {};
+  const std::size_t units = headerUnits(wide) + used;
+  auto exact = std::make_unique_for_overwrite<char16_t[]>(units);
+  std::memcpy(exact.get(), block.get(), units * sizeof(char16_t));  // the ends, then the texts
+  capacity = used;
+  return std::exchange(block, std::move(exact));
 }
 
 ListRows::Extras& ListRows::Row::ensureExtras() {
@@ -62,21 +108,60 @@ ListRows::Extras& ListRows::Row::ensureExtras() {
   return *extras;
 }
 
+std::unique_ptr<char16_t[]> ListRows::fitLastRow() {
+  if (rows_.empty()) return {};
+  Row& last = rows_.back();
+  const bool wide = last.wide;
+  const std::uint32_t room = last.capacity;
+  std::unique_ptr<char16_t[]> given = last.fit();
+  if (given && !wide && room > spareCapacity_) {
+    spare_ = std::move(given);
+    spareCapacity_ = room;
+  }
+  return given;
+}
+
 void ListRows::Insert(int row, QStringView text) {
+  if (row == Count()) return Append(text);
   const auto inserted = rows_.emplace(rows_.begin() + row);
   inserted->replaceInline(0, {&text, 1});
 }
 
 void ListRows::Append(QStringView text) {
-  rows_.emplace_back();
-  rows_.back().replaceInline(0, {&text, 1});
+  // The text may view the last row's cells: the block they were in is
+  // freed only once the text is copied.
+  const std::unique_ptr<char16_t[]> given = fitLastRow();
+  // Rows of one list are alike: a new row gets room for twice what the row
+  // before it holds, or the spare block when that holds as much, so that
+  // its cells go in without a block of their own each.
+  const std::uint32_t before = rows_.empty() ? 0 : rows_.back().total();
+  const auto wanted = std::max(static_cast<std::uint32_t>(text.size()), before);
+  Row& row = rows_.emplace_back();
+  if (!text.isEmpty() && wanted <= kRoomyUnits) {
+    if (spare_ && spareCapacity_ >= wanted) row.take(std::exchange(spare_, nullptr), std::exchange(spareCapacity_, 0));
+    else row.take(std::make_unique_for_overwrite<char16_t[]>(Row::headerUnits(false) + 2 * wanted), 2 * wanted);
+  }
+  row.replaceInline(0, {&text, 1});
 }
 
 void ListRows::Remove(int row) { rows_.erase(rows_.begin() + row); }
 
+void ListRows::Remove(std::span<const int> rows) {
+  if (rows.empty()) return;
+  auto kept = rows_.begin() + rows.front();
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const auto from = rows_.begin() + rows[k] + 1;
+    const auto to = k + 1 < rows.size() ? rows_.begin() + rows[k + 1] : rows_.end();
+    kept = std::move(from, to, kept);
+  }
+  rows_.erase(kept, rows_.end());
+}
+
 void ListRows::Clear() {
   rows_.clear();
   rows_.shrink_to_fit();
+  spare_.reset();
+  spareCapacity_ = 0;
 }
 
 void ListRows::SetCells(int row, int first, std::span<const QStringView> texts) {
@@ -131,19 +216,63 @@ void ListRows::SetTag(int row, int cell, QString tag) {
 }
 
 std::vector<int> ListRows::SortOrder(int cell, bool descending) const {
-  // One case-folded key per row, made once, so that each of the n log n
-  // comparisons is a plain ordinal compare.
-  std::vector<QString> keys;
-  keys.reserve(rows_.size());
-  for (int row = 0; row < Count(); ++row) keys.push_back(Cell(row, cell).toString().toCaseFolded());
-  return StableOrder(keys, descending);
+  // A column holds the same texts many times over (genres, artists, song
+  // names), so each distinct text is folded and ordered once, and the rows
+  // are put in the order of their texts' ranks.
+  QHash<QStringView, int> seen;
+  seen.reserve(Count());
+  std::vector<QString> keys;  // one per distinct text, case-folded
+  std::vector<int> ranks(rows_.size());
+  for (int row = 0; row < Count(); ++row) {
+    const QStringView text = Cell(row, cell);
+    auto at = seen.constFind(text);
+    if (at == seen.constEnd()) {
+      at = seen.insert(text, static_cast<int>(keys.size()));
+      keys.push_back(text.toString().toCaseFolded());
+    }
+    ranks[static_cast<size_t>(row)] = *at;
+  }
+  std::vector<int> byKey(keys.size());
+  std::iota(byKey.begin(), byKey.end(), 0);
+  const auto key = [&](int k) -> const QString& { return keys[static_cast<size_t>(k)]; };
+  std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return key(a) < key(b); });
+  // Texts that fold alike rank alike.
+  std::vector<int> rankOfText(keys.size());
+  for (size_t k = 0, rank = 0; k < byKey.size(); ++k) {
+    if (k > 0 && key(byKey[k - 1]) < key(byKey[k])) ++rank;
+    rankOfText[static_cast<size_t>(byKey[k])] = static_cast<int>(rank);
+  }
+  for (int& rank : ranks) rank = rankOfText[static_cast<size_t>(rank)];
+  return RankOrder(ranks, descending);
 }
 
 std::vector<int> ListRows::RankOrder(std::span<const int> ranks, bool descending) {
-  return StableOrder(ranks, descending);
+  if (ranks.empty()) return {};
+  const auto [lowest, highest] = std::minmax_element(ranks.begin(), ranks.end());
+  const std::int64_t low = *lowest;
+  const auto span = static_cast<size_t>(std::int64_t{*highest} - low + 1);
+  if (span > 2 * ranks.size()) return StableOrder(ranks, descending);
+  // Ranks numbered from 0, as the sorts make them: each row is counted into
+  // its rank's place, rows of one rank in their own order.
+  std::vector<size_t> place(span, 0);
+  for (int rank : ranks) ++place[static_cast<size_t>(rank - low)];
+  size_t next = 0;
+  const auto settle = [&](size_t r) {
+    const size_t count = place[r];
+    place[r] = next;
+    next += count;
+  };
+  if (descending)
+    for (size_t r = span; r-- > 0;) settle(r);
+  else
+    for (size_t r = 0; r < span; ++r) settle(r);
+  std::vector<int> order(ranks.size());
+  for (size_t row = 0; row < ranks.size(); ++row) order[place[static_cast<size_t>(ranks[row] - low)]++] = static_cast<int>(row);
+  return order;
 }
 
 void ListRows::Permute(const std::vector<int>& order) {
+  fitLastRow();  // the last row's block may be roomy, and it moves
   std::vector<Row> sorted;
   sorted.reserve(rows_.size());
   for (int row : order) sorted.push_back(std::move(rows_[static_cast<size_t>(row)]));

@@ -53,6 +53,46 @@ void ListView::Items::Remove(int i) {
   if (owner_.view_) owner_.view_->RowRemoved(row);
 }
 
+void ListView::Items::Remove(std::span<const int> rows) {
+  if (rows.empty()) return;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    owner_.checkedRow(rows[k] - 1);
+    if (k > 0 && rows[k] <= rows[k - 1]) outOfBounds();
+  }
+  ListView& list = owner_;
+  const int count = list.rows_.Count();
+  std::vector<bool> going(static_cast<size_t>(count));
+  for (int i : rows) going[static_cast<size_t>(i - 1)] = true;
+  // The selection moves as the rows go one by one, the last first; rows
+  // keep their places until all are gone, so `current` counts the places
+  // of the rows as they stand now.
+  int current = list.current_;
+  int left = count;
+  for (size_t k = rows.size(); k-- > 0;) {
+    const int row = rows[k] - 1;
+    --left;
+    if (current == row) current = -1;
+    if (!list.rows_.Selected(row)) continue;
+    list.rows_.SetSelected(row, false);
+    --list.selectedCount_;
+    if (list.multiSelect_ || left == 0) continue;
+    // The row that takes this one's place: the first after it that stays
+    // (those after it that go are gone already), or, with none, the row
+    // before it, now the last.
+    int next = row + 1;
+    while (next < count && going[static_cast<size_t>(next)]) ++next;
+    if (next == count) next = row - 1;
+    list.selectRow(next, true);
+    current = next;
+  }
+  if (current >= 0) current -= static_cast<int>(std::lower_bound(rows.begin(), rows.end(), current + 1) - rows.begin());
+  list.current_ = current;
+  std::vector<int> places(rows.begin(), rows.end());
+  for (int& place : places) --place;
+  list.rows_.Remove(places);
+  if (list.view_) list.view_->RowsReplaced();
+}
+
 void ListView::Items::Clear() {
   owner_.rows_.Clear();
   owner_.current_ = -1;

@@ -24,6 +24,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "platform/controls/KeyEvents.h"
 #include "platform/controls/MouseEvents.h"
@@ -56,6 +57,9 @@ class ListView : public KeyEvents, public MouseEvents {
     // Inserts a row at position `index` (1..Count() + 1).
     ListItem Add(int index, const QString& text);
     void Remove(int i);
+    // Removes rows `rows` (positions, ascending) in one pass: the list ends
+    // as Remove() of each, from the last to the first, would leave it.
+    void Remove(std::span<const int> rows);
     void Clear();
     // Room for `rows` rows, for a loader that knows how many are coming.
     void Reserve(int rows) { owner_.rows_.Reserve(rows); }

@@ -1,5 +1,6 @@
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -295,6 +296,44 @@ TEST_F(ListRowsTest, SingleSelectionMovesAndMultiSelectionAdds) {
   EXPECT_FALSE(lvw.SelectedItem());
 }
 
+// Many rows removed at once leave the list as removing them one by one
+// does, in either order: the same rows, the selection passed on to the
+// same row (the next that stays, else the one before), the same current row.
+TEST(ListRemoveManyTest, LeavesTheListAsRemovingEachInTurn) {
+  std::mt19937 random(1618);
+  const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  // What a list shows of its rows and selection.
+  const auto state = [](ListView& list) {
+    QStringList seen;
+    for (int i = 1; i <= list.ListItems.Count(); ++i)
+      seen << list.ListItems(i).Text() + (list.ListItems(i).Selected() ? "*" : "");
+    const std::optional<controls::ListItem> selected = list.SelectedItem();
+    seen << "selected " + (selected ? selected->Text() : QString("none"));
+    return seen;
+  };
+  for (int round = 0; round < 400; ++round) {
+    ListView once, lastFirst, firstFirst;
+    const int count = 1 + pick(12);
+    const bool multi = pick(4) == 0;
+    std::vector<int> marked;  // rows selected, in the order they are selected
+    for (int k = pick(3); k > 0; --k) marked.push_back(1 + pick(count));
+    std::vector<int> gone;
+    for (int i = 1; i <= count; ++i)
+      if (pick(2) == 0) gone.push_back(i);
+    for (ListView* list : {&once, &lastFirst, &firstFirst}) {
+      list->ColumnHeaders.Add("Num", 1000);
+      list->setMultiSelect(multi);
+      for (int i = 1; i <= count; ++i) list->ListItems.Add(QString::number(i));
+      for (int i : marked) list->ListItems(i).setSelected(true);
+    }
+    once.ListItems.Remove(gone);
+    for (auto i = gone.rbegin(); i != gone.rend(); ++i) lastFirst.ListItems.Remove(*i);
+    for (int k = 0; k < static_cast<int>(gone.size()); ++k) firstFirst.ListItems.Remove(gone[static_cast<size_t>(k)] - k);
+    ASSERT_EQ(state(once), state(lastFirst)) << "round " << round;
+    ASSERT_EQ(state(once), state(firstFirst)) << "round " << round;
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -311,8 +350,10 @@ struct ModelRow {
 // or several cells at once at a row's start, middle and end and across the
 // last inline cell into the later ones; longer, shorter, empty and null
 // texts; texts that view cells of the same row or another (as SubItemTexts
-// hands them out); rows inserted, removed and sorted with their colours,
-// tags and selection; and the store cleared and filled again.
+// hands them out); rows inserted, appended (after a row filled a cell at a
+// time, whose block the new row takes over), removed one by one and many at
+// once, and sorted with their colours, tags and selection; rows too long
+// for 16-bit cell ends; and the store cleared and filled again.
 TEST(ListRowsStoreTest, MatchesAPlainModelThroughChangesThatReadItsOwnCells) {
   controls::ListRows rows;
   std::vector<ModelRow> model;
@@ -321,6 +362,8 @@ TEST(ListRowsStoreTest, MatchesAPlainModelThroughChangesThatReadItsOwnCells) {
   const auto freshText = [&] {
     QString text;
     for (int n = pick(24); n > 0; --n) text += QChar(u'a' + pick(26));
+    // Now and then a text that takes its row past 65,535 units.
+    if (pick(100) == 0) text += QString(60000 + pick(20000), QChar(u'a' + pick(26)));
     return text;
   };
   std::vector<QString> kept;  // texts the views of one step point into
@@ -348,12 +391,13 @@ TEST(ListRowsStoreTest, MatchesAPlainModelThroughChangesThatReadItsOwnCells) {
       ASSERT_EQ(rows.Selected(r), m.selected) << "step " << step << " row " << r;
     }
   };
-  const auto insert = [&](int row) {
-    const QStringView text = rows.Count() == 0 ? QStringView(kept.emplace_back(freshText())) : someText(0);
+  const auto insert = [&](int row, bool append) {
+    const QStringView text = rows.Count() == 0 ? QStringView(kept.emplace_back(freshText())) : someText(row == 0 ? 0 : row - 1);
     ModelRow inserted;
     inserted.cells << text.toString();
     model.insert(model.begin() + row, std::move(inserted));
-    rows.Insert(row, text);
+    if (append) rows.Append(text);
+    else rows.Insert(row, text);
   };
 
   for (int step = 0; step < 4000; ++step) {
@@ -361,10 +405,18 @@ TEST(ListRowsStoreTest, MatchesAPlainModelThroughChangesThatReadItsOwnCells) {
     const int row = rows.Count() == 0 ? 0 : pick(rows.Count());
     const int what = rows.Count() < 3 ? 0 : pick(20);
     if (what == 0) {
-      insert(pick(rows.Count() + 1));
+      insert(pick(rows.Count() + 1), false);
     } else if (what == 1) {
       rows.Remove(row);
       model.erase(model.begin() + row);
+    } else if (what == 4 || what == 5) {
+      insert(rows.Count(), true);
+    } else if (what == 6) {
+      std::vector<int> gone;
+      for (int r = 0; r < rows.Count(); ++r)
+        if (pick(4) == 0) gone.push_back(r);
+      for (auto r = gone.rbegin(); r != gone.rend(); ++r) model.erase(model.begin() + *r);
+      rows.Remove(gone);
     } else if (what == 2) {
       const std::vector<int> order = rows.SortOrder(pick(9), pick(2) == 1);
       std::vector<ModelRow> sorted;

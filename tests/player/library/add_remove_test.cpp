@@ -80,6 +80,99 @@ TEST_F(AddRemoveTest, ARemoveFindsItsRowInALargeLibrary) {
   EXPECT_EQ(library.ListItems(32999).Text(), "32999");
 }
 
+// A long list mixing adds and removes, some of songs added by the list
+// itself, some of songs the Library holds twice or not at all: every row
+// goes as if the records were applied one after another, and the Library
+// ends numbered 1 to n.
+TEST_F(AddRemoveTest, ManyRemovesLeaveTheRowsOfOneRecordAfterAnother) {
+  player::frmPlayer& frm = Loaded();
+  controls::ListView& library = frm.lvwFull();
+  std::vector<lists::StoredRow> rows = Rows(300);
+  for (int i = 0; i < 300; i += 25) rows[static_cast<size_t>(i)].Filename = "/m/twice.mp3";
+  for (const lists::StoredRow& row : rows) lists::AppendPlaylistRow(library, row);
+
+  QStringList expected;  // title and path of each row, changed record by record
+  for (const lists::StoredRow& row : rows) expected << row.Title + " " + row.Filename;
+  QByteArray text;
+  const auto add = [&](const QString& path) {
+    text += "\"T\",\"A\",\"03:00.0\",\"House\",\"" + path.toUtf8() + "\",\"ADD\"\r\n";
+    expected << "T " + path;
+  };
+  const auto remove = [&](const QString& path) {
+    text += "\"\",\"\",\"\",\"\",\"" + path.toUtf8() + "\",\"REMOVE\"\r\n";
+    for (qsizetype at = 0; at < expected.size(); ++at)
+      if (expected[at].endsWith(" " + path)) {
+        expected.removeAt(at);
+        break;
+      }
+  };
+  for (int i = 1; i <= 300; ++i) {
+    if (i % 3 != 0) remove("/m/song" + QString::number(i) + ".mp3");
+    if (i % 40 == 0) add("/m/added" + QString::number(i) + ".mp3");
+    if (i % 60 == 0) remove("/m/added" + QString::number(i - 20) + ".mp3");
+    if (i % 50 == 0) remove("/m/twice.mp3");
+    if (i % 70 == 0) remove("/m/nowhere.mp3");
+  }
+  Apply(frm, text);
+
+  QStringList shown, numbers;
+  for (int i = 1; i <= library.ListItems.Count(); ++i) {
+    shown << library.ListItems(i).SubItems(2) + " " + library.ListItems(i).SubItems(6);
+    numbers << QString::number(i);
+  }
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(Column(library, 0), numbers);
+}
+
+// Adds alone, and removes that find nothing, leave the numbers the rows had:
+// only a removed row renumbers the Library.
+TEST_F(AddRemoveTest, WithoutARemovedRowTheNumbersStay) {
+  player::frmPlayer& frm = Loaded();
+  controls::ListView& library = frm.lvwFull();
+  for (const lists::StoredRow& row : Rows(3)) library.ListItems.Add("7").setSubItems(6, row.Filename);
+  Apply(frm,
+        "\"\",\"\",\"\",\"\",\"/m/none.mp3\",\"REMOVE\"\r\n"
+        "\"T\",\"A\",\"\",\"\",\"/m/new.mp3\",\"ADD\"\r\n");
+  EXPECT_EQ(Column(library, 0), (QStringList{"7", "7", "7", "4"}));
+}
+
+// A selected song that leaves hands the selection to the song after it, or
+// to the one before it when it was the last; later adds do not take it.
+TEST_F(AddRemoveTest, TheSelectionPassesOnAsEachRowLeaves) {
+  struct Case {
+    int selected;  // 1-based
+    QByteArray records;
+    QString stillSelected;
+  };
+  const auto removal = [](int song) {
+    return "\"\",\"\",\"\",\"\",\"/m/song" + QByteArray::number(song) + ".mp3\",\"REMOVE\"\r\n";
+  };
+  const QByteArray addition = "\"T\",\"A\",\"\",\"\",\"/m/new.mp3\",\"ADD\"\r\n";
+  const Case cases[] = {
+      {2, removal(2) + removal(3), "/m/song4.mp3"},
+      {2, removal(3) + removal(2), "/m/song4.mp3"},
+      {5, removal(5) + addition, "/m/song4.mp3"},
+      {4, removal(4) + removal(5) + addition, "/m/song3.mp3"},
+      {4, removal(4) + removal(5) + addition + removal(3), "/m/new.mp3"},
+      {3, addition + removal(3) + removal(4) + removal(5), "/m/new.mp3"},
+      {1, removal(2) + addition, "/m/song1.mp3"},
+  };
+  player::frmPlayer& frm = Loaded();
+  controls::ListView& library = frm.lvwFull();
+  for (const Case& c : cases) {
+    library.ListItems.Clear();
+    for (const lists::StoredRow& row : Rows(5)) lists::AppendPlaylistRow(library, row);
+    library.setSelectedItem(library.ListItems(c.selected));
+    Apply(frm, c.records);
+    const std::optional<controls::ListItem> selected = library.SelectedItem();
+    ASSERT_TRUE(selected) << c.records.toStdString();
+    EXPECT_EQ(selected->SubItems(6), c.stillSelected) << c.records.toStdString();
+    int count = 0;
+    for (int i = 1; i <= library.ListItems.Count(); ++i) count += library.ListItems(i).Selected();
+    EXPECT_EQ(count, 1) << c.records.toStdString();
+  }
+}
+
 TEST_F(AddRemoveTest, AnEmptyListChangesNothingAndGoes) {
   player::frmPlayer& frm = Loaded();
   for (const lists::StoredRow& row : Rows(3)) lists::AppendPlaylistRow(frm.lvwFull(), row);
