@@ -9,7 +9,7 @@
 #include "frame/ErrorReporter.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
-#include "player/window/Companions.h"
+#include "player/lifecycle/Companions.h"
 
 namespace bench {
 

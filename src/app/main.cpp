@@ -10,7 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EndSignals.h"
 #include "platform/Random.h"
-#include "player/window/EndSignal.h"
+#include "player/lifecycle/EndSignal.h"
 #include "player/window/frmPlayer.h"
 
 int main(int argc, char** argv) {

@@ -14,7 +14,7 @@
 #include "lists/PlaylistFile.h"
 #include "player/panels/PanelSupport.h"
 #include "player/support/PlayerFixture.h"
-#include "player/window/Companions.h"
+#include "player/lifecycle/Companions.h"
 
 namespace player_test {
 namespace {

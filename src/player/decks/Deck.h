@@ -6,7 +6,7 @@
 #include <QtGlobal>
 
 #include "player/decks/DeckSound.h"
-#include "player/decks/DeckState.h"
+#include "player/window/DeckState.h"
 
 namespace controls {
 class PictureBox;

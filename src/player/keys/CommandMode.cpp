@@ -7,7 +7,6 @@
 #include "player/decks/Decks.h"
 #include "player/keys/KeyActions.h"
 #include "player/mixer/FxMenu.h"
-#include "player/window/Countdowns.h"
 #include "player/window/frmPlayer.h"
 
 namespace modWinHook {

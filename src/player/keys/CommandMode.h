@@ -27,3 +27,11 @@ void RunCommand(player::frmPlayer& frm);
 void ShowEventLog(player::frmPlayer& frm);
 
 }  // namespace modWinHook
+
+namespace player::countdowns {
+
+// Run by the one-second tick: the command mode ends when no key came for a
+// while.
+void CommandModeCountdown(frmPlayer& frm);
+
+}  // namespace player::countdowns

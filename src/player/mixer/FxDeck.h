@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "player/decks/Deck.h"
-#include "player/mixer/FxDeckState.h"
+#include "player/window/FxDeckState.h"
 
 namespace player {
 class frmPlayer;

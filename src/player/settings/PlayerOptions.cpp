@@ -12,8 +12,8 @@
 #include "lists/ListVariables.h"
 #include "player/decks/DeckVariables.h"
 #include "player/decks/KeyLock.h"
+#include "player/settings/LockSetting.h"
 #include "player/settings/frmConfig.h"
-#include "player/window/Load.h"
 #include "player/window/PlayerVariables.h"
 #include "player/window/VbNumbers.h"
 
@@ -91,7 +91,7 @@ void frmConfig::SavePlayerOptions() {
   const QString lock = cboPlayerLock->Text();
   if (!lock.isEmpty()) {
     t.step([&] { WriteSetting(kPlayerOptions, QStringLiteral("LOCK PLAYERS"), lock, settings); });
-    t.step([&] { modVariables::lngLockPlayers = load::LockSetting(lock); });
+    t.step([&] { modVariables::lngLockPlayers = LockSetting(lock); });
     // A lock is never saved without an unlock point.
     t.step([&] {
       if (lock != u"Never" && cboPlayerUnlock->Text() == u"Never")
@@ -101,7 +101,7 @@ void frmConfig::SavePlayerOptions() {
   const QString unlock = cboPlayerUnlock->Text();
   if (!unlock.isEmpty()) {
     t.step([&] { WriteSetting(kPlayerOptions, QStringLiteral("UNLOCK PLAYERS"), unlock, settings); });
-    t.step([&] { modVariables::lngUnlockPlayers = load::LockSetting(unlock); });
+    t.step([&] { modVariables::lngUnlockPlayers = LockSetting(unlock); });
   }
   if (lock == u"Never") {
     t.step([&] { decks::SetKeyLock(frm_, 1, false, false); });

@@ -4,7 +4,6 @@
 
 #include "platform/pictures/PictureTable.h"
 #include "platform/pictures/StandardPictures.h"
-#include "player/mixer/MixerPictures.h"
 
 namespace player {
 namespace {
@@ -70,7 +69,6 @@ void RegisterPlayerPictures() {
   TimerPics();
   Playlists();
   Knobs();
-  mixer::RegisterMixerPictures();
 }
 
 }  // namespace player

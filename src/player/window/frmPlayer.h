@@ -28,8 +28,8 @@
 #include "platform/controls/TextBox.h"
 #include "platform/listview/ListView.h"
 #include "platform/pictures/ImageList.h"
-#include "player/decks/DeckState.h"
-#include "player/mixer/FxDeckState.h"
+#include "player/window/DeckState.h"
+#include "player/window/FxDeckState.h"
 #include "player/window/ProgressBar.h"
 
 namespace controls {
@@ -65,7 +65,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   void Form_LostFocus();
   void chkShutdownPC_GotFocus() { bSearchFocus = true; }
   void chkShutdownPC_LostFocus() { bSearchFocus = false; }
-  // --- the timers' ticks (window/Ticks*.cpp) ---
+  // --- the timers' ticks (lifecycle/Ticks*.cpp) ---
   void TimerScrollTitles_Timer();
   void TimerSpectrum_Timer();
   void TimerMP3s_Timer();

@@ -11,7 +11,7 @@
 #include "platform/listview/ListViewWidget.h"
 #include "player/support/PlayerFixture.h"
 #include "player/views/PageSwitch.h"
-#include "player/window/Countdowns.h"
+#include "player/keys/CommandMode.h"
 
 namespace player_test {
 namespace {

@@ -4,7 +4,7 @@
 #include "player/decks/DeckVariables.h"
 #include "player/decks/KeyLock.h"
 #include "player/settings/ConfigSupport.h"
-#include "player/window/Load.h"
+#include "player/lifecycle/Load.h"
 #include "player/window/PlayerVariables.h"
 
 namespace player_test {

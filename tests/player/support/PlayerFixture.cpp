@@ -11,7 +11,7 @@
 #include "frame/startup/frmLoading.h"
 #include "platform/Folders.h"
 #include "platform/Timer.h"
-#include "player/window/Companions.h"
+#include "player/lifecycle/Companions.h"
 #include "player/window/Pause.h"
 
 namespace player_test {

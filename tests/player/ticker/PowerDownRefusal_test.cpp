@@ -11,7 +11,7 @@
 #include "platform/Events.h"
 #include "player/decks/DeckTest.h"
 #include "player/panels/PanelSupport.h"
-#include "player/window/EndSignal.h"
+#include "player/lifecycle/EndSignal.h"
 
 namespace player_test {
 namespace {

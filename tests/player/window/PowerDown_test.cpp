@@ -16,7 +16,7 @@
 #include "platform/Events.h"
 #include "player/keys/KeyboardHook.h"
 #include "support/FileSizeLimit.h"
-#include "player/window/EndSignal.h"
+#include "player/lifecycle/EndSignal.h"
 #include "player/window/ScreenSaver.h"
 
 namespace player_test {

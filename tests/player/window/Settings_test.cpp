@@ -8,7 +8,7 @@
 #include "lists/ListVariables.h"
 #include "player/autodj/AutoDJOptions.h"
 #include "platform/ProgramState.h"
-#include "player/window/Load.h"
+#include "player/lifecycle/Load.h"
 #include "player/window/PlayerVariables.h"
 
 namespace player_test {

@@ -8,7 +8,7 @@
 #include "player/autodj/AutoDJOptions.h"
 #include "player/search/SearchFace.h"
 #include "player/views/PlaylistInfoFace.h"
-#include "player/window/Load.h"
+#include "player/lifecycle/Load.h"
 #include "player/window/VbNumbers.h"
 #include "player/window/frmPlayer.h"
 

@@ -9,7 +9,8 @@
 #include "frame/startup/StartupVariables.h"
 #include "lists/ListVariables.h"
 #include "player/autodj/AutoDJOptions.h"
-#include "player/window/Load.h"
+#include "player/lifecycle/Load.h"
+#include "player/settings/LockSetting.h"
 #include "player/window/PlayerVariables.h"
 #include "player/window/VbNumbers.h"
 #include "player/window/frmPlayer.h"
@@ -54,15 +55,9 @@ std::pair<controls::ListView*, QString> SourceList(frmPlayer& frm, const QString
 
 }  // namespace
 
-int LockSetting(const QString& value) {
-  if (value == u"Never" || value.size() <= 1) return 0;
-  const QString firstTwo = value.left(2);
-  return IsNumeric(firstTwo) ? ToLong(RoundEven(NumericValue(firstTwo))) : 0;
-}
-
 void ReadPlayerOptions(frmPlayer& frm, frame::Trap& t) {
-  t.step([] { modVariables::lngLockPlayers = LockSetting(Profile(kPlayerOptions, QStringLiteral("LOCK PLAYERS"), QStringLiteral("Never"))); });
-  t.step([] { modVariables::lngUnlockPlayers = LockSetting(Profile(kPlayerOptions, QStringLiteral("UNLOCK PLAYERS"), QStringLiteral("Never"))); });
+  t.step([] { modVariables::lngLockPlayers = settings::LockSetting(Profile(kPlayerOptions, QStringLiteral("LOCK PLAYERS"), QStringLiteral("Never"))); });
+  t.step([] { modVariables::lngUnlockPlayers = settings::LockSetting(Profile(kPlayerOptions, QStringLiteral("UNLOCK PLAYERS"), QStringLiteral("Never"))); });
   t.step([] {
     modVariables::bRandomHelp = Profile(kPlayerOptions, QStringLiteral("RANDOM HELP"), QStringLiteral("Yes")).toUpper() == u"YES";
   });

@@ -1,4 +1,4 @@
-#include "player/window/Companions.h"
+#include "player/lifecycle/Companions.h"
 
 #include "frame/CompanionProfile.h"
 #include "frame/ErrorReporter.h"
@@ -9,7 +9,7 @@
 #include "platform/Folders.h"
 #include "platform/Process.h"
 #include "platform/ProgramState.h"
-#include "player/window/Load.h"
+#include "player/lifecycle/Load.h"
 
 namespace player::companions {
 namespace {

@@ -1,4 +1,4 @@
-#include "player/window/EndSignal.h"
+#include "player/lifecycle/EndSignal.h"
 
 #include "frame/ErrorReporter.h"
 #include "player/ticker/YesNoQuestions.h"

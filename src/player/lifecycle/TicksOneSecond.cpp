@@ -14,7 +14,8 @@
 #include "player/mixer/MixerTickSteps.h"
 #include "player/stats/PlayTracking.h"
 #include "player/ticker/TickerDisplay.h"
-#include "player/window/Countdowns.h"
+#include "player/keys/CommandMode.h"
+#include "player/lifecycle/Countdowns.h"
 #include "player/window/TickGuard.h"
 #include "player/window/frmPlayer.h"
 

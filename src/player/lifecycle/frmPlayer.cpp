@@ -15,6 +15,7 @@
 #include "player/mixer/FxFace.h"
 #include "player/mixer/FxPictures.h"
 #include "player/mixer/MixerFace.h"
+#include "player/mixer/MixerPictures.h"
 #include "player/mixer/BeatLights.h"
 #include "player/mixer/BpmTapSave.h"
 #include "player/mixer/SongPositionSeek.h"
@@ -44,6 +45,7 @@ namespace player {
 
 frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   RegisterPlayerPictures();
+  mixer::RegisterMixerPictures();
   ticker::RegisterTickerPictures();
   panels::RegisterPanelPictures();
   mixer::RegisterFxPictures();

@@ -21,8 +21,8 @@
 #include "player/stats/NewSongsDates.h"
 #include "player/stats/StatLists.h"
 #include "player/views/PageSwitch.h"
-#include "player/window/Companions.h"
-#include "player/window/Load.h"
+#include "player/lifecycle/Companions.h"
+#include "player/lifecycle/Load.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::load {

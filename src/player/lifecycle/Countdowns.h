@@ -1,7 +1,7 @@
-// The one-second tick's countdowns, in the order the tick runs them: the PC
-// shut-down after power-down (PowerOffCountdowns.cpp), the question box
-// (PowerOffCountdowns.cpp), and the end of the keyboard's command mode
-// (keys/CommandMode.cpp).
+// The one-second tick's countdowns of the power-down, in the order the tick
+// runs them: the PC shut-down after power-down and the question box
+// (PowerOffCountdowns.cpp). The end of the keyboard's command mode is the
+// keys' own (keys/CommandMode.h).
 #pragma once
 
 namespace player {
@@ -18,6 +18,5 @@ void ShutDownCountdown(frmPlayer& frm);
 // While the question box shows: "No in 4" .. "No in 1" (or "Ok in ..."),
 // then the box closes as if No had been pressed.
 void YesNoCountdown(frmPlayer& frm);
-void CommandModeCountdown(frmPlayer& frm);
 
 }  // namespace player::countdowns

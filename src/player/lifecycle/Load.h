@@ -21,10 +21,6 @@ void Progress(int step);
 
 // Steps 1-15: settings, companions, genre, organiser and message lists.
 void SettingsStage(frmPlayer& frm, frame::Trap& t);
-// The seconds of a lock choice ("30 Seconds") or the percent of an unlock
-// choice ("90% Complete"), carried in its first two characters; 0 for
-// "Never" or a choice without a number.
-int LockSetting(const QString& value);
 // The player settings of steps 5, 7, 8 and 14.
 void ReadPlayerOptions(frmPlayer& frm, frame::Trap& t);
 void ShowVersionAndProfile(frmPlayer& frm, frame::Trap& t);

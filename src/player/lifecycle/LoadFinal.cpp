@@ -14,7 +14,7 @@
 #include "player/library/StartupScan.h"
 #include "player/displays/Meters.h"
 #include "player/mixer/Knobs.h"
-#include "player/window/Load.h"
+#include "player/lifecycle/Load.h"
 #include "player/window/Pause.h"
 #include "player/window/frmPlayer.h"
 

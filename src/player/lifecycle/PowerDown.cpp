@@ -16,7 +16,7 @@
 #include "player/keys/KeyboardHook.h"
 #include "player/favorites/NotesFile.h"
 #include "player/stats/StatLists.h"
-#include "player/window/Load.h"
+#include "player/lifecycle/Load.h"
 #include "player/window/Pause.h"
 #include "player/window/ScreenSaver.h"
 #include "player/window/frmPlayer.h"

@@ -13,8 +13,8 @@
 #include "player/songs/GenreList.h"
 #include "player/ticker/Ticker.h"
 #include "player/ticker/TickerDisplay.h"
-#include "player/window/Companions.h"
-#include "player/window/Load.h"
+#include "player/lifecycle/Companions.h"
+#include "player/lifecycle/Load.h"
 #include "player/window/ScreenSaver.h"
 #include "player/window/frmPlayer.h"
 
