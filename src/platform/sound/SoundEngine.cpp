@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/RegularFile.h"
 #include "platform/sound/AudioThread.h"
 #include "platform/sound/Mixer.h"
 #include "platform/sound/Outputs.h"
@@ -168,7 +169,7 @@ int SoundEngine::Stream_Open(const QString& path, int mode, int offset, int leng
   if (!d.Running()) return d.Fail(FSOUND_ERR_UNINITIALIZED), 0;
   QFile file(path);
   if (path.isEmpty() || !file.exists()) return d.Fail(FSOUND_ERR_FILE_NOTFOUND), 0;
-  if (!file.open(QIODevice::ReadOnly)) return d.Fail(FSOUND_ERR_FILE_BAD), 0;
+  if (!platform::OpenRegularFile(file, path)) return d.Fail(FSOUND_ERR_FILE_BAD), 0;
   return Stream_Open(file.readAll(), mode | FSOUND_LOADMEMORY, offset, length);
 }
 

@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include "frame/Trap.h"
+#include "platform/RegularFile.h"
 #include "player/decks/DeckVariables.h"
 #include "player/decks/Decks.h"
 
@@ -16,8 +17,10 @@ bool GetFile2Bytes(frmPlayer&, const QString& sFile, int iPlayer) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("GetFile2Bytes")};
   bool whole = false;
   t.step([&] {
-    QFile file(sFile);
-    if (!file.open(QIODevice::ReadOnly))
+    // Play re-reads a stopped deck's file by its name: whatever now stands
+    // there must not make the window wait (a FIFO put in the song's place).
+    QFile file;
+    if (!platform::OpenRegularFile(file, sFile))
       throw platform::VbError(platform::vbErrFileNotFound, QStringLiteral("File not found"));
     const qint64 length = file.size();
     // A new image, never one a stream still reads: the streams share the

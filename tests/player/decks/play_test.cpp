@@ -3,6 +3,7 @@
 #include "player/decks/DeckTest.h"
 #include "player/decks/KeyLock.h"
 #include "player/decks/PlayPause.h"
+#include "support/FifoWatch.h"
 
 namespace player_test {
 namespace {
@@ -140,6 +141,23 @@ TEST_F(PlayTest, PauseWithTheOtherDeckLoadedBeatsInStepWithIt) {
   EXPECT_TRUE(frm->DeckP1.bBeatSet);
   EXPECT_TRUE(frm->TimerBeatP1.Enabled());
   EXPECT_TRUE(frm->TimerBeatP2.Enabled());
+}
+
+// Play on a stopped deck reads its song again by name. A FIFO put in the
+// song's place since is no song: the window never waits on it, and no
+// stream starts.
+TEST_F(PlayTest, AFifoInAStoppedSongsPlaceNeitherHangsNorPlays) {
+  const player::decks::Deck d = player::decks::DeckOf(*frm, 1);
+  const QString song = Song("clicks.mp3");
+  ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, true, song, false));
+  WaitDecoded(d.bytFile);
+  player::decks::StopPlayer1(*frm, true);
+  ASSERT_EQ(d.lngStream, 0);
+  ASSERT_TRUE(QFile::remove(song));
+  testing_support::FifoWatch fifo(song);
+  Click(PlayButton(*frm, 1));
+  EXPECT_FALSE(fifo.ReaderWaited());
+  EXPECT_EQ(d.lngStream, 0);
 }
 
 }  // namespace
