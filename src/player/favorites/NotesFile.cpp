@@ -27,8 +27,14 @@ lists::LoadResult LoadNoteList(frmPlayer& frm) {
   if (lists::NothingAt(NotesFile())) return lists::LoadResult::NoFile;
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("LoadNoteList")};
   lists::OldRecords notes;
-  if (!t.step([&] { notes = lists::ReadOldRecords(frame::DecodeText(lists::ReadWholeFile(NotesFile())), 2); }))
-    return lists::LoadResult::Failed;
+  // An unread file is a failed load even when its error was ignored: the
+  // notes must not be saved over a file they never held.
+  bool read = false;
+  t.step([&] {
+    notes = lists::ReadOldRecords(frame::DecodeText(lists::ReadWholeFile(NotesFile())), 2);
+    read = true;
+  });
+  if (!read) return lists::LoadResult::Failed;
   controls::ListView& list = frm.lvwNotes();
   for (QStringList& note : notes.records) {
     for (QString& text : note) text.replace(QLatin1String("CHR(34)"), QLatin1String("\""));

@@ -66,10 +66,14 @@ lists::LoadResult LoadStatList(const QString& name, controls::ListView& list, in
   if (lists::NothingAt(path)) return lists::LoadResult::NoFile;
   frame::Trap t{QStringLiteral("frmPlayer"), procedure};
   StatRows read;
-  if (!t.step([&] {
-        read = ReadStatFile(frame::DecodeText(lists::ReadWholeFile(path)), fields, modVariables::sPlaylistVersion);
-      }))
-    return lists::LoadResult::Failed;
+  // An unread file is a failed load even when its error was ignored: the
+  // list must not be saved over a file it never held.
+  bool wasRead = false;
+  t.step([&] {
+    read = ReadStatFile(frame::DecodeText(lists::ReadWholeFile(path)), fields, modVariables::sPlaylistVersion);
+    wasRead = true;
+  });
+  if (!wasRead) return lists::LoadResult::Failed;
   if (read.cellsCut) modErrorHandling::LogEvent(lists::CellsCutEvent(path));
   list.ListItems.Clear();
   list.ListItems.Reserve(static_cast<int>(read.rows.size()));
