@@ -31,7 +31,9 @@ class StatsTest : public DeckTest {
   // its bytes; the statistics go by its name, so a name that is neither
   // MP3 nor Ogg makes a song whose plays are recorded nowhere.
   QString SilentSong(int seconds, const QString& name) {
-    const int frames = (seconds * 44100 + 1151) / 1152;
+    // One frame more than the seconds need: the decoder drops its start-up
+    // delay, and the song must not come out a hair short of its seconds.
+    const int frames = (seconds * 44100 + 1151) / 1152 + 1;
     QByteArray frame(104, '\0');  // 144 * 32000 / 44100 bytes, no padding
     frame[0] = char(0xff), frame[1] = char(0xfb), frame[2] = char(0x10), frame[3] = char(0xc0);
     return WriteFile(name, frame.repeated(frames));
