@@ -8,13 +8,12 @@
 // so the pointer is always restored.
 
 #include <QHash>
-#include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "lists/Playlists.h"
 #include "lists/SortKeys.h"
 #include "platform/Hourglass.h"
+#include "platform/listview/KeyRanks.h"
 
 namespace lists {
 namespace {
@@ -49,15 +48,7 @@ std::vector<int> KeyRanks(controls::ListView& lvwList, int c, const QString& sSo
     }
     distinct[static_cast<size_t>(i - 1)] = *at;
   }
-  std::vector<int> byKey(keys.size());
-  std::iota(byKey.begin(), byKey.end(), 0);
-  const auto key = [&](int k) -> const QString& { return keys[static_cast<size_t>(k)]; };
-  std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return key(a) < key(b); });
-  std::vector<int> rankOfText(keys.size());
-  for (size_t k = 0, rank = 0; k < byKey.size(); ++k) {
-    if (k > 0 && key(byKey[k - 1]) < key(byKey[k])) ++rank;
-    rankOfText[static_cast<size_t>(byKey[k])] = static_cast<int>(rank);
-  }
+  const std::vector<int> rankOfText = controls::RanksOfKeys(keys);
   for (int& rank : distinct) rank = rankOfText[static_cast<size_t>(rank)];
   return distinct;
 }

@@ -6,6 +6,8 @@
 #include <numeric>
 #include <utility>
 
+#include "platform/listview/KeyRanks.h"
+
 namespace controls {
 namespace {
 
@@ -232,16 +234,8 @@ std::vector<int> ListRows::SortOrder(int cell, bool descending) const {
     }
     ranks[static_cast<size_t>(row)] = *at;
   }
-  std::vector<int> byKey(keys.size());
-  std::iota(byKey.begin(), byKey.end(), 0);
-  const auto key = [&](int k) -> const QString& { return keys[static_cast<size_t>(k)]; };
-  std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return key(a) < key(b); });
   // Texts that fold alike rank alike.
-  std::vector<int> rankOfText(keys.size());
-  for (size_t k = 0, rank = 0; k < byKey.size(); ++k) {
-    if (k > 0 && key(byKey[k - 1]) < key(byKey[k])) ++rank;
-    rankOfText[static_cast<size_t>(byKey[k])] = static_cast<int>(rank);
-  }
+  const std::vector<int> rankOfText = RanksOfKeys(keys);
   for (int& rank : ranks) rank = rankOfText[static_cast<size_t>(rank)];
   return RankOrder(ranks, descending);
 }
