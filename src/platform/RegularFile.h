@@ -8,9 +8,11 @@
 
 namespace platform {
 
-// Opens the regular file at `path` in `file` with `mode` (ReadOnly or
-// ReadWrite); false, and `file` closed, when it cannot be opened or is no
-// regular file (a FIFO, a device, a socket, a folder).
+// Opens the regular file at `path` in `file` with `mode` (ReadOnly,
+// ReadWrite, or WriteOnly | Append, which makes the file when there is none);
+// false, and `file` closed, when it cannot be opened or is no regular file (a
+// FIFO, a device, a socket, a folder), with errno saying why (EINVAL for no
+// regular file).
 bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode = QIODevice::ReadOnly);
 
 }  // namespace platform

@@ -30,7 +30,7 @@ TEST_F(ScanTagsTest, AFifoInPlaceOfASongIsReadAsASongWithoutTags) {
     const QString path = TempFolder() + c.name;
     FifoWatch fifo(path);
     const ScanTags tags = songs::ReadScanTags(path, c.kind);
-    EXPECT_FALSE(fifo.ReaderWaited()) << c.name << ": the read waited for a writer";
+    EXPECT_FALSE(fifo.Waited()) << c.name << ": the read waited for a writer";
     EXPECT_EQ(std::tie(tags.BPM, tags.Title, tags.Artist, tags.Time, tags.Genre),
               std::tie(c.tags.BPM, c.tags.Title, c.tags.Artist, c.tags.Time, c.tags.Genre))
         << c.name;
@@ -49,7 +49,7 @@ TEST_F(ScanTagsTest, AFifoInPlaceOfASongIsReadAsASongWithoutTags) {
   ogg.SetFilePath(path);
   EXPECT_EQ(ogg.ReadOGGInfo(), 0);
   EXPECT_TRUE(ogg.Title().isEmpty());
-  EXPECT_FALSE(fifo.ReaderWaited());
+  EXPECT_FALSE(fifo.Waited());
 }
 
 }  // namespace

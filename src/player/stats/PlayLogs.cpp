@@ -2,8 +2,12 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
 #include "frame/modVariables.h"
 #include "lists/ListText.h"
+#include "platform/RegularFile.h"
 #include "platform/VbError.h"
 
 namespace player::stats {
@@ -25,18 +29,29 @@ void AppendPlayRecord(const QString& file, const QStringList& fields) {
   QStringList stored;
   for (const QString& field : fields) stored << StoredField(field);
   const QByteArray record = (kQuote + stored.join(kSeparator) + kQuote + QStringLiteral("\r\n")).toUtf8();
-  QFile log(file);
-  if (!log.open(QIODevice::WriteOnly | QIODevice::Append) || log.write(record) != record.size() || !log.flush())
-    throw platform::VbError(log.error() == QFileDevice::PermissionsError ? platform::vbErrPermissionDenied
-                                                                         : platform::vbErrPathFileAccess,
-                            log.errorString() + QStringLiteral(": ") + file);
+  // The logs are the profile's, but a FIFO put in one's place must not stop
+  // the player when a play is counted.
+  QFile log;
+  if (!platform::OpenRegularFile(log, file, QIODevice::WriteOnly | QIODevice::Append)) {
+    const int why = errno;
+    throw platform::VbError(why == EACCES ? platform::vbErrPermissionDenied : platform::vbErrPathFileAccess,
+                            (why == EINVAL ? QStringLiteral("Not a regular file")
+                                            : QString::fromLocal8Bit(std::strerror(why))) +
+                                QStringLiteral(": ") + file);
+  }
+  if (log.write(record) != record.size() || !log.flush())
+    throw platform::VbError(platform::vbErrPathFileAccess, log.errorString() + QStringLiteral(": ") + file);
 }
 
 QStringList PlayRecordLines(const QString& text) {
+  // Any line end ends a record (CR LF as written here, or LF or CR alone from
+  // an editor); empty lines are no records.
   QStringList lines;
-  for (QString line : text.split(QChar('\n'))) {
-    if (line.endsWith(QChar('\r'))) line.chop(1);
-    if (!line.isEmpty()) lines << line;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != u'\r' && text[i] != u'\n') continue;
+    if (i > start) lines << text.mid(start, i - start);
+    start = i + 1;
   }
   return lines;
 }

@@ -156,7 +156,7 @@ TEST_F(PlayTest, AFifoInAStoppedSongsPlaceNeitherHangsNorPlays) {
   ASSERT_TRUE(QFile::remove(song));
   testing_support::FifoWatch fifo(song);
   Click(PlayButton(*frm, 1));
-  EXPECT_FALSE(fifo.ReaderWaited());
+  EXPECT_FALSE(fifo.Waited());
   EXPECT_EQ(d.lngStream, 0);
 }
 

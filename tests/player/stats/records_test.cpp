@@ -2,10 +2,15 @@
 // log, and the links between songs counted one after the other.
 #include <QFile>
 
+#include <QDir>
+#include <sys/stat.h>
+
+#include "player/stats/PlayLogs.h"
 #include "songs/OggCommentTool.h"
 #include "songs/clsMP3.h"
 
 #include "player/stats/StatsTest.h"
+#include "support/FifoWatch.h"
 
 namespace player_test {
 namespace {
@@ -103,6 +108,30 @@ TEST_F(RecordsTest, TheDaysLogKeepsOneRecordALine) {
   const QString log = Text("config/dailyplays/12-13-2026/todaysplays.log");
   EXPECT_EQ(log, "\"Say CHR(34)HiCHR(34),CHR(34)xCHR(34)\",\"A B\",\"8:00:00 PM\",\"" + TempFolder() +
                      "quoted, CHR(34)oneCHR(34).mp3\"\r\n");
+}
+
+// A FIFO put in the day's log's place neither stops the player when a play is
+// counted nor loses the count, and stays a FIFO.
+TEST_F(RecordsTest, AFifoInTheDaysLogsPlaceDoesNotStopTheCount) {
+  const QString song = Song("deck.mp3", "a.mp3");
+  ASSERT_TRUE(QDir().mkpath(Profile("config/dailyplays/12-13-2026")));
+  const QString log = Profile("config/dailyplays/12-13-2026/todaysplays.log");
+  testing_support::FifoWatch fifo(log, testing_support::FifoWatch::Side::Writer);
+  Count(1, song);
+  EXPECT_FALSE(fifo.Waited()) << "the count waited for a reader of the log";
+  EXPECT_EQ(SongKey(song, "NUMPLAYS"), "1");
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(log).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// Every line end ends a record: the logs written here end lines with CR LF,
+// an editor may leave LF or CR alone.
+TEST(PlayRecordLines, AnyLineEndEndsARecord) {
+  EXPECT_EQ(player::stats::PlayRecordLines("\"a\"\r\n\"b\"\n\"c\"\r\"d\"\r\n\r\n"),
+            QStringList({"\"a\"", "\"b\"", "\"c\"", "\"d\""}));
+  EXPECT_EQ(player::stats::PlayRecordLines("\"only\""), QStringList({"\"only\""}));
+  EXPECT_TRUE(player::stats::PlayRecordLines("\r\n\n").isEmpty());
 }
 
 }  // namespace
