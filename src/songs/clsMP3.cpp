@@ -175,11 +175,14 @@ bool clsMP3::SetGenre(const QString& sGenre) {
   return WriteID3Tag() == 1;
 }
 
+// An empty year stays empty: a song whose tag names no year must not come
+// out of a save dated by some default.
 bool clsMP3::SetYear(const QString& sYear) {
-  QString year = sYear.isEmpty() ? QStringLiteral("1969") : sYear;
-  const std::optional<double> number = readNumber(year);
-  if (!number || *number > 9999) return false;
-  year_ = FixedWidth(year, 4);
+  if (!sYear.isEmpty()) {
+    const std::optional<double> number = readNumber(sYear);
+    if (!number || *number > 9999) return false;
+  }
+  year_ = FixedWidth(sYear, 4);
   return WriteID3Tag() == 1;
 }
 

@@ -52,7 +52,7 @@ class clsMP3 {
   bool SetTitle(const QString& sTitle);
   bool SetArtist(const QString& sArtist);
   bool SetAlbum(const QString& sAlbum);
-  // Empty text is "1969"; a non-number or a number above 9999 changes nothing.
+  // Empty text is an empty year; a non-number or a number above 9999 changes nothing.
   bool SetYear(const QString& sYear);
   // Empty text is "0"; a non-number changes nothing; above 99 is "99".
   bool SetTrack(const QString& sTrack);

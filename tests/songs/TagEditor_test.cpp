@@ -100,7 +100,7 @@ TEST_F(TagEditorTest, SavesAnMP3AndUpdatesTheLists) {
   songs::clsMP3 mp3 = ReadMp3(song);
   EXPECT_EQ(mp3.Title(), "Fresh");
   EXPECT_EQ(mp3.Artist(), "Someone");
-  EXPECT_EQ(mp3.Year(), "1969");
+  EXPECT_EQ(mp3.Year(), "");
   EXPECT_EQ(mp3.Track(), "99");
   EXPECT_EQ(mp3.Genre(), "Trance");
   EXPECT_EQ(mp3.Comment().remove(QChar(0)), "VLM:12132026833202");  // the song ID tag stays

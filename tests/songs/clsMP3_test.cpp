@@ -148,7 +148,7 @@ TEST_F(ClsMP3Test, YearAndTrackRules) {
     QByteArray stored;
   };
   const Case cases[] = {
-      {true, "", true, "1969"},   {true, "12345", false, "2004"}, {true, "19a9", false, "2004"},
+      {true, "", true, "    "},   {true, "12345", false, "2004"}, {true, "19a9", false, "2004"},
       {true, "1987", true, "1987"}, {false, "", true, QByteArray(1, '\0')},
       {false, "150", true, QByteArray(1, char(99))}, {false, "x", false, QByteArray(1, char(7))},
       {false, "-5", true, QByteArray(1, '\0')},

@@ -92,13 +92,12 @@ void MeterSources(frmPlayer& frm) {
 void Clock(frmPlayer& frm) {
   frm.picClock = new controls::PictureBox(frm.picMain);
   frm.picClock->setBackColor(controls::SystemColor(7));
-  // Below the song lists, between the count line and the info line: the
-  // ticker strip under them keeps its whole width for the messages. Here
-  // every pop-up that reaches down to the ticker (the song-info pages, the
-  // More menu's panels, the help viewer, the tag editor, the Auto-DJ
-  // settings, the list selector, the volume panel) covers the time whole or
-  // leaves it whole, never half a time.
-  frm.picClock->Move(kClockLeft, 5400, kClockWidth, 345);
+  // Below the song lists, right of the info line: the ticker strip under
+  // them keeps its whole width for the messages.
+  frm.picClock->Move(9465, 5400, 3495, 345);
+  // Under every other control of the face: a pop-up panel that reaches over
+  // the clock hides that part of it, whether or not its opener raised it.
+  frm.picClock->lower();
   controls::Label& weekday = frm.lblPlaylistInfo()(0);
   weekday.setParent(frm.picClock);
   Look(weekday, {}, QStringLiteral("Trebuchet MS"), 11.25, kWhite, controls::vbRightJustify);

@@ -11,10 +11,6 @@ class frmPlayer;
 
 namespace player::displays {
 
-// The clock's place on the face, in twips, between the count line and the
-// info line.
-inline constexpr double kClockLeft = 2940, kClockWidth = 3495;
-
 // Adds the rows of the displays' pictures to the window's image lists.
 void RegisterDisplayPictures();
 // Makes the controls (called while the window builds its face).

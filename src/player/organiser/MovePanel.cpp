@@ -1,5 +1,7 @@
 #include "player/organiser/MovePanel.h"
 
+#include <QFontMetrics>
+
 #include "frame/Trap.h"
 #include "platform/controls/VbFont.h"
 #include "platform/listview/ListViewWidget.h"
@@ -15,6 +17,8 @@ namespace player::organiser {
 namespace {
 
 constexpr int kFrom = 0, kTo = 1, kStart = 4, kClose = 5, kStrip = 6;
+// The destination's face, and the smallest it takes for a long name.
+constexpr double kDestinationPoints = 8.25, kSmallestDestinationPoints = 6;
 
 // The pictures of imgTimerPics each button shows resting and pressed.
 struct Looks {
@@ -133,7 +137,12 @@ void BuildMovePanel(frmPlayer& frm) {
   Button(frm, 2, 6600, 3480, 750, 675);
   Button(frm, 3, 6600, 4200, 750, 675);
 
-  FaceCaption(frm.lblSongInfo.Load(22, &panel), QStringLiteral("Destination Dir"), 8.25).Move(1920, 5145, 1440, 240);
+  // The destination's name wraps onto the room below it rather than run
+  // under the pattern box (ShowDestination).
+  controls::Label& destination = FaceCaption(frm.lblSongInfo.Load(22, &panel), QStringLiteral("Destination Dir"), kDestinationPoints);
+  destination.Move(1920, 5145, 1440, 240);
+  destination.setWordWrap(true);
+  destination.setAutoSize(true);
   FaceCaption(*new controls::Label(&panel), QStringLiteral("Move to:"), 8.25).Move(195, 5145, 1680, 240);
   controls::ComboBox& patterns = frm.cboSongInfo.Load(4, &panel);
   patterns.setFont(controls::VbFont(QStringLiteral("Goudy Old Style"), 9.75, false));
@@ -154,6 +163,23 @@ void BuildMovePanel(frmPlayer& frm) {
   status.setFont(QStringLiteral("Trebuchet MS"), 8.25, true);
   status.setForeColor(controls::vbWhite);
   status.Move(30, 75, 8475, 435);
+}
+
+void ShowDestination(frmPlayer& frm, const QString& name) {
+  controls::Label& label = frm.lblSongInfo(22);
+  label.setCaption(name);
+  // A word wider than the label is not broken: the face steps down until
+  // every word fits the label's width, measured in the face it draws with.
+  const auto fits = [&] {
+    const QFontMetrics metrics(label.font());
+    return metrics.boundingRect(QRect(0, 0, label.width(), 100000), Qt::TextWordWrap, name).width() <= label.width();
+  };
+  double points = kDestinationPoints;
+  label.setFont(QStringLiteral("Tahoma"), points, true);
+  while (!fits() && points > kSmallestDestinationPoints) {
+    points -= 0.75;
+    label.setFont(QStringLiteral("Tahoma"), points, true);
+  }
 }
 
 void RemoveMovePanel(frmPlayer& frm) { delete &MoveStateOf(frm); }

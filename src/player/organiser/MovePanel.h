@@ -4,6 +4,7 @@
 // Start (Stop while a move runs) and Close. picMSButtons(6) is the strip
 // on which a running move shows its progress.
 #pragma once
+#include <QString>
 
 namespace player {
 class frmPlayer;
@@ -13,6 +14,9 @@ namespace player::organiser {
 
 // Makes the panel's controls (hidden, like the panel) and wires them.
 void BuildMovePanel(frmPlayer& frm);
+// Shows the destination folder's name whole, on two lines or in a smaller
+// face when it needs them.
+void ShowDestination(frmPlayer& frm, const QString& name);
 // Drops the panel's lists while the window is whole: their focus handlers
 // write the window's flags.
 void RemoveMovePanel(frmPlayer& frm);

@@ -16,6 +16,7 @@
 #include "lists/PlaylistRowCells.h"
 #include "platform/Events.h"
 #include "player/organiser/FileOps.h"
+#include "player/organiser/MovePanel.h"
 #include "player/organiser/MovePattern.h"
 #include "player/organiser/MoveState.h"
 #include "player/organiser/Relink.h"
@@ -193,7 +194,7 @@ void ManagePlaylists(frmPlayer& frm) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("ManagePlaylists")};
   const QString& root = modVariables::sOrganizePath;
   const qsizetype slash = std::max(root.lastIndexOf(u'/'), root.lastIndexOf(u'\\'));
-  frm.lblSongInfo(22).setCaption(root.size() <= 9 ? root : root.mid(slash + 1));
+  ShowDestination(frm, root.size() <= 9 ? root : root.mid(slash + 1));
   if (!frm.bMovingFiles) {
     controls::ListView& from = lstvwMoveSongs(frm, kFrom);
     from.ListItems.Clear();

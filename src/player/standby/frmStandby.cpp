@@ -104,8 +104,10 @@ void frmStandby::BuildControls() {
       const double* g = boxGeometry[k];
       controls::PictureBox& box = Box(scroll.Load(k, &status), 0x000000, g[0], g[1], g[2], g[3]);
       controls::Label& title = lblPlayerTitle.Load(k, &box);
+      // Smaller than the design's 12 points: in our stand-in for Trebuchet
+      // MS "  No Song Loaded" is wider than its marquee box.
       Caption(title, k % 2 == 0 ? QStringLiteral("  No Song Loaded") : QStringLiteral("    Drag Song Here"),
-              QStringLiteral("Trebuchet MS"), 12, true, kWhite);
+              QStringLiteral("Trebuchet MS"), 10.5, true, kWhite);
       title.Move(titleGeometry[k][0], titleGeometry[k][1], titleGeometry[k][2], titleGeometry[k][3]);
     }
   }

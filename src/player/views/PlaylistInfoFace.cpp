@@ -4,7 +4,6 @@
 
 #include "platform/controls/Label.h"
 #include "platform/pictures/PictureTable.h"
-#include "player/displays/DisplayFace.h"
 #include "player/window/Face.h"
 #include "player/window/frmPlayer.h"
 
@@ -70,9 +69,7 @@ void BuildPlaylistInfo(frmPlayer& frm) {
 
   frm.picPlaylistMessage = new controls::PictureBox(frm.picMain);
   frm.picPlaylistMessage->setBackColor(face::kWell);
-  // Right of the clock, up to the list scroll bar.
-  const double left = displays::kClockLeft + displays::kClockWidth + 60;
-  frm.picPlaylistMessage->Move(left, strip - 15, 13785 - 60 - left, 5835 - strip);
+  frm.picPlaylistMessage->Move(2955, strip - 15, 6390, 5835 - strip);
   frm.picPlaylistMessHolder = new controls::PictureBox(frm.picPlaylistMessage);
   frm.picPlaylistMessHolder->setBackColor(face::kWell);
   frm.picPlaylistMessHolder->Move(0, 0, 6420, 400);

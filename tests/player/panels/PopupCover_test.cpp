@@ -1,10 +1,11 @@
 // Every pop-up panel opened the way the DJ opens it, on the shown window at
 // its own size: each control of the panel is the topmost widget at its
 // centre, so a click there reaches it, nothing from outside the panel lies
-// over any of its corners, and the clock under the lists shows its whole
-// time or none of it. The openers are clicked the same way, at their
-// centres on whatever the window shows there.
+// over any of its corners, and wherever the panel reaches over the clock
+// under the lists the panel hides the clock there. The openers are clicked
+// the same way, at their centres on whatever the window shows there.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -102,14 +103,28 @@ class PopupCoverTest : public FxTest {
     return faults;
   }
 
-  // How many of the clock's pictures (digits, colons, AM/PM) show.
-  int ClockShowing() {
-    int showing = 0;
-    for (int i = 0; i <= 8; ++i) {
-      QWidget& box = frm->picClockDigits(i);
-      showing += Within(&box, frm->childAt(box.mapTo(frm, box.rect().center())));
+  // What the window shows topmost at `at`, a point of the window, as the
+  // screen finds it.
+  QWidget* TopmostAt(QPoint at) { return QApplication::widgetAt(frm->mapToGlobal(at)); }
+
+  // The points of the clock that the panels of `group` cover, every second
+  // pixel across and down, where anything but those panels shows: the clock
+  // or one of its pictures drawn over a shown panel.
+  QStringList ClockOver(const std::vector<QWidget*>& group) {
+    const QRect clock = Shown(frm->picClock, frm);
+    QStringList faults;
+    for (QWidget* panel : group) {
+      const QRect covered = clock & Shown(panel, frm);
+      for (int y = covered.top(); y <= covered.bottom(); y += 2)
+        for (int x = covered.left(); x <= covered.right(); x += 2) {
+          QWidget* hit = TopmostAt({x, y});
+          if (std::none_of(group.begin(), group.end(), [&](QWidget* p) { return Within(p, hit); }))
+            faults << QStringLiteral("%1,%2 of %3 shows %4").arg(x).arg(y).arg(Name(panel), Name(hit));
+        }
     }
-    return showing;
+    // One line per fault would bury the first ones.
+    if (faults.size() > 5) faults = faults.mid(0, 5) << QStringLiteral("and %1 more").arg(faults.size() - 5);
+    return faults;
   }
 
   // Every pop-up back to rest, the decks' own controls shown again.
@@ -192,14 +207,30 @@ TEST_F(PopupCoverTest, EveryControlOfEveryPopupPanelIsTopmostWhereTheDjClicksIt)
     SCOPED_TRACE(c.name);
     CloseAll();
     c.open();
-    // A pop-up never shows half a time.
-    const int clock = ClockShowing();
-    EXPECT_TRUE(clock == 0 || clock == 9) << clock << " of the clock's 9 pictures show";
+    const QStringList clock = ClockOver(c.panels);
+    EXPECT_TRUE(clock.isEmpty()) << clock.join('\n').toStdString();
     for (QWidget* panel : c.panels) {
       ASSERT_TRUE(panel->isVisible()) << Name(panel).toStdString() << " did not open; events: " << Events().mid(Events().size() - 8).join(" | ").toStdString();
       const QStringList faults = Covered(*panel, c.panels);
       EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     }
+  }
+}
+
+// With no pop-up shown the whole clock shows: nothing of the face lies over
+// the weekday or any of its nine pictures.
+TEST_F(PopupCoverTest, WithNoPanelShownTheWholeClockShows) {
+  CloseAll();
+  const auto topmost = [&](QWidget& part) {
+    ASSERT_TRUE(part.isVisible()) << Name(&part).toStdString();
+    QWidget* hit = TopmostAt(Shown(&part, frm).center());
+    EXPECT_TRUE(Within(&part, hit)) << Name(&part).toStdString() << " is under " << Name(hit).toStdString();
+  };
+  topmost(frm->lblPlaylistInfo()(0));
+  for (int i = 0; i <= 8; ++i) {
+    QWidget& cell = frm->picClockDigits(i);
+    topmost(cell);
+    EXPECT_EQ(Shown(&cell, frm).size(), cell.size()) << "cell " << i << " is cut by the clock's edge";
   }
 }
 

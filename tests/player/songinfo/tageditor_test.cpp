@@ -55,6 +55,25 @@ TEST_F(TagEditorTest, Mp3InfoAndSaveRetitleTheSongInItsFileAndEveryList) {
   EXPECT_EQ(FileTitle(path), "Dawn Run");
 }
 
+// A song whose tag names no year: a new genre picked and saved leaves the
+// year empty in the file and in the editor, no default date put in its place.
+TEST_F(TagEditorTest, SavingASongWithoutAYearLeavesItsYearEmpty) {
+  Library("noyear.mp3");
+  const QString path = PathOfRow(1);
+  Open(1, 43);
+  ASSERT_TRUE(Shown(11));
+  ASSERT_EQ(frm->txtMP3Info()(2).Text(), "");
+  Pick(*frm->cboGenre, frm->cboGenre->findText("Trance"));
+  ClickButton(*frm, 13);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray tag = file.readAll().right(128);
+  EXPECT_EQ(QString::fromLatin1(tag.mid(93, 4)).remove(QChar(0)).trimmed(), "");
+  Open(1, 43);
+  EXPECT_EQ(frm->txtMP3Info()(2).Text(), "");
+  EXPECT_EQ(frm->cboGenre->Text(), "Trance");
+}
+
 // Every field, its name, the genre box and both buttons lie inside the
 // panel opened by Edit MP3, which ends above the ticker.
 TEST_F(TagEditorTest, EditMp3ShowsEveryFieldNamedInsideItsPanel) {

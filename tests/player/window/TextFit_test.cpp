@@ -2,6 +2,7 @@
 // them in, on the real controls: each shows whole in its control.
 #include <QComboBox>
 #include <QDir>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -12,6 +13,7 @@
 #include "player/organiser/IPodDatabaseBuilder.h"
 #include "player/panels/PanelSupport.h"
 #include "player/settings/ConfigSupport.h"
+#include "player/standby/frmStandby.h"
 #include "player/views/PageSwitch.h"
 #include "songs/clsMP3.h"
 
@@ -59,6 +61,20 @@ QString ComboCuts(QComboBox& combo) {
   for (int i = 0; i < combo.count(); ++i)
     if (combo.fontMetrics().horizontalAdvance(combo.itemText(i)) > room) cut << combo.itemText(i);
   return cut.isEmpty() ? QString() : cut.join(", ") + QStringLiteral(" wider than %1 pixels").arg(room);
+}
+
+// What of a one-line caption its label and the box that clips the label
+// cut off: the text's ink, from its first character after the leading
+// blanks to its end, must lie inside both.
+QString ClippedCuts(const controls::Label& label) {
+  const QFontMetrics metrics(label.font());
+  const QString text = label.Caption();
+  const qsizetype blanks = text.size() - QString(text).remove(QRegularExpression("^ +")).size();
+  const int left = label.x() + metrics.horizontalAdvance(text.left(blanks));
+  const int right = label.x() + metrics.horizontalAdvance(text);
+  const int room = std::min(label.parentWidget()->width(), label.x() + label.width());
+  if (left >= 0 && right <= room) return {};
+  return QStringLiteral("\"%1\" spans %2 to %3 pixels, shown 0 to %4").arg(text).arg(left).arg(right).arg(room);
 }
 
 class TextFitTest : public ConfigTest {
@@ -122,6 +138,32 @@ TEST_F(TextFitTest, EveryTextShowsWholeInItsControl) {
        [&] {
          controls::CheckBox& burn = frm.chkLogOptions()(3);
          return burn.sizeHint().width() <= burn.width() ? QString() : QStringLiteral("needs %1, has %2").arg(burn.sizeHint().width()).arg(burn.width());
+       }},
+      {"stand-by window's titles with no song loaded",
+       [&] {
+         player::standby::frmStandby& standby = player::standby::frmStandby::Instance();
+         return ClippedCuts(standby.lblPlayerTitle(0)) + ClippedCuts(standby.lblPlayerTitle(2));
+       }},
+      {"organiser's destination while its folder is not set, and of a long one-word folder",
+       [&] {
+         controls::ListView& watch = frm.lvwWatchFLDR();
+         controls::ListItem song = watch.ListItems.Add("1");
+         song.setSubItems(2, "Song");
+         song.setSubItems(watch.ColumnHeaders.Count() - 1, TempFolder() + "song.mp3");
+         QString cut;
+         for (const QString& root : {QStringLiteral("C:\\CONFIGURE THIS"), TempFolder() + "Compilations"}) {
+           modVariables::sOrganizePath = root;
+           frm.CloseAllPLWindows();
+           ClickButton(frm, 8);
+           ClickButton(frm, 107);
+           const controls::Label& destination = frm.lblSongInfo(22);
+           if (!frm.picWatchList->isVisible()) return QStringLiteral("the panel did not open");
+           cut += LabelCuts(destination, destination.Caption());
+           const QRect patterns = frm.cboSongInfo(4).geometry();
+           if (destination.geometry().intersects(patterns)) cut += QStringLiteral(" runs under the pattern box");
+           if (!frm.picWatchList->rect().contains(destination.geometry())) cut += QStringLiteral(" leaves the panel");
+         }
+         return cut;
        }},
       {"watch folder song limit of 2000 and of 10000",
        [&] {
