@@ -25,6 +25,37 @@ std::vector<int> StableOrder(const Keys& keys, bool descending) {
 
 }  // namespace
 
+ListRows::Row::Row(Row&& other) noexcept
+    : block(std::exchange(other.block, nullptr)),
+      extras(std::move(other.extras)),
+      capacity(other.capacity),
+      cellCount(other.cellCount),
+      selected(other.selected),
+      wide(other.wide),
+      owned(other.owned) {
+  other.owned = false;
+}
+
+ListRows::Row& ListRows::Row::operator=(Row&& other) noexcept {
+  if (this == &other) return *this;
+  release();
+  block = std::exchange(other.block, nullptr);
+  extras = std::move(other.extras);
+  capacity = other.capacity;
+  cellCount = other.cellCount;
+  selected = other.selected;
+  wide = other.wide;
+  owned = other.owned;
+  other.owned = false;
+  return *this;
+}
+
+void ListRows::Row::release() {
+  if (owned) delete[] block;
+  block = nullptr;
+  owned = false;
+}
+
 ListRows::Ends ListRows::Row::ends() const {
   Ends at{};
   if (block)
@@ -36,7 +67,7 @@ void ListRows::Row::setEnds(const Ends& at) {
   if (!wide)
     for (int c = 0; c < kInlineCells; ++c) block[static_cast<size_t>(c)] = static_cast<char16_t>(at[static_cast<size_t>(c)]);
   else
-    std::memcpy(block.get(), at.data(), sizeof at);
+    std::memcpy(block, at.data(), sizeof at);
 }
 
 void ListRows::Row::replaceInline(int first, std::span<const QStringView> texts) {
@@ -47,7 +78,7 @@ void ListRows::Row::replaceInline(int first, std::span<const QStringView> texts)
   const std::uint32_t total = at[kInlineCells - 1];
   std::uint32_t length = 0;
   bool fromThisRow = false;
-  const char16_t* const from = block.get();
+  const char16_t* const from = block;
   const char16_t* const to = block ? text() + capacity : nullptr;
   for (QStringView t : texts) {
     length += static_cast<std::uint32_t>(t.size());
@@ -59,7 +90,7 @@ void ListRows::Row::replaceInline(int first, std::span<const QStringView> texts)
   char16_t* out = nullptr;
   std::unique_ptr<char16_t[]> old;  // freed once the new texts are copied: they may view it
   if (block && newTotal <= capacity && !fromThisRow && newWide == wide) {
-    char16_t* const chars = block.get() + headerUnits(wide);
+    char16_t* const chars = block + headerUnits(wide);
     if (total > stop) std::memmove(chars + start + length, chars + stop, (total - stop) * sizeof(char16_t));
     out = chars + start;
   } else {
@@ -68,12 +99,15 @@ void ListRows::Row::replaceInline(int first, std::span<const QStringView> texts)
     const bool oneMore = total != 0 && texts.size() == 1;
     const std::uint32_t room = oneMore ? newTotal + newTotal / 2 : newTotal;
     const char16_t* const oldTexts = block ? text() : nullptr;
-    old = std::move(block);
+    if (owned) old.reset(block);
+    block = nullptr;
+    owned = false;
     wide = newWide;
     capacity = room;
     if (room > 0) {
-      block = std::make_unique_for_overwrite<char16_t[]>(headerUnits(wide) + room);
-      char16_t* const chars = block.get() + headerUnits(wide);
+      block = std::make_unique_for_overwrite<char16_t[]>(headerUnits(wide) + room).release();
+      owned = true;
+      char16_t* const chars = block + headerUnits(wide);
       if (oldTexts) std::copy(oldTexts + stop, oldTexts + total, std::copy(oldTexts, oldTexts + start, chars) + length);
       out = chars + start;
     }
@@ -88,21 +122,11 @@ void ListRows::Row::replaceInline(int first, std::span<const QStringView> texts)
   if (block) setEnds(at);
 }
 
-void ListRows::Row::take(std::unique_ptr<char16_t[]> fresh, std::uint32_t room) {
-  block = std::move(fresh);
+void ListRows::Row::take(char16_t* place, std::uint32_t room) {
+  block = place;
   capacity = room;
   wide = false;
-  std::fill_n(block.get(), kInlineCells, char16_t{0});
-}
-
-std::unique_ptr<char16_t[]> ListRows::Row::fit() {
-  const std::uint32_t used = total();
-  if (!block || capacity == used) return {};
-  const std::size_t units = headerUnits(wide) + used;
-  auto exact = std::make_unique_for_overwrite<char16_t[]>(units);
-  std::memcpy(exact.get(), block.get(), units * sizeof(char16_t));  // the ends, then the texts
-  capacity = used;
-  return std::exchange(block, std::move(exact));
+  std::fill_n(block, kInlineCells, char16_t{0});
 }
 
 ListRows::Extras& ListRows::Row::ensureExtras() {
@@ -110,17 +134,23 @@ ListRows::Extras& ListRows::Row::ensureExtras() {
   return *extras;
 }
 
-std::unique_ptr<char16_t[]> ListRows::fitLastRow() {
-  if (rows_.empty()) return {};
+void ListRows::closeLastRow() {
+  if (rows_.empty()) return;
   Row& last = rows_.back();
-  const bool wide = last.wide;
-  const std::uint32_t room = last.capacity;
-  std::unique_ptr<char16_t[]> given = last.fit();
-  if (given && !wide && room > spareCapacity_) {
-    spare_ = std::move(given);
-    spareCapacity_ = room;
+  if (last.owned || !last.block || last.block != free_) return;
+  last.capacity = last.total();
+  free_ += Row::headerUnits(false) + last.capacity;
+}
+
+std::uint32_t ListRows::slabRoom(std::uint32_t units) {
+  if (static_cast<std::size_t>(slabEnd_ - free_) < Row::headerUnits(false) + units) {
+    const std::size_t next = free_ ? slab_ + 1 : 0;
+    if (next == slabs_.size()) slabs_.push_back(std::make_unique_for_overwrite<char16_t[]>(kSlabUnits));
+    slab_ = next;
+    free_ = slabs_[next].get();
+    slabEnd_ = free_ + kSlabUnits;
   }
-  return given;
+  return static_cast<std::uint32_t>(static_cast<std::size_t>(slabEnd_ - free_) - Row::headerUnits(false));
 }
 
 void ListRows::Insert(int row, QStringView text) {
@@ -130,18 +160,15 @@ void ListRows::Insert(int row, QStringView text) {
 }
 
 void ListRows::Append(QStringView text) {
-  // The text may view the last row's cells: the block they were in is
-  // freed only once the text is copied.
-  const std::unique_ptr<char16_t[]> given = fitLastRow();
-  // Rows of one list are alike: a new row gets room for twice what the row
-  // before it holds, or the spare block when that holds as much, so that
-  // its cells go in without a block of their own each.
+  closeLastRow();
+  // Rows of one list are alike: a new row is sure of room for twice what
+  // the row before it holds, so that its cells go in where it stands.
   const std::uint32_t before = rows_.empty() ? 0 : rows_.back().total();
   const auto wanted = std::max(static_cast<std::uint32_t>(text.size()), before);
   Row& row = rows_.emplace_back();
   if (!text.isEmpty() && wanted <= kRoomyUnits) {
-    if (spare_ && spareCapacity_ >= wanted) row.take(std::exchange(spare_, nullptr), std::exchange(spareCapacity_, 0));
-    else row.take(std::make_unique_for_overwrite<char16_t[]>(Row::headerUnits(false) + 2 * wanted), 2 * wanted);
+    const std::uint32_t room = slabRoom(2 * wanted);
+    row.take(free_, room);
   }
   row.replaceInline(0, {&text, 1});
 }
@@ -162,8 +189,9 @@ void ListRows::Remove(std::span<const int> rows) {
 void ListRows::Clear() {
   rows_.clear();
   rows_.shrink_to_fit();
-  spare_.reset();
-  spareCapacity_ = 0;
+  slab_ = 0;
+  free_ = slabs_.empty() ? nullptr : slabs_.front().get();
+  slabEnd_ = free_ ? free_ + kSlabUnits : nullptr;
 }
 
 void ListRows::SetCells(int row, int first, std::span<const QStringView> texts) {
@@ -266,7 +294,7 @@ std::vector<int> ListRows::RankOrder(std::span<const int> ranks, bool descending
 }
 
 void ListRows::Permute(const std::vector<int>& order) {
-  fitLastRow();  // the last row's block may be roomy, and it moves
+  closeLastRow();  // the last row's room runs to its slab's end, and it moves
   std::vector<Row> sorted;
   sorted.reserve(rows_.size());
   for (int row : order) sorted.push_back(std::move(rows_[static_cast<size_t>(row)]));

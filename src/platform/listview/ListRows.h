@@ -4,8 +4,10 @@
 // cells, enough for every song list, live in one block of the row's own:
 // where each cell ends, then the texts back to back, so that reading a row
 // reads one small piece of memory, not a piece a cell; the rows themselves
-// lie side by side. Colours, tags and any later cells live in a side block
-// that exists only for rows that have one set.
+// lie side by side. The blocks of rows appended lie back to back in large
+// slabs of the list's; a row that outgrows its place moves to a block of
+// its own. Colours, tags and any later cells live in a side block that
+// exists only for rows that have one set.
 #pragma once
 #include <QString>
 #include <QStringView>
@@ -33,20 +35,23 @@ class ListRows {
   void Remove(int row);
   // Removes rows `rows` (ascending) in one pass.
   void Remove(std::span<const int> rows);
+  // Empties the list but keeps its slabs: a list is cleared to be filled
+  // again (a search's results, a list loaded anew), and rows that reuse
+  // memory already in hand need no fresh pages from the system.
   void Clear();
   void Reserve(int rows) { rows_.reserve(static_cast<size_t>(rows)); }
 
   // The cells a row holds: 1 + the highest sub-item set.
   int CellCount(int row) const { return rows_[static_cast<size_t>(row)].cellCount; }
   // Empty for a cell the row does not hold. The view is valid until the
-  // row changes or a row is appended after it (see fitLastRow).
+  // row changes or a row is appended after it (see closeLastRow).
   QStringView Cell(int row, int cell) const {
     const Row& r = rows_[static_cast<size_t>(row)];
     // Whole lists are read row after row (a search, a save, a sort), and
     // each row's texts lie in a block of their own: the block of a row a
     // few ahead is asked for now, so that memory fetches it meanwhile.
     if (const size_t ahead = static_cast<size_t>(row) + kReadAhead; ahead < rows_.size())
-      __builtin_prefetch(rows_[ahead].block.get());
+      __builtin_prefetch(rows_[ahead].block);
     return cell < kInlineCells ? r.cell(cell) : laterCell(r, cell);
   }
   void SetCell(int row, int cell, QStringView text) { SetCells(row, cell, {&text, 1}); }
@@ -82,20 +87,27 @@ class ListRows {
   struct Row {
     // The ends of the inline cells, one unit each (two when `wide`: a row
     // of 65,536 units and more), then room for `capacity` units of text.
-    // No block: every inline cell is empty.
-    std::unique_ptr<char16_t[]> block;
+    // No block: every inline cell is empty. The block is the row's own
+    // when `owned`, else a place in one of the list's slabs.
+    char16_t* block = nullptr;
     std::unique_ptr<Extras> extras;
     std::uint32_t capacity = 0;
     std::uint16_t cellCount = 1;
-    bool selected = false;
-    bool wide = false;
+    bool selected : 1 = false;
+    bool wide : 1 = false;
+    bool owned : 1 = false;
+
+    Row() = default;
+    Row(Row&& other) noexcept;
+    Row& operator=(Row&& other) noexcept;
+    ~Row() { release(); }
 
     static constexpr std::size_t headerUnits(bool wide) { return wide ? 2 * kInlineCells : kInlineCells; }
-    const char16_t* text() const { return block.get() + headerUnits(wide); }
+    const char16_t* text() const { return block + headerUnits(wide); }
     std::uint32_t end(int c) const {
       if (!wide) return block[static_cast<size_t>(c)];
       std::uint32_t at;
-      std::memcpy(&at, block.get() + 2 * c, sizeof at);
+      std::memcpy(&at, block + 2 * c, sizeof at);
       return at;
     }
     std::uint32_t total() const { return block ? end(kInlineCells - 1) : 0; }
@@ -108,13 +120,13 @@ class ListRows {
     void setEnds(const Ends& ends);
     // Replaces the inline cells first .. first + texts.size() - 1.
     void replaceInline(int first, std::span<const QStringView> texts);
-    // Takes `fresh`, a block with room for `room` units of text, as the
-    // block of a row that holds nothing yet.
-    void take(std::unique_ptr<char16_t[]> fresh, std::uint32_t room);
-    // Moves the texts of a block with room to spare into one of just their
-    // size; returns the block given up, if any.
-    std::unique_ptr<char16_t[]> fit();
+    // Takes `place`, with room for `room` units of text, as the block of a
+    // row that holds nothing yet.
+    void take(char16_t* place, std::uint32_t room);
     Extras& ensureExtras();
+
+   private:
+    void release();
   };
 
   // Cell() beyond the inline cells.
@@ -123,22 +135,27 @@ class ListRows {
   Row& at(int row) { return rows_[static_cast<size_t>(row)]; }
   const Row& at(int row) const { return rows_[static_cast<size_t>(row)]; }
 
-  // The last row is filled in a block with room to spare; a row appended
-  // after it takes that block over, and it keeps its texts in one of just
-  // their size. Returns the block given up unless kept as the spare.
-  std::unique_ptr<char16_t[]> fitLastRow();
+  // The last row appended is filled in place with the rest of the current
+  // slab as its room; once the next row comes, it keeps what it holds and
+  // the slab's free part begins after it.
+  void closeLastRow();
+  // Room for a row of `units` units of text at the free part of a slab,
+  // moving to the next slab when the current one is too full.
+  std::uint32_t slabRoom(std::uint32_t units);
 
   static constexpr size_t kReadAhead = 8;
-  // The most a row may hold for the row after it to get room for twice as
-  // much: what goes beyond is rare and takes a block of its own.
-  static constexpr std::uint32_t kRoomyUnits = 0x7FFF;
+  // Units in a slab, and the most room a row appended takes in one: a
+  // larger row takes a block of its own.
+  static constexpr std::size_t kSlabUnits = std::size_t{1} << 18;
+  static constexpr std::uint32_t kRoomyUnits = kSlabUnits / 16;
 
   // A row is small (its texts are elsewhere), so inserting, removing and
   // sorting move rows, not texts.
   std::vector<Row> rows_;
-  // The block the last row gave up, with its room, for the next row.
-  std::unique_ptr<char16_t[]> spare_;
-  std::uint32_t spareCapacity_ = 0;
+  std::vector<std::unique_ptr<char16_t[]>> slabs_;
+  std::size_t slab_ = 0;        // the slab rows are appended into
+  char16_t* free_ = nullptr;    // where its free part begins
+  char16_t* slabEnd_ = nullptr;
 };
 
 }  // namespace controls

@@ -1,4 +1,5 @@
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <random>
@@ -448,6 +449,53 @@ TEST(ListRowsStoreTest, MatchesAPlainModelThroughChangesThatReadItsOwnCells) {
       rows.Clear();
       model.clear();
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Rows appended a cell at a time lie back to back in large shared blocks:
+// enough rows to fill several of them, of lengths that jump up and down
+// (so a row now and then outgrows the room it was given, at a block's end
+// too), each read back whole; then the last row, still filling when the
+// rows are sorted, changed after the sort; then the list cleared and
+// filled again with other texts in the memory it kept.
+TEST(ListRowsStoreTest, ManyRowsFilledACellAtATimeKeepTheirTexts) {
+  controls::ListRows rows;
+  std::mt19937 random(31);
+  const auto textOf = [&](int row, int cell, int round) {
+    const int length = random() % 7 == 0 ? 200 + static_cast<int>(random() % 400) : static_cast<int>(random() % 30);
+    return QStringLiteral("%1.%2.%3:").arg(round).arg(row).arg(cell) + QString(length, QChar(u'a' + (row + cell) % 26));
+  };
+  for (int round = 0; round < 2; ++round) {
+    std::vector<QStringList> model;
+    for (int row = 0; row < 20000; ++row) {
+      QStringList cells{textOf(row, 0, round)};
+      rows.Append(cells[0]);
+      for (int cell = 1; cell < 7; ++cell) {
+        cells << textOf(row, cell, round);
+        rows.SetCell(row, cell, cells.back());
+      }
+      model.push_back(cells);
+    }
+    const std::vector<int> order = rows.SortOrder(0, true);
+    rows.Permute(order);
+    std::vector<QStringList> sorted;
+    for (int row : order) sorted.push_back(model[static_cast<size_t>(row)]);
+    model = std::move(sorted);
+    const int wasLast = static_cast<int>(std::find(order.begin(), order.end(), 19999) - order.begin());
+    model[static_cast<size_t>(wasLast)][3] = QString(300, u'z');
+    rows.SetCell(wasLast, 3, model[static_cast<size_t>(wasLast)][3]);
+    rows.Append(u"after");
+    model.push_back({QStringLiteral("after")});
+    ASSERT_EQ(rows.Count(), static_cast<int>(model.size()));
+    for (int row = 0; row < rows.Count(); ++row)
+      for (int cell = 0; cell < model[static_cast<size_t>(row)].size(); ++cell)
+        ASSERT_EQ(rows.Cell(row, cell).toString(), model[static_cast<size_t>(row)][cell])
+            << "round " << round << " row " << row << " cell " << cell;
+    rows.Clear();
   }
 }
 
