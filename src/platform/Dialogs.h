@@ -36,9 +36,11 @@ enum MsgBoxResult : int {
   vbNo = 7,
 };
 
-// What a folder picker takes: only a folder that exists, or also a typed one
-// that does not exist yet, for a caller that then asks about making it.
-enum class FolderChoice { Existing, ExistingOrNew };
+// What a folder picker takes: only a folder that exists; also a typed one
+// that does not exist yet, for a caller that then asks about making it
+// (ExistingOrNew); or also a typed one that the picker makes once the DJ
+// chooses it, for a picker that offers to create a folder (ExistingOrMade).
+enum class FolderChoice { Existing, ExistingOrNew, ExistingOrMade };
 
 // Thrown by a test's Dialogs when the code under test ends the program, so
 // that nothing after the end runs (the real service never returns).

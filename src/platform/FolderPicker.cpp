@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
@@ -79,16 +80,29 @@ QString FolderPicker::Pick() {
 }
 
 bool FolderPicker::typedNewFolder() const {
-  if (choice_ != FolderChoice::ExistingOrNew) return false;
+  if (choice_ == FolderChoice::Existing) return false;
   // With nothing typed or selected, the folder shown, which exists.
   const QStringList chosen = selectedFiles();
   return chosen.size() == 1 && !QFileInfo::exists(chosen.constFirst());
 }
 
 void FolderPicker::accept() {
-  // Qt's picker would answer "Directory not found"; the caller asks instead.
-  if (typedNewFolder()) return QDialog::accept();
-  QFileDialog::accept();
+  if (!typedNewFolder()) return QFileDialog::accept();
+  // Qt's picker would answer "Directory not found": the caller asks about
+  // the folder instead, or the picker makes it, as its title offers.
+  if (choice_ == FolderChoice::ExistingOrMade && !makeTypedFolder()) return;
+  QDialog::accept();
+}
+
+bool FolderPicker::makeTypedFolder() {
+  const QString folder = QDir::cleanPath(selectedFiles().constFirst());
+  if (QDir().mkpath(folder)) return true;
+  QMessageBox refused(QMessageBox::Warning, windowTitle(),
+                      tr("The folder could not be created:\n\n%1").arg(QDir::toNativeSeparators(folder)),
+                      QMessageBox::Ok, this);
+  ApplyDialogStyle(refused);
+  refused.exec();
+  return false;
 }
 
 bool FolderPicker::eventFilter(QObject* watched, QEvent* event) {

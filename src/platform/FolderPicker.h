@@ -1,8 +1,9 @@
 // The folder picker of the Qt dialog service: Qt's file dialog choosing a
 // folder. It opens on a folder that exists, names a new folder once however
-// often Enter is pressed, and, for a caller that asks the DJ about making a
-// folder itself (FolderChoice::ExistingOrNew), takes a typed folder that does
-// not exist yet instead of refusing it with "Directory not found".
+// often Enter is pressed, and takes a typed folder that does not exist yet
+// instead of refusing it with "Directory not found": as it is, for a caller
+// that asks the DJ about making it (FolderChoice::ExistingOrNew), or made by
+// the picker when the DJ chooses it (FolderChoice::ExistingOrMade).
 #pragma once
 #include <QFileDialog>
 
@@ -32,6 +33,8 @@ class FolderPicker final : public QFileDialog {
  private:
   // The typed folder, when the picker may take it and nothing is there yet.
   bool typedNewFolder() const;
+  // Makes the typed folder; false, with the DJ told, when it cannot be made.
+  bool makeTypedFolder();
 
   FolderChoice choice_;
   QPushButton* choose_ = nullptr;  // Qt's own accept button, where it has one

@@ -6,8 +6,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 
@@ -91,6 +93,48 @@ TEST_F(FolderPickerTest, ATypedFolderThatDoesNotExistComesBackOnlyWhereTheCaller
     EXPECT_EQ(answer, c.answer) << c.typed.toStdString();
   }
   EXPECT_EQ(QDir(start).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A picker that offers to create a folder makes a typed one that is not
+// there once the DJ chooses it. One that cannot be made is told in the
+// picker, which stays open for another choice.
+TEST_F(FolderPickerTest, APickerThatOffersToCreateMakesTheTypedFolderWhenChosen) {
+  const QString start = TempFolder() + "Backups";
+  QDir().mkpath(start);
+  // Longer than a folder's name may be.
+  const QString tooLong(300, 'x');
+  QStringList told;
+  bool stayedOpen = false;
+  const QString answer = Pick(start, FolderChoice::ExistingOrMade, [&](QFileDialog& picker) {
+    QTimer reader;
+    reader.setInterval(10);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        told << box->text();
+        box->accept();
+      }
+    });
+    reader.start();
+    QLineEdit& typed = TypedFolder(picker);
+    typed.setFocus();
+    QTest::keyClicks(&typed, tooLong);
+    QTest::mouseClick(&ChooseButton(picker), Qt::LeftButton);
+    stayedOpen = picker.isVisible();
+    // The keyboard back to the picker, as the desktop gives it once the
+    // message has closed.
+    picker.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&picker));
+    typed.setFocus();
+    typed.clear();
+    QTest::keyClicks(&typed, "Gigs/Friday");
+    QTest::keyClick(&typed, Qt::Key_Return);
+    if (picker.isVisible()) picker.reject();
+  });
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(told.join('\n').toStdString(), ("The folder could not be created:\n\n" + start + "/" + tooLong).toStdString());
+  EXPECT_EQ(answer.toStdString(), (start + "/Gigs/Friday/").toStdString());
+  EXPECT_TRUE(QFileInfo(start + "/Gigs/Friday").isDir());
+  EXPECT_EQ(QDir(start).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Gigs"});
 }
 
 QStringList qtMessages;

@@ -67,8 +67,10 @@ void frmLocationProfile::picBackup_Click() {
     dialogs().MsgBox(QStringLiteral("No profile location set!"), platform::vbCritical, QStringLiteral("Error"));
     return;
   }
+  // As its title offers, the picker makes a typed folder that is not there.
   QString target = dialogs().BrowseForFolder(QStringLiteral("Select or create a folder"),
-                                             QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+                                             QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                             platform::FolderChoice::ExistingOrMade);
   if (target.endsWith('/') && target.size() > 1) target.chop(1);
   if (target.size() < 2) return;
   // Ready means the folder exists and can take the files.

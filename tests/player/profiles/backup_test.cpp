@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -242,6 +243,25 @@ TEST_F(BackupStartTest, ThePickerOpensOnAFolderThatExists) {
   qputenv("HOME", oldHome);
   EXPECT_EQ(opened, home);
   EXPECT_EQ(typed, "");
+}
+
+// A backup folder typed into the picker that is not there yet is made when
+// the DJ chooses it, as the picker's title offers, and takes the backup.
+TEST_F(BackupStartTest, AFolderTypedIntoThePickerIsMadeAndTakesTheBackup) {
+  const QString typed = TempFolder() + "gigs/backups";
+  testing_support::RealFolderPicker picker(dialogs, [&](QFileDialog& box) {
+    QLineEdit& path = testing_support::TypedFolder(box);
+    path.setFocus();
+    QTest::keyClicks(&path, typed);
+    QPushButton& choose = testing_support::ChooseButton(box);
+    if (choose.isEnabled()) QTest::mouseClick(&choose, Qt::LeftButton);
+    if (box.isVisible()) box.reject();
+  });
+  dialogs.ExpectMsgBox("This will begin backup\n\nFrom: \t" + root + "\nTo: \t" + typed + "/", platform::vbOK);
+  QTest::mouseClick(&form->picBackup, Qt::LeftButton);
+  EXPECT_EQ(picker.Shown(), 1);
+  EXPECT_TRUE(dialogs.AllUsed());
+  EXPECT_EQ(ReadFile(typed + "/profiles.vlm"), ReadFile(root + "profiles.vlm"));
 }
 
 TEST_F(BackupStartTest, AConfirmedBackupRunsInItsWindow) {
