@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include "support/ScriptedDialogs.h"
 
@@ -40,7 +41,7 @@ QString RealFolderPicker::BrowseForFolder(const QString& title, const QString& s
     // As the DJ meets it: the picker holds the keyboard. A picker without it
     // writes its list's selection over what is typed into it.
     picker->activateWindow();
-    QTest::qWaitForWindowActive(picker);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(picker)) << "the picker never held the keyboard";
     act_(*picker);
   });
   look.start();

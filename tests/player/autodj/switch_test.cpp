@@ -44,8 +44,12 @@ TEST_F(SwitchTest, RefusalsSayWhyAndLeaveAutoDJOff) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     player::decks::UnloadPlayer(*frm, 2);
-    if (c.deck2Loaded) ASSERT_TRUE(LoadDeck(2, Song("loop.mp3", "two.mp3")));
-    if (player::decks::DeckOf(*frm, 1).s.sFilename.isEmpty()) ASSERT_TRUE(LoadDeck(1, Song("loop.mp3", "one.mp3")));
+    if (c.deck2Loaded) {
+      ASSERT_TRUE(LoadDeck(2, Song("loop.mp3", "two.mp3")));
+    }
+    if (player::decks::DeckOf(*frm, 1).s.sFilename.isEmpty()) {
+      ASSERT_TRUE(LoadDeck(1, Song("loop.mp3", "one.mp3")));
+    }
     frm->lvwFull().ListItems.Clear();
     AddSongs(frm->lvwFull(), QStringLiteral("library"), c.librarySongs);
     frm->lvwAutoDJList().ListItems.Clear();
