@@ -4,6 +4,7 @@
 
 #include "audio/SoundState.h"
 #include "platform/Timer.h"
+#include "player/autodj/AutoDJNext.h"
 #include "player/autodj/AutoDJState.h"
 #include "player/decks/Deck.h"
 #include "player/decks/DeckVariables.h"
@@ -23,6 +24,12 @@ constexpr int kFirstFrame = 27, kLastFrame = 33;  // imgButtons: the button's ri
 
 
 bool HeadphonesOn(int deck) { return deck == 1 ? modVariables::bHPOnP1 : modVariables::bHPOnP2; }
+
+// Started and not paused: playing, or run to its end and not yet handed over.
+bool Sounding(frmPlayer& frm, int deck) {
+  const Deck d = DeckOf(frm, deck);
+  return d.lngChannel != 0 && !d.sound().FSOUND_GetPaused(d.lngChannel);
+}
 
 // The crossfader's step a tick for the chosen speed (0 slow, 1 med, 2 fast).
 int CrossfadeSpeedStep() {
@@ -88,6 +95,14 @@ void StartCrossfade(frmPlayer& frm, int ending) {
   const int other = 3 - ending;
   const Deck d = DeckOf(frm, ending);
   if (d.lngStream == 0 || bFadeToP1 || bFadeToP2 || RemainingSeconds(frm, ending) > iFadeTime) return;
+  // A song shorter than the fade time is within it as soon as it is loaded:
+  // the deck that waits with it while the other sounds is the incoming deck
+  // of the next fade, not its outgoing one.
+  if (!Sounding(frm, ending) && Sounding(frm, other)) return;
+  // Nor does a fade go to a deck still waiting for its next song: there is
+  // nothing to start yet, and ending there would ask for the other deck's
+  // song before this one's came. The fade starts once the song is there.
+  if (bAutoDJNextPending && iAutoDJNextPlayer == other) return;
   if (HeadphonesOn(other)) {
     DisableAutoDJ(frm);
     AutoDJNotice(
@@ -101,6 +116,19 @@ void StartCrossfade(frmPlayer& frm, int ending) {
   bNotifiedOfAutoDJHeadphone = false;
 }
 
+// The outgoing song's remaining seconds at which the incoming deck starts.
+// A song shorter than the fade time gets the play time in the same share of
+// its length: the next song would otherwise come in at once and drown it,
+// and end itself before the deck just freed has its song again.
+qint16 StartThreshold(frmPlayer& frm, int outgoing) {
+  using namespace modVariables;
+  if (bAutoDJFadeStart) return qint16(iAutoDJFadeStep);
+  const Deck d = DeckOf(frm, outgoing);
+  const long length = std::lround(d.sound().FSOUND_Stream_GetLengthMs(d.lngStream) / 1000.0);
+  if (length >= iFadeTime) return qint16(iFadePlay);
+  return qint16(std::lround(double(iFadePlay) * double(length) / iFadeTime));
+}
+
 // One crossfader step towards the incoming deck, which starts once the
 // outgoing song's remaining seconds fall to the start threshold.
 void StepCrossfade(frmPlayer& frm) {
@@ -108,7 +136,7 @@ void StepCrossfade(frmPlayer& frm) {
   if (!bFadeToP2 && !bFadeToP1) return;
   const int incoming = bFadeToP2 ? 2 : 1;
   mixer::CrossfadeStep(frm, incoming == 2 ? CrossfadeSpeedStep() : -CrossfadeSpeedStep());
-  const qint16 threshold = qint16(bAutoDJFadeStart ? iAutoDJFadeStep : iFadePlay);
+  const qint16 threshold = StartThreshold(frm, 3 - incoming);
   const Deck in = DeckOf(frm, incoming);
   if (in.lngChannel == 0 || !in.sound().FSOUND_GetPaused(in.lngChannel)) return;
   if (RemainingSeconds(frm, 3 - incoming) > threshold) return;

@@ -46,8 +46,6 @@ TEST_F(TimerTest, TheMediumFadeStartsAtTwentyStartsDeckTwoAtTenAndEndsAtItsTwent
   AddSongs(frm->lvwFull(), QStringLiteral("library"), 3);
   AddSongs(frm->lvwAutoDJList(), QStringLiteral("list"), 3);
   ASSERT_TRUE(LoadDeck(1, Song("song25s.mp3")));
-  // Deck 2 waits with more than FADETIME to go: a shorter song there would
-  // start a fade towards deck 1 at the first tick, playing or not.
   ASSERT_TRUE(LoadDeck(2, Song("song25s.mp3", "incoming.mp3")));
   ASSERT_EQ(modVariables::iFadeTime, 20);
   ASSERT_EQ(modVariables::iFadePlay, 10);

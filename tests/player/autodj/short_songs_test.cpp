@@ -1,0 +1,82 @@
+// Songs shorter than the fade time under Auto-DJ: every song of the bound
+// list plays once, in the list's order, on the deck that waited, each heard
+// on its own for a while, and the Auto-DJ goes on past the list's songs. The
+// window's three ticks, both decks and the list take part, as in a night.
+#include <QFileInfo>
+#include <QMap>
+
+#include "player/autodj/AutoDJTest.h"
+#include "player/decks/Deck.h"
+
+namespace player_test {
+namespace {
+
+struct FadeTimes {
+  int fadeTime, fadePlay;
+};
+
+std::ostream& operator<<(std::ostream& os, const FadeTimes& t) {
+  return os << "FADETIME " << t.fadeTime << ", FADEPLAY " << t.fadePlay;
+}
+
+class ShortSongsTest : public AutoDJTest, public testing::WithParamInterface<FadeTimes> {};
+
+struct DeckStart {
+  int deck;
+  QString file;
+};
+
+std::string Starts(const std::vector<DeckStart>& started) {
+  std::string text;
+  for (const DeckStart& s : started) text += "\n  deck " + std::to_string(s.deck) + ": " + s.file.toStdString();
+  return text;
+}
+
+TEST_P(ShortSongsTest, PlayOnceEachInListOrderOnTheWaitingDeck) {
+  AddSongs(frm->lvwFull(), QStringLiteral("library"), 5);
+  const std::vector<QString> list = AddSongs(frm->lvwAutoDJList(), QStringLiteral("list"), 4);
+  ASSERT_TRUE(LoadDeck(1, Song("loop.mp3", "first.mp3")));
+  ASSERT_TRUE(LoadDeck(2, Song("loop.mp3", "second.mp3")));
+  modVariables::iFadeTime = GetParam().fadeTime;
+  modVariables::iFadePlay = GetParam().fadePlay;
+  frm->cboSongInfo(6).setListIndex(1);  // from the top
+
+  Click(frm->lblPlayer1Play(9));
+  ToggleAutoDJ();
+  ASSERT_TRUE(modVariables::bAutoDJ);
+
+  std::vector<DeckStart> started{{1, TempFolder() + "first.mp3"}};
+  std::array<bool, 2> wasPlaying{true, false};
+  // How long each song was heard on its own, in slices of 10 ms.
+  QMap<QString, int> heardAlone;
+  Run(45, [&] {
+    for (int deck : {1, 2}) {
+      const bool now = Playing(deck);
+      if (now && !wasPlaying[deck - 1]) started.push_back({deck, player::decks::DeckOf(*frm, deck).s.sFilename});
+      wasPlaying[deck - 1] = now;
+    }
+    if (Playing(1) != Playing(2)) {
+      ++heardAlone[player::decks::DeckOf(*frm, Playing(1) ? 1 : 2).s.sFilename];
+    }
+  });
+
+  const std::vector<QString> order{TempFolder() + "first.mp3", TempFolder() + "second.mp3", list[0], list[1],
+                                   list[2], list[3]};
+  // The list's songs, then the Library's that topped the list up.
+  ASSERT_GT(started.size(), order.size()) << Starts(started);
+  for (size_t i = 0; i < started.size(); ++i) {
+    EXPECT_EQ(started[i].deck, i % 2 == 0 ? 1 : 2) << i << Starts(started);
+    if (i < order.size()) EXPECT_EQ(started[i].file, order[i]) << i;
+    else EXPECT_TRUE(QFileInfo(started[i].file).fileName().startsWith(QStringLiteral("library"))) << i;
+  }
+  // A third of each song at least, not drowned by the next from its start.
+  for (const QString& song : order) EXPECT_GE(heardAlone.value(song), 200) << song.toStdString();
+  EXPECT_TRUE(modVariables::bAutoDJ);
+}
+
+// Six-second songs at the default times, shorter than both; and with a play
+// time shorter than the songs, where the next song waits to come in.
+INSTANTIATE_TEST_SUITE_P(Times, ShortSongsTest, testing::Values(FadeTimes{20, 10}, FadeTimes{20, 2}));
+
+}  // namespace
+}  // namespace player_test
