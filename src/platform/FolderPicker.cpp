@@ -13,32 +13,31 @@
 namespace platform {
 namespace {
 
-constexpr char kNamed[] = "velmoraNamed";
-
 bool IsEnter(const QEvent& event) {
   if (event.type() != QEvent::KeyPress) return false;
   const int key = static_cast<const QKeyEvent&>(event).key();
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// Qt's item views take a typed name some time after Enter, once for every
-// Enter. A second Enter before then (a quick double press, or the key's
-// repeat) asks again for an editor that is closed by the time it is served,
-// and Qt prints "commitData called with an editor that does not belong to
-// this view". The first Enter names the folder; later ones are dropped.
-class NameOnceDelegate final : public QStyledItemDelegate {
+// Qt's item views take the name typed for a new folder only when the event
+// loop runs again after Enter. Whatever closes the name's editor before that
+// (Enter again, a click elsewhere, a message taking the focus: the window
+// system hands a busy player such events together) leaves that late commit
+// with an editor the view no longer has, and Qt prints "commitData called
+// with an editor that does not belong to this view". The name is taken at
+// the Enter itself, so nothing is left to come late; the editor is plain
+// text, with no input of its own to settle first.
+class NameAtEnterDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
  protected:
-  bool eventFilter(QObject* editor, QEvent* event) override {
-    const bool enter = IsEnter(*event);
-    if (enter && editor->property(kNamed).toBool()) return true;
-    // Qt passes on an Enter whose name it will take, and keeps one whose
-    // name it refused.
-    const bool kept = QStyledItemDelegate::eventFilter(editor, event);
-    if (enter && !kept) editor->setProperty(kNamed, true);
-    return kept;
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (!editor || !IsEnter(*event)) return QStyledItemDelegate::eventFilter(object, event);
+    emit commitData(editor);
+    emit closeEditor(editor, SubmitModelCache);
+    return true;
   }
 };
 
@@ -66,7 +65,7 @@ FolderPicker::FolderPicker(const QString& title, const QString& startFolder, Fol
   // The parts below are Qt's own picker's; the desktop's picker, where it
   // has one, has neither.
   for (QAbstractItemView* view : findChildren<QAbstractItemView*>())
-    if (qobject_cast<QFileSystemModel*>(view->model())) view->setItemDelegate(new NameOnceDelegate(view));
+    if (qobject_cast<QFileSystemModel*>(view->model())) view->setItemDelegate(new NameAtEnterDelegate(view));
   if (auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
     choose_ = buttons->button(QDialogButtonBox::Open);
     if (choose_) choose_->installEventFilter(this);

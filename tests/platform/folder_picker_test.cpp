@@ -140,31 +140,44 @@ TEST_F(FolderPickerTest, APickerThatOffersToCreateMakesTheTypedFolderWhenChosen)
 QStringList qtMessages;
 void Keep(QtMsgType, const QMessageLogContext&, const QString& message) { qtMessages << message; }
 
-// Enter pressed twice before the picker has taken the new folder's name (a
-// quick double press, or the key's repeat) names it once, and Qt has nothing
-// to complain of.
-TEST_F(FolderPickerTest, ANewFolderIsNamedOnceHoweverOftenEnterIsPressed) {
-  const QString start = TempFolder() + "Backups";
-  QDir().mkpath(start);
-  qtMessages.clear();
-  const QtMessageHandler terminal = qInstallMessageHandler(Keep);
-  const QString answer = Pick(start, FolderChoice::Existing, [&](QFileDialog& picker) {
-    picker.findChild<QToolButton*>("newFolderButton")->click();
-    QWidget* editor = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-      editor = QApplication::focusWidget();
-      return qobject_cast<QLineEdit*>(editor) && editor != &TypedFolder(picker);
-    }));
-    QTest::keyClicks(editor, "Friday");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(start + "/Friday").isDir(); }));
-    QTest::mouseClick(&ChooseButton(picker), Qt::LeftButton);
-  });
-  qInstallMessageHandler(terminal);
-  EXPECT_EQ(answer.toStdString(), (start + "/Friday/").toStdString());
-  EXPECT_EQ(QDir(start).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Friday"});
-  EXPECT_EQ(qtMessages.filter("does not belong to this view").join("\n").toStdString(), "");
+// What the DJ does next, in the same turn of the event loop as the Enter
+// that names a new folder (a quick hand, or a player busy with its timers
+// that reads both from the window system at once): the name is taken once,
+// and Qt has nothing to complain of.
+TEST_F(FolderPickerTest, ANewFolderIsNamedOnceWhateverFollowsTheEnterAtOnce) {
+  const struct {
+    const char* next;
+    std::function<void(QFileDialog&, QWidget&)> act;
+  } cases[] = {
+      {"Enter again", [](QFileDialog&, QWidget& editor) { QTest::keyClick(&editor, Qt::Key_Return); }},
+      {"a click in the Directory box",
+       [](QFileDialog& picker, QWidget&) { QTest::mouseClick(&TypedFolder(picker), Qt::LeftButton); }},
+  };
+  for (const auto& c : cases) {
+    const QString start = TempFolder() + "Backups " + c.next;
+    QDir().mkpath(start);
+    qtMessages.clear();
+    const QtMessageHandler terminal = qInstallMessageHandler(Keep);
+    const QString answer = Pick(start, FolderChoice::Existing, [&](QFileDialog& picker) {
+      picker.findChild<QToolButton*>("newFolderButton")->click();
+      QWidget* editor = nullptr;
+      EXPECT_TRUE(QTest::qWaitFor([&] {
+        editor = QApplication::focusWidget();
+        return qobject_cast<QLineEdit*>(editor) && editor != &TypedFolder(picker);
+      }));
+      QTest::keyClicks(editor, "Friday");
+      QTest::keyClick(editor, Qt::Key_Return);
+      c.act(picker, *editor);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(start + "/Friday").isDir(); }));
+      // Whatever Qt had put off until the event loop runs again.
+      QApplication::processEvents();
+      QTest::mouseClick(&ChooseButton(picker), Qt::LeftButton);
+    });
+    qInstallMessageHandler(terminal);
+    EXPECT_EQ(answer.toStdString(), (start + "/Friday/").toStdString()) << c.next;
+    EXPECT_EQ(QDir(start).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Friday"}) << c.next;
+    EXPECT_EQ(qtMessages.filter("does not belong to this view").join("\n").toStdString(), "") << c.next;
+  }
 }
 
 }  // namespace
