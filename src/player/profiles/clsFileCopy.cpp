@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryFile>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <cerrno>
 #include <cstdio>
@@ -29,35 +30,37 @@ double WaitOf(qint16 speed) {
 }
 
 // Copies the next `length` bytes of `from` to the end of `to`: in the
-// kernel where the file system can (as cp does), through `buffer` where it
-// cannot. Whether all of them were copied.
-bool CopyChunk(int from, int to, qint64 length, QByteArray& buffer) {
-  while (length > 0) {
-    const ssize_t moved = ::copy_file_range(from, nullptr, to, nullptr, static_cast<size_t>(length), 0);
+// kernel where the file system can (as cp does), through `buffer`, a chunk
+// at a time, where it cannot. The number of bytes copied: fewer than
+// `length` when the source ended early or a read or write failed.
+qint64 CopyBytes(int from, int to, qint64 length, QByteArray& buffer) {
+  qint64 copied = 0;
+  while (copied < length) {
+    const ssize_t moved = ::copy_file_range(from, nullptr, to, nullptr, static_cast<size_t>(length - copied), 0);
     if (moved > 0) {
-      length -= moved;
+      copied += moved;
       continue;
     }
-    if (moved == 0) return false;  // the source ended early
+    if (moved == 0) return copied;  // the source ended early
     if (errno == EINTR) continue;
-    if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
-    buffer.resize(length);
+    if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return copied;
+    buffer.resize(std::min(clsFileCopy::kChunkSize, length - copied));
     qint64 got = 0;
-    while (got < length) {
-      const ssize_t n = ::read(from, buffer.data() + got, static_cast<size_t>(length - got));
+    while (got < buffer.size()) {
+      const ssize_t n = ::read(from, buffer.data() + got, static_cast<size_t>(buffer.size() - got));
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
+      if (n <= 0) return copied;
       got += n;
     }
-    for (qint64 written = 0; written < length;) {
-      const ssize_t n = ::write(to, buffer.constData() + written, static_cast<size_t>(length - written));
+    for (qint64 written = 0; written < got;) {
+      const ssize_t n = ::write(to, buffer.constData() + written, static_cast<size_t>(got - written));
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
+      if (n <= 0) return copied + written;
       written += n;
     }
-    return true;
+    copied += got;
   }
-  return true;
+  return copied;
 }
 
 QString TwoDigits(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QChar('0')); }
@@ -91,23 +94,27 @@ void clsFileCopy::copy() {
     error_ = true;
     return;
   }
-  QByteArray chunk;
+  // Without a wait between chunks, many chunks go to the kernel in one
+  // step: in a call a chunk, the calls cost more than the copying. Each
+  // chunk still has its event, raised once the chunk is written.
+  const qint64 step = WaitOf(transferSpeed_) > 0 ? kChunkSize : kChunksPerStep * kChunkSize;
+  QByteArray buffer;
   profiles::EventPump pump;
   while (bytesRead_ < fileLength_) {
-    const qint64 want = std::min(kChunkSize, fileLength_ - bytesRead_);
     waitBySpeed();
-    if (!CopyChunk(source.handle(), destination.handle(), want, chunk)) {
+    const qint64 want = std::min(step, fileLength_ - bytesRead_);
+    const qint64 copied = CopyBytes(source.handle(), destination.handle(), want, buffer);
+    for (qint64 done = 0; done < copied;) {
+      const qint64 chunk = std::min(kChunkSize, fileLength_ - bytesRead_);
+      if (copied - done < chunk) break;  // a chunk cut by a failure has no event
+      done += chunk;
+      bytesRead_ += chunk;
+      ChunkWritten(pump);
+    }
+    if (copied < want) {
       error_ = true;
       return;
     }
-    bytesRead_ += want;
-    const int percent = static_cast<int>(100 * bytesRead_ / fileLength_);
-    percentage_ = QString::number(percent) + QStringLiteral(" %");
-    pump.Pump();
-    const double elapsed = platform::clock().Monotonic() - startTime_;
-    elapsed_ = FormatTimeElapsed(elapsed);
-    remaining_ = CalcTimeRemaining(static_cast<qint64>(elapsed), percent);
-    if (OnCopyFile) OnCopyFile(percentage_, elapsed_, remaining_, transferRate_);
   }
   // The temporary file is made private; the copy takes the song's own
   // permissions, as a plain copy would. rename() then replaces an earlier
@@ -118,6 +125,16 @@ void clsFileCopy::copy() {
     return;
   }
   destination.setAutoRemove(false);
+}
+
+void clsFileCopy::ChunkWritten(profiles::EventPump& pump) {
+  const int percent = static_cast<int>(100 * bytesRead_ / fileLength_);
+  percentage_ = QString::number(percent) + QStringLiteral(" %");
+  pump.Pump();
+  const double elapsed = platform::clock().Monotonic() - startTime_;
+  elapsed_ = FormatTimeElapsed(elapsed);
+  remaining_ = CalcTimeRemaining(static_cast<qint64>(elapsed), percent);
+  if (OnCopyFile) OnCopyFile(percentage_, elapsed_, remaining_, transferRate_);
 }
 
 void clsFileCopy::waitBySpeed() const {

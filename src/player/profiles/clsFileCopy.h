@@ -12,9 +12,15 @@
 #include <QString>
 #include <functional>
 
+namespace profiles {
+class EventPump;
+}
+
 class clsFileCopy {
  public:
   static constexpr qint64 kChunkSize = 20480;
+  // Chunks handed to the kernel in one step when no wait comes between them.
+  static constexpr qint64 kChunksPerStep = 50;
 
   // Copies Source to Destination; returns when the copy has ended or
   // failed (HasError). Empty paths do nothing at all.
@@ -50,6 +56,8 @@ class clsFileCopy {
 
  private:
   void copy();
+  // Counts a chunk written, lets window events run and raises OnCopyFile.
+  void ChunkWritten(profiles::EventPump& pump);
   void waitBySpeed() const;
 
   QString source_, destination_;

@@ -57,6 +57,31 @@ TEST_F(FileCopyTest, CopiesInChunksWithOneEventEach) {
   }
 }
 
+TEST_F(FileCopyTest, ALargeFileStillRaisesAnEventForEachChunk) {
+  const qint64 size = 2 * clsFileCopy::kChunksPerStep * clsFileCopy::kChunkSize + 1;
+  QByteArray bytes(size, Qt::Uninitialized);
+  for (qint64 i = 0; i < size; ++i) bytes[i] = char(i * 13 + i / 4099);
+  clsFileCopy copy;
+  copy.setSource(WriteFile("source.bin", bytes));
+  copy.setDestination(TempFolder() + "dest.bin");
+  QList<qint64> counted;
+  QStringList percentages;
+  copy.OnCopyFile = [&](QString p, QString, QString, QString) {
+    counted << copy.GetProgressBarVal();
+    percentages << p;
+  };
+  copy.StartCopy();
+  ASSERT_FALSE(copy.HasError());
+  const qint64 chunks = (size + clsFileCopy::kChunkSize - 1) / clsFileCopy::kChunkSize;
+  ASSERT_EQ(counted.size(), chunks);
+  for (qint64 i = 0; i < chunks; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(counted[i], std::min(size, (i + 1) * clsFileCopy::kChunkSize));
+    EXPECT_EQ(percentages[i], QString::number(100 * counted[i] / size) + " %");
+  }
+  EXPECT_EQ(ReadFile(TempFolder() + "dest.bin"), bytes);
+}
+
 TEST_F(FileCopyTest, TheCopyKeepsTheSourcesPermissions) {
   const QString source = WriteFile("shared.bin", "song");
   ASSERT_TRUE(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
