@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/sound/fx/Ranges.h"
 #include "platform/sound/fx/Vectorized.h"
@@ -195,16 +196,24 @@ SOUND_VECTOR_CLONES void Flanger::FlangeSpan(float* interleaved, int frames, int
   float* __restrict copyL = writeL + kLineLength;
   float* __restrict copyR = writeR + kLineLength;
   float* __restrict frame = interleaved;
-  // The writes reach no sample read above, and the frames are not the lines.
-  SOUND_NO_OVERLAP
-  for (int i = 0; i < frames; ++i) {
-    const float inL = frame[2 * i], inR = frame[2 * i + 1];
-    const float back = feedback.At(first + i), mix = wet.At(first + i);
-    writeL[i] = copyL[i] = FlushTiny(inL + back * delayedL[i]);
-    writeR[i] = copyR[i] = FlushTiny(inR + back * delayedR[i]);
-    frame[2 * i] = inL + mix * (delayedL[i] - inL);
-    frame[2 * i + 1] = inR + mix * (delayedR[i] - inR);
-  }
+  // Settled glides (the usual case) are one level for the whole span.
+  const auto run = [&](auto flat) {
+    // The writes reach no sample read above, and the frames are not the lines.
+    SOUND_NO_OVERLAP
+    for (int i = 0; i < frames; ++i) {
+      const float inL = frame[2 * i], inR = frame[2 * i + 1];
+      const float back = flat ? feedback.Level() : feedback.At(first + i);
+      const float mix = flat ? wet.Level() : wet.At(first + i);
+      writeL[i] = copyL[i] = FlushTiny(inL + back * delayedL[i]);
+      writeR[i] = copyR[i] = FlushTiny(inR + back * delayedR[i]);
+      frame[2 * i] = inL + mix * (delayedL[i] - inL);
+      frame[2 * i + 1] = inR + mix * (delayedR[i] - inR);
+    }
+  };
+  if (wet.Flat() && feedback.Flat())
+    run(std::true_type{});
+  else
+    run(std::false_type{});
   write_ = (write_ + frames) & mask_;
 }
 
