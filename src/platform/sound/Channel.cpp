@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sound/fx/Vectorized.h"
+
 namespace sound {
 
 namespace {
@@ -18,6 +20,12 @@ inline void FrameAt(const DecodedSong& song, int64_t i, int64_t end, float& l, f
   const int16_t* f = song.Frame(i);
   l = f[0] * kSampleScale;
   r = f[1] * kSampleScale;
+}
+
+// Adds `count` samples times `gain` to `out`: the normal-speed mix, every
+// block of every playing channel, on AVX2 where there is one.
+SOUND_VECTOR_CLONES void AddScaled(const int16_t* in, int count, float gain, float* out) {
+  for (int k = 0; k < count; ++k) out[k] += gain * in[k];
 }
 
 // Four-point, third-order Hermite interpolation between frames x0 and x1 at
@@ -81,10 +89,7 @@ bool Channel::MixInto(float* out, int frames) {
     int done = 0;
     while (done < frames && p < end) {
       const int n = int(std::min<int64_t>({frames - done, end - p, DecodedSong::ContiguousFrom(p)}));
-      const int16_t* in = song.Frame(p);
-      float* o = out + 2 * done;
-      const float g = gain * kSampleScale;
-      for (int k = 0; k < 2 * n; ++k) o[k] += g * in[k];
+      AddScaled(song.Frame(p), 2 * n, gain * kSampleScale, out + 2 * done);
       done += n;
       p += n;
     }

@@ -2,7 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/sound/fx/Vectorized.h"
+
 namespace sound {
+
+namespace {
+
+// The engine's block into the output, on AVX2 where there is one.
+SOUND_VECTOR_CLONES void AddInto(const float* block, int count, float* out) {
+  for (int i = 0; i < count; ++i) out[i] += block[i];
+}
+
+}  // namespace
 
 Mixer::Mixer(int channels, fx::FrequencyAnalyzer& spectrum)
     : spectrum_(spectrum), block_(size_t(kMaxBlock) * 2) {
@@ -45,7 +56,7 @@ void Mixer::MixBlock(float* out, int frames) {
     }
   }
   if (spectrum_.IsActive()) spectrum_.Push(block, frames);
-  for (int i = 0; i < 2 * frames; ++i) out[i] += block[i];
+  AddInto(block, 2 * frames, out);
 }
 
 }  // namespace sound

@@ -109,7 +109,8 @@ SOUND_VECTOR_CLONES void Echo::Echoes(float* interleaved, int frames, int first,
   float* __restrict frame = interleaved;
   const float mixL = leftFade_.Mix(), mixR = rightFade_.Mix();
   // Settled fades (the usual case) read one position each; a fade reads two.
-  const auto run = [&](auto fading) {
+  // Settled glides (the usual case too) are one level for the whole span.
+  const auto run = [&](auto fading, auto flat) {
     SOUND_NO_OVERLAP
     for (int i = 0; i < frames; ++i) {
       const float inL = frame[2 * i], inR = frame[2 * i + 1];
@@ -119,8 +120,12 @@ SOUND_VECTOR_CLONES void Echo::Echoes(float* interleaved, int frames, int first,
         echoL += (mixL + step) * (toL[i] - fromL[i]);
         echoR += (mixR + step) * (toR[i] - fromR[i]);
       }
-      const float wet = wetRamp.At(first + i), feedback = feedbackRamp.At(first + i);
-      const float pan = panRamp.At(first + i);
+      float wet, feedback, pan;
+      if constexpr (flat) {
+        wet = wetRamp.Level(), feedback = feedbackRamp.Level(), pan = panRamp.Level();
+      } else {
+        wet = wetRamp.At(first + i), feedback = feedbackRamp.At(first + i), pan = panRamp.At(first + i);
+      }
 
       // With the pan swap each echo goes back into the other channel's line.
       const float backL = echoL + pan * (echoR - echoL);
@@ -132,10 +137,12 @@ SOUND_VECTOR_CLONES void Echo::Echoes(float* interleaved, int frames, int first,
       frame[2 * i + 1] = inR + wet * (echoR - inR);
     }
   };
-  if (leftFade_.From() == leftFade_.To() && rightFade_.From() == rightFade_.To())
-    run(std::false_type{});
+  if (leftFade_.From() != leftFade_.To() || rightFade_.From() != rightFade_.To())
+    run(std::true_type{}, std::false_type{});
+  else if (wetRamp.Flat() && feedbackRamp.Flat() && panRamp.Flat())
+    run(std::false_type{}, std::true_type{});
   else
-    run(std::true_type{});
+    run(std::false_type{}, std::false_type{});
   write_ = (write_ + frames) % kLineLength;
 }
 

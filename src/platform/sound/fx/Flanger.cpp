@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/sound/fx/Ranges.h"
 #include "platform/sound/fx/Vectorized.h"
@@ -123,7 +124,7 @@ void Flanger::Record(const float* interleaved, int frames) {
   }
 }
 
-SOUND_VECTOR_CLONES void Flanger::Sweep(int frames, float* delaysL, float* delaysR) {
+SOUND_VECTOR_CLONES bool Flanger::Sweep(int frames, float* delaysL, float* delaysR) {
   const Ramp frequency = frequencyS_.Glide(frames);
   // Sample i is at the phase the frequencies of the samples before it added:
   // the frequency is f0 + (k + 1) * df at sample k, so they sum to
@@ -132,16 +133,16 @@ SOUND_VECTOR_CLONES void Flanger::Sweep(int frames, float* delaysL, float* delay
                        frequency.step / kSampleRate,  delayS_.Glide(frames),
                        depthS_.Glide(frames),         shapeS_.Glide(frames),
                        phaseOffsetS_.Glide(frames)};
-  const int swept = sweep.Still() ? 1 : frames;
+  const bool still = sweep.Still();
+  const int swept = still ? 1 : frames;
   if (sweep.shape.Flat() && sweep.shape.start == 0.0f)
     sweep.Delays<false>(swept, delaysL, delaysR);
   else
     sweep.Delays<true>(swept, delaysL, delaysR);
-  std::fill(delaysL + swept, delaysL + frames, delaysL[0]);
-  std::fill(delaysR + swept, delaysR + frames, delaysR[0]);
   const double n = frames;
   lfoPhase_ += n * sweep.f0 + 0.5 * n * (n + 1.0) * sweep.df;
   lfoPhase_ -= std::floor(lfoPhase_);
+  return still;
 }
 
 // Where the whole delay stays put over the span (an oscillator standing
@@ -163,6 +164,11 @@ SOUND_VECTOR_CLONES void Flanger::ReadDelayed(const std::vector<float>& line, Sp
     const float* farther = line.data() + ((write_ - steady - 1) & mask_);
     const float* nearer = farther + 1;
     const float whole = static_cast<float>(steady);
+    if (delays.still) {
+      const float fraction = delays.samples[0] - whole;
+      for (int i = 0; i < frames; ++i) delayed[i] = nearer[i] + fraction * (farther[i] - nearer[i]);
+      return;
+    }
     for (int i = 0; i < frames; ++i)
       delayed[i] = nearer[i] + (delays.samples[i] - whole) * (farther[i] - nearer[i]);
     return;
@@ -190,25 +196,33 @@ SOUND_VECTOR_CLONES void Flanger::FlangeSpan(float* interleaved, int frames, int
   float* __restrict copyL = writeL + kLineLength;
   float* __restrict copyR = writeR + kLineLength;
   float* __restrict frame = interleaved;
-  // The writes reach no sample read above, and the frames are not the lines.
-  SOUND_NO_OVERLAP
-  for (int i = 0; i < frames; ++i) {
-    const float inL = frame[2 * i], inR = frame[2 * i + 1];
-    const float back = feedback.At(first + i), mix = wet.At(first + i);
-    writeL[i] = copyL[i] = FlushTiny(inL + back * delayedL[i]);
-    writeR[i] = copyR[i] = FlushTiny(inR + back * delayedR[i]);
-    frame[2 * i] = inL + mix * (delayedL[i] - inL);
-    frame[2 * i + 1] = inR + mix * (delayedR[i] - inR);
-  }
+  // Settled glides (the usual case) are one level for the whole span.
+  const auto run = [&](auto flat) {
+    // The writes reach no sample read above, and the frames are not the lines.
+    SOUND_NO_OVERLAP
+    for (int i = 0; i < frames; ++i) {
+      const float inL = frame[2 * i], inR = frame[2 * i + 1];
+      const float back = flat ? feedback.Level() : feedback.At(first + i);
+      const float mix = flat ? wet.Level() : wet.At(first + i);
+      writeL[i] = copyL[i] = FlushTiny(inL + back * delayedL[i]);
+      writeR[i] = copyR[i] = FlushTiny(inR + back * delayedR[i]);
+      frame[2 * i] = inL + mix * (delayedL[i] - inL);
+      frame[2 * i + 1] = inR + mix * (delayedR[i] - inR);
+    }
+  };
+  if (wet.Flat() && feedback.Flat())
+    run(std::true_type{});
+  else
+    run(std::false_type{});
   write_ = (write_ + frames) & mask_;
 }
 
 SOUND_VECTOR_CLONES void Flanger::Flange(float* interleaved, int frames, const float* delaysL,
-                                         const float* delaysR, Ramp wet, Ramp feedback) {
+                                         const float* delaysR, bool still, Ramp wet, Ramp feedback) {
   // Each channel's whole samples of delay over the chunk (a minimum of ints
   // runs on vectors; one of floats does not).
   int loL = kLineLength, hiL = 0, loR = kLineLength, hiR = 0;
-  for (int i = 0; i < frames; ++i) {
+  for (int i = 0; i < (still ? 1 : frames); ++i) {
     const int wholeL = static_cast<int>(delaysL[i]), wholeR = static_cast<int>(delaysR[i]);
     loL = std::min(loL, wholeL);
     hiL = std::max(hiL, wholeL);
@@ -218,8 +232,9 @@ SOUND_VECTOR_CLONES void Flanger::Flange(float* interleaved, int frames, const f
   const int shortest = std::min(loL, loR);
   for (int done = 0; done < frames;) {
     const int n = std::min({frames - done, shortest, kLineLength - write_});
-    FlangeSpan(interleaved + 2 * done, n, done, SpanDelays{delaysL + done, loL == hiL ? loL : -1},
-               SpanDelays{delaysR + done, loR == hiR ? loR : -1}, wet, feedback);
+    const int offset = still ? 0 : done;
+    FlangeSpan(interleaved + 2 * done, n, done, SpanDelays{delaysL + offset, loL == hiL ? loL : -1, still},
+               SpanDelays{delaysR + offset, loR == hiR ? loR : -1, still}, wet, feedback);
     done += n;
   }
 }
@@ -242,8 +257,8 @@ void Flanger::Process(float* interleaved, int frames) {
   for (int done = 0; done < frames; done += kChunk) {
     const int n = std::min(kChunk, frames - done);
     const Ramp wet = wetS_.Glide(n), feedback = feedbackS_.Glide(n);
-    Sweep(n, delaysL, delaysR);
-    Flange(interleaved + 2 * done, n, delaysL, delaysR, wet, feedback);
+    const bool still = Sweep(n, delaysL, delaysR);
+    Flange(interleaved + 2 * done, n, delaysL, delaysR, still, wet, feedback);
   }
 }
 

@@ -75,15 +75,18 @@ class Flanger {
   // Writes the input into the lines, as it is heard at wet 0.
   void Record(const float* interleaved, int frames);
   // Each channel's delay, in samples, for the next `frames` (<= kChunk)
-  // samples; advances the oscillator past them.
-  void Sweep(int frames, float* delaysL, float* delaysR);
-  // Flanges `frames` samples with the delays Sweep gave.
-  void Flange(float* interleaved, int frames, const float* delaysL, const float* delaysR, Ramp wet,
+  // samples; advances the oscillator past them. True when the oscillator
+  // stands still and nothing glides: every sample then has the first's
+  // delays, and only the first is written.
+  bool Sweep(int frames, float* delaysL, float* delaysR);
+  // Flanges `frames` samples with the delays Sweep gave (`still`: its answer).
+  void Flange(float* interleaved, int frames, const float* delaysL, const float* delaysR, bool still, Ramp wet,
               Ramp feedback);
   // One channel's delays over a span of Flange.
   struct SpanDelays {
     const float* samples;
     int steady;  // the whole samples of every delay, -1 when not known to stay put
+    bool still;  // every sample's delay is samples[0]
   };
   // The samples `delays` behind the next `frames` of `line`, read before the
   // span writes any.

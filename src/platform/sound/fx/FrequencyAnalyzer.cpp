@@ -6,6 +6,8 @@
 #include <cmath>
 #include <mutex>
 #include <numbers>
+
+#include "platform/sound/fx/Vectorized.h"
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
@@ -25,6 +27,24 @@ void Magnitudes(const float* power, float scale, float* out, int n) {
     _mm_storeu_ps(out + k, _mm_min_ps(_mm_mul_ps(_mm_sqrt_ps(_mm_loadu_ps(power + k)), s), one));
 #endif
   for (; k < n; ++k) out[k] = std::min(std::sqrt(power[k]) * scale, 1.0f);
+}
+
+// The mono mix (L+R)/2 of `n` interleaved stereo frames. The loops below
+// run once a block or once a picture: on AVX2 where there is one.
+SOUND_VECTOR_CLONES void MonoMix(const float* interleaved, int n, float* mono) {
+  for (int i = 0; i < n; ++i) mono[i] = 0.5f * (interleaved[2 * i] + interleaved[2 * i + 1]);
+}
+
+SOUND_VECTOR_CLONES void Windowed(const float* window, const float* samples, float* out, int n) {
+  for (int j = 0; j < n; ++j) out[j] = window[j] * samples[j];
+}
+
+SOUND_VECTOR_CLONES void Powers(const fftwf_complex* bins, float* power, int n) {
+  for (int k = 0; k < n; ++k) {
+    // No overflow to guard against here, so the plain root (hypot is slow).
+    const float re = bins[k][0], im = bins[k][1];
+    power[k] = re * re + im * im;
+  }
 }
 
 // FFTW's planner is not thread-safe; the engines make their analysers on
@@ -73,8 +93,7 @@ void FrequencyAnalyzer::Push(const float* interleaved, int frames) {
   for (int done = 0; done < frames;) {
     const int n = std::min(frames - done, kPoints - ringAt_);
     float* ring = ring_.data() + ringAt_;
-    const float* frame = interleaved + 2 * done;
-    for (int i = 0; i < n; ++i) ring[i] = 0.5f * (frame[2 * i] + frame[2 * i + 1]);
+    MonoMix(interleaved + 2 * done, n, ring);
     ringAt_ = (ringAt_ + n) % kPoints;
     done += n;
   }
@@ -104,21 +123,14 @@ void FrequencyAnalyzer::GetSpectrum(float out[kBins]) {
   // The buffers start as zeros, so before kPoints samples the oldest are
   // silence.
   const float* shot = shots_[size_t(reading_)].data();
-  float* in = fft_->in;
-  const float* window = fft_->window;
-  for (int j = 0; j < kPoints; ++j) in[j] = window[j] * shot[j];
+  Windowed(fft_->window, shot, fft_->in, kPoints);
   fftwf_execute(fft_->plan);
 
   // A sine of amplitude A centred on bin k gives |X[k]| = A * sum(window) / 2
   // = A * kPoints / 4.
   constexpr float kScale = 4.0f / kPoints;
-  const fftwf_complex* bins = fft_->out;
-  float* power = in;  // free again once the transform is done
-  for (int k = 0; k < kBins; ++k) {
-    // No overflow to guard against here, so the plain root (hypot is slow).
-    const float re = bins[k][0], im = bins[k][1];
-    power[k] = re * re + im * im;
-  }
+  float* power = fft_->in;  // free again once the transform is done
+  Powers(fft_->out, power, kBins);
   Magnitudes(power, kScale, out, kBins);
 }
 

@@ -10,6 +10,9 @@ struct Ramp {
   float start, step;
   float At(int i) const { return start + static_cast<float>(i + 1) * step; }
   bool Flat() const { return step == 0.0f; }
+  // At(i) of a flat ramp, whatever i: (i + 1) times a zero step is that
+  // zero, sign included.
+  float Level() const { return start + step; }
 };
 
 // A one-pole glide evaluated once per block: Glide(n) moves the value where
