@@ -48,8 +48,10 @@ bool RegularFileBytes::Open(const QString& path) {
   }
   fd_ = fd;
   size_ = info.st_size;
-  head_ = ReadAt(fd_, 0, kHeadBytes);
-  wholeInHead_ = head_.size() < kHeadBytes;
+  // A short file is read as long as it was when opened: asking for more
+  // would cost one more read that finds the end.
+  head_ = ReadAt(fd_, 0, std::min(kHeadBytes, size_));
+  wholeInHead_ = size_ <= kHeadBytes;
   return true;
 }
 

@@ -24,14 +24,15 @@ class RegularFileBytes {
   // The file's size when it was opened.
   qint64 Size() const { return size_; }
   // Up to `length` bytes from `offset` on: fewer at the file's end, none past
-  // it or for a negative offset, as a seek and a read of QFile give them.
+  // it or for a negative offset, as a seek and a read of QFile give them. A
+  // file of 64 KiB or less is read as it was when opened.
   QByteArray Read(qint64 offset, qint64 length) const;
 
  private:
   int fd_ = -1;
   qint64 size_ = 0;
   QByteArray head_;           // the file's first bytes
-  bool wholeInHead_ = false;  // the head reached the file's end
+  bool wholeInHead_ = false;  // the head is the whole file as it was opened
 };
 
 }  // namespace platform
