@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/RegularFile.h"
+#include "platform/RegularFileBytes.h"
 #include "songs/FileAttributes.h"
 #include "songs/Genres.h"
 #include "songs/SpaceTrim.h"
@@ -63,17 +64,19 @@ int clsMP3::ReadMP3Info() {
   year_ = QString(4, QChar(' '));
   track_ = QString(2, QChar(' '));
   comment_ = QString(29, QChar(' '));
-  if (!FileExists()) return -1;
-  ReadID3Tag();
-  ReadHeader();
+  // One open serves the tag and the header; only a file that cannot be
+  // opened is asked whether it is there at all.
+  platform::RegularFileBytes file;
+  if (!file.Open(filePath_) && !FileExists()) return -1;
+  ReadID3Tag(file);
+  ReadHeader(file);
   return 0;
 }
 
-void clsMP3::ReadID3Tag() {
+void clsMP3::ReadID3Tag(const platform::RegularFileBytes& file) {
   tagPresent_ = false;
-  QFile file;
-  if (!platform::OpenRegularFile(file, filePath_) || file.size() < kTagSize || !file.seek(file.size() - kTagSize)) return;
-  const QByteArray block = file.read(kTagSize);
+  if (file.Size() < kTagSize) return;
+  const QByteArray block = file.Read(file.Size() - kTagSize, kTagSize);
   if (block.size() != kTagSize || !block.startsWith("TAG")) return;
   tagPresent_ = true;
   auto text = [&](int offset, int width) {

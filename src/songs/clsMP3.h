@@ -7,6 +7,10 @@
 #pragma once
 #include <QString>
 
+namespace platform {
+class RegularFileBytes;
+}
+
 namespace songs {
 
 class clsMP3 {
@@ -85,19 +89,20 @@ class clsMP3 {
   // The file's bytes behind its leading ID3v2 tags, divided by FrameLength.
   qint32 TotalFrames() const { return totalFrames_; }
   // Seconds from the bit rate and the file's bytes behind its leading ID3v2
-  // tags, plus 0.05, cut to hundredths; -1 while the last decoded header was
-  // invalid. Stores what it returns.
+  // tags (as the header was read), plus 0.05, cut to hundredths; -1 while the
+  // last decoded header was invalid. Stores what it returns.
   float PlayTime();
 
  private:
   QString tagText(const QString& field) const;
   bool FileExists() const;
-  void ReadID3Tag();
+  void ReadID3Tag(const platform::RegularFileBytes& file);
+  QString ReadHeader(const platform::RegularFileBytes& file);
   // -1 when the file does not exist, 0 when the write failed, 1 when written.
   int WriteID3Tag();
   QByteArray commentAndTrackBytes() const;
-  qint64 FindFrameHeader();
-  qint64 searchFrames();
+  qint64 FindFrameHeader(const platform::RegularFileBytes& file);
+  qint64 searchFrames(const platform::RegularFileBytes& file);
   void clearHeader();
   qint64 audioBytes() const;
   void DecodeFrameHeader(unsigned char b2, unsigned char b3, unsigned char b4);
@@ -120,6 +125,7 @@ class clsMP3 {
   qint32 totalFrames_ = 0;
   float playTime_ = 0;
   qint64 id3v2Size_ = 0;  // the leading ID3v2 tags found by the last frame search
+  qint64 fileSize_ = 0;   // the file's size when its header was read last
 };
 
 // Splits a path at its last "/" into the folder (with the "/") and the name.

@@ -1,10 +1,9 @@
 // clsMP3: the search for the first MPEG audio frame and its header fields.
-#include <QFile>
-#include <QFileInfo>
+#include <QByteArray>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/RegularFile.h"
+#include "platform/RegularFileBytes.h"
 #include "songs/clsMP3.h"
 
 namespace songs {
@@ -27,11 +26,10 @@ constexpr int kBitRates[3][14] = {
 // stated size and its footer when the footer flag is set), 0 when it starts
 // with none. Pictures in such a tag can hold byte pairs that look like frame
 // headers, so the frame search begins behind them.
-qint64 leadingID3v2Size(QFile& file) {
+qint64 leadingID3v2Size(const platform::RegularFileBytes& file) {
   qint64 size = 0;
   for (int tag = 0; tag < kMaxLeadingTags; ++tag) {
-    if (!file.seek(size)) break;
-    const QByteArray header = file.read(kID3v2Header);
+    const QByteArray header = file.Read(size, kID3v2Header);
     auto byte = [&](int i) { return static_cast<unsigned char>(header[i]); };
     if (header.size() < kID3v2Header || !header.startsWith("ID3") || byte(3) == 0xFF || byte(4) == 0xFF ||
         ((byte(6) | byte(7) | byte(8) | byte(9)) & 0x80))
@@ -46,40 +44,44 @@ qint64 leadingID3v2Size(QFile& file) {
 }  // namespace
 
 QString clsMP3::ReadHeader() {
-  if (FindFrameHeader() == -2) return QStringLiteral("-2");
+  platform::RegularFileBytes file;
+  file.Open(filePath_);
+  return ReadHeader(file);
+}
+
+QString clsMP3::ReadHeader(const platform::RegularFileBytes& file) {
+  fileSize_ = file.Size();
+  if (FindFrameHeader(file) == -2) return QStringLiteral("-2");
   totalFrames_ = frameLength_ > 0 ? static_cast<qint32>(audioBytes() / frameLength_) : 0;
   return QString();
 }
 
-qint64 clsMP3::audioBytes() const { return std::max<qint64>(0, QFileInfo(filePath_).size() - id3v2Size_); }
+qint64 clsMP3::audioBytes() const { return std::max<qint64>(0, fileSize_ - id3v2Size_); }
 
 // Candidates are 0xFF followed by 0xFA or 0xFB, so only MPEG-1 Layer III
 // frames are ever accepted; a candidate counts when the next frame's sync
 // stands where its frame length says. A search without an accepted frame
 // leaves no header values behind: a candidate it rejected describes no frame
 // of this file.
-qint64 clsMP3::FindFrameHeader() {
-  const qint64 found = searchFrames();
+qint64 clsMP3::FindFrameHeader(const platform::RegularFileBytes& file) {
+  const qint64 found = searchFrames(file);
   if (found == -2) clearHeader();
   return found;
 }
 
-qint64 clsMP3::searchFrames() {
-  QFile file;
-  if (!platform::OpenRegularFile(file, filePath_)) return -2;
+qint64 clsMP3::searchFrames(const platform::RegularFileBytes& file) {
+  if (!file.IsOpen()) return -2;
   id3v2Size_ = leadingID3v2Size(file);
-  if (!file.seek(id3v2Size_)) return -2;
-  const qint64 searched = std::clamp<qint64>(file.size() - id3v2Size_, 0, kSearchBytes);
+  const qint64 searched = std::clamp<qint64>(file.Size() - id3v2Size_, 0, kSearchBytes);
   // Two bytes more, for the rest of a header that starts at the very end.
-  const QByteArray bytes = file.read(searched + 2);
+  const QByteArray bytes = file.Read(id3v2Size_, searched + 2);
   auto at = [&](qint64 i) { return static_cast<unsigned char>(bytes[i]); };
   for (qint64 i = 0; i + 1 < searched; ++i) {
     if (at(i) != 0xFF || (at(i + 1) != 0xFA && at(i + 1) != 0xFB)) continue;
     if (i + 3 >= bytes.size()) break;
     DecodeFrameHeader(at(i + 1), at(i + 2), at(i + 3));
     if (!validHeader_) continue;
-    if (!file.seek(id3v2Size_ + i + frameLength_)) continue;
-    const QByteArray next = file.read(2);
+    const QByteArray next = file.Read(id3v2Size_ + i + frameLength_, 2);
     if (next.size() == 2 && static_cast<unsigned char>(next[0]) == 0xFF &&
         (static_cast<unsigned char>(next[1]) & 0xE0) == 0xE0)
       return id3v2Size_ + i + 1;

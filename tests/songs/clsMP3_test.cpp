@@ -307,6 +307,16 @@ TEST_F(ClsMP3Test, TheSearchStartsBehindALeadingID3v2Tag) {
     EXPECT_EQ(mp3.BitRate(), "128") << footer;
     EXPECT_EQ(mp3.TotalFrames(), 19) << footer;
   }
+  // A tag of a large picture: the frames, and the ID3v1 tag at the end, lie
+  // far behind the first bytes of the file.
+  QByteArray frames(417 * 10, '\0');
+  for (int at : {0, 417}) frames.replace(at, 4, QByteArray("\xFF\xFB\x90\x44", 4));
+  const QByteArray picture = QByteArray("ID3\x03\x00\x00\x00\x06\x0D\x20", 10) + QByteArray(100000, '\0');
+  const QByteArray v1 = ReadFile(Fixture("songs/v11.mp3")).right(128);
+  clsMP3 large = Read(WriteFile("large.mp3", picture + frames + v1));
+  EXPECT_EQ(large.Title(), "Night Ride");
+  EXPECT_EQ(large.BitRate(), "128");
+  EXPECT_EQ(large.TotalFrames(), (417 * 10 + 128) / 417);
   // A tag stating more bytes than the file has: no frame, no values.
   clsMP3 beyond = Read(WriteFile("beyond.mp3", QByteArray("ID3\x03\x00\x00\x7F\x7F\x7F\x7F", 10) + decoy));
   EXPECT_EQ(beyond.ReadHeader(), "-2");
