@@ -120,6 +120,11 @@ class ListRows {
     void setEnds(const Ends& ends);
     // Replaces the inline cells first .. first + texts.size() - 1.
     void replaceInline(int first, std::span<const QStringView> texts);
+    // replaceInline() where no cell from `first` on holds text and the
+    // texts fit in the room left: they go in after the row's texts, and
+    // nothing else moves. A list is filled so, cell after cell, row after
+    // row. False, with nothing done, when that is not the case.
+    bool appendInline(int first, std::span<const QStringView> texts);
     // Takes `place`, with room for `room` units of text, as the block of a
     // row that holds nothing yet.
     void take(char16_t* place, std::uint32_t room);
