@@ -211,7 +211,6 @@ void ListRows::Remove(std::span<const int> rows) {
 
 void ListRows::Clear() {
   rows_.clear();
-  rows_.shrink_to_fit();
   slab_ = 0;
   free_ = slabs_.empty() ? nullptr : slabs_.front().get();
   slabEnd_ = free_ ? free_ + kSlabUnits : nullptr;

@@ -35,9 +35,10 @@ class ListRows {
   void Remove(int row);
   // Removes rows `rows` (ascending) in one pass.
   void Remove(std::span<const int> rows);
-  // Empties the list but keeps its slabs: a list is cleared to be filled
-  // again (a search's results, a list loaded anew), and rows that reuse
-  // memory already in hand need no fresh pages from the system.
+  // Empties the list but keeps its slabs and its room for rows: a list is
+  // cleared to be filled again (a search's results, a list loaded anew),
+  // and rows that reuse memory already in hand need no fresh pages from
+  // the system, nor moving each time the rows outgrow their room.
   void Clear();
   void Reserve(int rows) { rows_.reserve(static_cast<size_t>(rows)); }
 
