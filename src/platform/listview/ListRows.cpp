@@ -70,7 +70,30 @@ void ListRows::Row::setEnds(const Ends& at) {
     std::memcpy(block, at.data(), sizeof at);
 }
 
+bool ListRows::Row::appendInline(int first, std::span<const QStringView> texts) {
+  if (!block || wide) return false;
+  const std::uint32_t total = block[kInlineCells - 1];
+  const std::uint32_t start = first == 0 ? 0 : block[first - 1];
+  if (start != total) return false;  // a cell from `first` on holds text
+  std::uint32_t newTotal = total;
+  for (QStringView t : texts) newTotal += static_cast<std::uint32_t>(t.size());
+  if (newTotal > capacity || newTotal > 0xFFFF) return false;
+  // What is written lies past every text of this row and within its own
+  // room, so a text that views a cell of this row is read intact.
+  char16_t* out = block + kInlineCells + total;
+  std::uint32_t reached = total;
+  int c = first;
+  for (QStringView t : texts) {
+    if (!t.isEmpty()) out = std::copy(t.utf16(), t.utf16() + t.size(), out);
+    reached += static_cast<std::uint32_t>(t.size());
+    block[c++] = static_cast<char16_t>(reached);
+  }
+  std::fill(block + c, block + kInlineCells, static_cast<char16_t>(newTotal));
+  return true;
+}
+
 void ListRows::Row::replaceInline(int first, std::span<const QStringView> texts) {
+  if (appendInline(first, texts)) return;
   Ends at = ends();
   const int last = first + static_cast<int>(texts.size()) - 1;
   const std::uint32_t start = first == 0 ? 0 : at[static_cast<size_t>(first - 1)];
@@ -188,7 +211,6 @@ void ListRows::Remove(std::span<const int> rows) {
 
 void ListRows::Clear() {
   rows_.clear();
-  rows_.shrink_to_fit();
   slab_ = 0;
   free_ = slabs_.empty() ? nullptr : slabs_.front().get();
   slabEnd_ = free_ ? free_ + kSlabUnits : nullptr;
@@ -198,13 +220,15 @@ void ListRows::SetCells(int row, int first, std::span<const QStringView> texts) 
   if (texts.empty()) return;
   Row& r = at(row);
   const int inlineCount = std::clamp(kInlineCells - first, 0, static_cast<int>(texts.size()));
-  // The later cells' texts are copied before any cell changes: a text may
-  // view one of this row's cells, inline or later.
-  std::vector<QString> later;
-  later.reserve(texts.size() - static_cast<size_t>(inlineCount));
-  for (QStringView t : texts.subspan(static_cast<size_t>(inlineCount))) later.push_back(t.toString());
-  if (inlineCount > 0) r.replaceInline(first, texts.first(static_cast<size_t>(inlineCount)));
-  if (!later.empty()) {
+  if (inlineCount == static_cast<int>(texts.size())) {
+    r.replaceInline(first, texts);
+  } else {
+    // The later cells' texts are copied before any cell changes: a text may
+    // view one of this row's cells, inline or later.
+    std::vector<QString> later;
+    later.reserve(texts.size() - static_cast<size_t>(inlineCount));
+    for (QStringView t : texts.subspan(static_cast<size_t>(inlineCount))) later.push_back(t.toString());
+    if (inlineCount > 0) r.replaceInline(first, texts.first(static_cast<size_t>(inlineCount)));
     auto& more = r.ensureExtras().moreCells;
     const auto from = static_cast<size_t>(first + inlineCount - kInlineCells);
     if (more.size() < from + later.size()) more.resize(from + later.size());

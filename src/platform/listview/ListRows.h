@@ -35,9 +35,10 @@ class ListRows {
   void Remove(int row);
   // Removes rows `rows` (ascending) in one pass.
   void Remove(std::span<const int> rows);
-  // Empties the list but keeps its slabs: a list is cleared to be filled
-  // again (a search's results, a list loaded anew), and rows that reuse
-  // memory already in hand need no fresh pages from the system.
+  // Empties the list but keeps its slabs and its room for rows: a list is
+  // cleared to be filled again (a search's results, a list loaded anew),
+  // and rows that reuse memory already in hand need no fresh pages from
+  // the system, nor moving each time the rows outgrow their room.
   void Clear();
   void Reserve(int rows) { rows_.reserve(static_cast<size_t>(rows)); }
 
@@ -120,6 +121,11 @@ class ListRows {
     void setEnds(const Ends& ends);
     // Replaces the inline cells first .. first + texts.size() - 1.
     void replaceInline(int first, std::span<const QStringView> texts);
+    // replaceInline() where no cell from `first` on holds text and the
+    // texts fit in the room left: they go in after the row's texts, and
+    // nothing else moves. A list is filled so, cell after cell, row after
+    // row. False, with nothing done, when that is not the case.
+    bool appendInline(int first, std::span<const QStringView> texts);
     // Takes `place`, with room for `room` units of text, as the block of a
     // row that holds nothing yet.
     void take(char16_t* place, std::uint32_t room);
