@@ -31,6 +31,13 @@ bool Sounding(frmPlayer& frm, int deck) {
   return d.lngChannel != 0 && !d.sound().FSOUND_GetPaused(d.lngChannel);
 }
 
+// Silent and standing at its cue: a song loaded and not started since.
+bool WaitingAtCue(frmPlayer& frm, int deck) {
+  constexpr double kLeewayMs = 250;
+  const Deck d = DeckOf(frm, deck);
+  return !Sounding(frm, deck) && d.sound().FSOUND_Stream_GetTime(d.lngStream) <= d.s.CueTime + kLeewayMs;
+}
+
 // The crossfader's step a tick for the chosen speed (0 slow, 1 med, 2 fast).
 int CrossfadeSpeedStep() {
   switch (modVariables::iCrossSpeed) {
@@ -96,9 +103,10 @@ void StartCrossfade(frmPlayer& frm, int ending) {
   const Deck d = DeckOf(frm, ending);
   if (d.lngStream == 0 || bFadeToP1 || bFadeToP2 || RemainingSeconds(frm, ending) > iFadeTime) return;
   // A song shorter than the fade time is within it as soon as it is loaded:
-  // the deck that waits with it while the other sounds is the incoming deck
+  // the deck that waits with it while the other sounds, or that has not
+  // left its cue while the DJ holds the other paused, is the incoming deck
   // of the next fade, not its outgoing one.
-  if (!Sounding(frm, ending) && Sounding(frm, other)) return;
+  if (!Sounding(frm, ending) && (Sounding(frm, other) || WaitingAtCue(frm, ending))) return;
   // Nor does a fade go to a deck still waiting for its next song: there is
   // nothing to start yet, and ending there would ask for the other deck's
   // song before this one's came. The fade starts once the song is there.

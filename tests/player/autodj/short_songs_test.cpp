@@ -74,6 +74,37 @@ TEST_P(ShortSongsTest, PlayOnceEachInListOrderOnTheWaitingDeck) {
   EXPECT_TRUE(modVariables::bAutoDJ);
 }
 
+// The DJ pauses the playing song while a short song waits on the other deck:
+// the Auto-DJ waits with them, and hands over once the song plays on.
+TEST_F(AutoDJTest, APauseByHandWhileAShortSongWaitsHoldsTheAutoDJUntilTheSongPlaysOn) {
+  AddSongs(frm->lvwFull(), QStringLiteral("library"), 3);
+  AddSongs(frm->lvwAutoDJList(), QStringLiteral("list"), 3);
+  ASSERT_TRUE(LoadDeck(1, Song("loop.mp3", "short.mp3")));
+  ASSERT_TRUE(LoadDeck(2, Song("song25s.mp3", "long.mp3")));
+  modVariables::iFadeTime = 20;
+  modVariables::iFadePlay = 10;
+  frm->cboSongInfo(6).setListIndex(1);  // from the top
+
+  Click(frm->lblPlayer2Play(11));
+  ToggleAutoDJ();
+  ASSERT_TRUE(modVariables::bAutoDJ);
+  Run(2);
+  ASSERT_TRUE(Playing(2));
+  Click(frm->lblPlayer2Play(11));
+  ASSERT_FALSE(Playing(2));
+  Run(5);
+  EXPECT_FALSE(modVariables::bFadeToP1 || modVariables::bFadeToP2);
+  EXPECT_FALSE(Playing(1));
+
+  Click(frm->lblPlayer2Play(11));
+  ASSERT_TRUE(Playing(2));
+  bool shortStarted = false;
+  Run(30, [&] { shortStarted = shortStarted || Playing(1); });
+  EXPECT_TRUE(shortStarted);
+  EXPECT_TRUE(modVariables::bAutoDJ);
+  EXPECT_NE(player::decks::DeckOf(*frm, 2).s.sFilename, TempFolder() + "long.mp3");  // the next song came
+}
+
 // Six-second songs at the default times, shorter than both; and with a play
 // time shorter than the songs, where the next song waits to come in.
 INSTANTIATE_TEST_SUITE_P(Times, ShortSongsTest, testing::Values(FadeTimes{20, 10}, FadeTimes{20, 2}));
