@@ -8,6 +8,12 @@
 
 namespace platform {
 
+// The descriptor of the regular file at `path`, opened with `access`
+// (O_RDONLY, ...) and still non-blocking, its size in `size`; -1 when it
+// cannot be opened or is no regular file, with errno saying why (EINVAL for
+// no regular file).
+int OpenRegularDescriptor(const QString& path, int access, qint64& size);
+
 // Opens the regular file at `path` in `file` with `mode` (ReadOnly,
 // ReadWrite, or WriteOnly | Append, which makes the file when there is none);
 // false, and `file` closed, when it cannot be opened or is no regular file (a

@@ -1,12 +1,12 @@
 #include "platform/RegularFileBytes.h"
 
+#include "platform/RegularFile.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <algorithm>
 
 namespace platform {
@@ -39,15 +39,8 @@ RegularFileBytes::~RegularFileBytes() {
 bool RegularFileBytes::Open(const QString& path) {
   // Reads of a regular file never wait, so the non-blocking flag the open
   // needs can stay.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  fd_ = fd;
-  size_ = info.st_size;
+  fd_ = OpenRegularDescriptor(path, O_RDONLY, size_);
+  if (fd_ < 0) return false;
   // A short file is read as long as it was when opened: asking for more
   // would cost one more read that finds the end.
   head_ = ReadAt(fd_, 0, std::min(kHeadBytes, size_));
