@@ -2,13 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QTemporaryFile>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Clock.h"
@@ -74,6 +74,8 @@ void clsFileCopy::StartCopy() {
   if (transferSpeed_ == 0) transferSpeed_ = 5;
   startTime_ = platform::clock().Monotonic();
   bytesRead_ = 0;
+  textPercent_ = -1;
+  textSeconds_ = -1;
   copy();
   copying_ = false;
 }
@@ -84,13 +86,20 @@ void clsFileCopy::copy() {
     error_ = true;
     return;
   }
-  fileLength_ = source.size();
+  // One look at the open file gives both its length and its permissions:
+  // asked one by one, each costs calls of its own, a file at a time.
+  struct stat info {};
+  if (::fstat(source.handle(), &info) != 0) {
+    error_ = true;
+    return;
+  }
+  fileLength_ = info.st_size;
   // The copy goes to a temporary file beside the destination, removed
   // unless the whole copy is renamed over the destination at the end.
   const QFileInfo target(destination_);
   QTemporaryFile destination(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                              QStringLiteral(".XXXXXX"));
-  if (!target.absoluteDir().exists() || !destination.open()) {
+  if (!destination.open()) {
     error_ = true;
     return;
   }
@@ -119,7 +128,7 @@ void clsFileCopy::copy() {
   // The temporary file is made private; the copy takes the song's own
   // permissions, as a plain copy would. rename() then replaces an earlier
   // file of the name in one step.
-  if (!destination.flush() || !destination.setPermissions(source.permissions()) ||
+  if (!destination.flush() || ::fchmod(destination.handle(), info.st_mode & 0777) != 0 ||
       ::rename(QFile::encodeName(destination.fileName()).constData(), QFile::encodeName(destination_).constData()) != 0) {
     error_ = true;
     return;
@@ -128,12 +137,18 @@ void clsFileCopy::copy() {
 }
 
 void clsFileCopy::ChunkWritten(profiles::EventPump& pump) {
+  // A large file has hundreds of chunks, but its texts change once a
+  // percent or once a second: each is made anew only then, since making
+  // them every chunk cost more than the copy itself.
   const int percent = static_cast<int>(100 * bytesRead_ / fileLength_);
-  percentage_ = QString::number(percent) + QStringLiteral(" %");
+  if (percent != textPercent_) percentage_ = QString::number(percent) + QStringLiteral(" %");
   pump.Pump();
   const double elapsed = platform::clock().Monotonic() - startTime_;
-  elapsed_ = FormatTimeElapsed(elapsed);
-  remaining_ = CalcTimeRemaining(static_cast<qint64>(elapsed), percent);
+  const qint64 seconds = static_cast<qint64>(elapsed);
+  if (seconds != textSeconds_) elapsed_ = FormatTimeElapsed(elapsed);
+  if (seconds != textSeconds_ || percent != textPercent_) remaining_ = CalcTimeRemaining(seconds, percent);
+  textPercent_ = percent;
+  textSeconds_ = seconds;
   if (OnCopyFile) OnCopyFile(percentage_, elapsed_, remaining_, transferRate_);
 }
 

@@ -65,6 +65,9 @@ class clsFileCopy {
   qint64 fileLength_ = 0;
   qint64 bytesRead_ = 0;
   QString percentage_, elapsed_, remaining_, transferRate_;
+  // The percent and whole seconds the texts above were made for.
+  int textPercent_ = -1;
+  qint64 textSeconds_ = -1;
   bool copying_ = false;
   bool error_ = false;
   double startTime_ = 0;

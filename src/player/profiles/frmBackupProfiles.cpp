@@ -38,6 +38,7 @@ frmBackupProfiles::frmBackupProfiles(QWidget* parent)
 void frmBackupProfiles::Form_Load() {
   found_.clear();
   failed_.clear();
+  madeFolder_.clear();
   bCancel = false;
   loaded_ = true;
   TimerGo.setEnabled(true);
@@ -120,10 +121,17 @@ void frmBackupProfiles::BackupFiles() {
 void frmBackupProfiles::PerformCopyFileTask(const QString& sSource, const QString& sDest) {
   if (bCancel) return;
   if (!QFileInfo(sSource).isFile()) return;  // gone since the walk
-  if (!QDir().mkpath(QFileInfo(sDest).absolutePath())) {
-    failed_ << sSource;
-    return;
+  // The walk gives a folder's files one after another: its backup folder is
+  // made once for them, not asked after for every file.
+  const QString folder = QFileInfo(sDest).absolutePath();
+  if (folder != madeFolder_) {
+    if (!QDir().mkpath(folder)) {
+      failed_ << sSource;
+      return;
+    }
+    madeFolder_ = folder;
   }
+  shownPercentage_.clear();
   myFile = std::make_unique<clsFileCopy>();
   myFile->setSource(sSource);
   myFile->setDestination(sDest);
@@ -136,9 +144,13 @@ void frmBackupProfiles::PerformCopyFileTask(const QString& sSource, const QStrin
 
 void frmBackupProfiles::myFile_OnCopyFile(const QString& sPercentage) {
   // The text changes once a percent, not once a chunk: the label fits
-  // itself to each new caption, which costs more than the chunk's copy.
-  const QString text = QStringLiteral("Backing up file... Progress ") + sPercentage + QStringLiteral(" to ") +
-                       QFileInfo(myFile->Destination()).fileName();
-  if (text != lblFile.Caption()) lblFile.setCaption(text);
+  // itself to each new caption, and even making the text costs more than
+  // the chunk's copy.
+  if (sPercentage != shownPercentage_) {
+    shownPercentage_ = sPercentage;
+    const QString text = QStringLiteral("Backing up file... Progress ") + sPercentage + QStringLiteral(" to ") +
+                         QFileInfo(myFile->Destination()).fileName();
+    if (text != lblFile.Caption()) lblFile.setCaption(text);
+  }
   pump_.Pump();
 }

@@ -58,6 +58,8 @@ class frmBackupProfiles : public QWidget {
   bool bCancel = false;
   QStringList found_, failed_;
   std::unique_ptr<clsFileCopy> myFile;
+  QString shownPercentage_;  // the percentage the status line shows for myFile
+  QString madeFolder_;       // the backup folder made for the file before
   profiles::EventPump pump_;
   platform::ModalLoop modal_;
   bool loaded_ = false;

@@ -82,6 +82,31 @@ TEST_F(FileCopyTest, ALargeFileStillRaisesAnEventForEachChunk) {
   EXPECT_EQ(ReadFile(TempFolder() + "dest.bin"), bytes);
 }
 
+TEST_F(FileCopyTest, EachEventsTimeTextsAreThoseOfItsPercentAndSecond) {
+  // The clock moves 0.45 s a chunk and the percent every two or three
+  // chunks: the texts change at different events, and each event must
+  // still carry the texts of its own moment.
+  const qint64 size = 250 * clsFileCopy::kChunkSize + 7;
+  clsFileCopy copy;
+  copy.setSource(WriteFile("source.bin", QByteArray(size, 'x')));
+  copy.setDestination(TempFolder() + "dest.bin");
+  const double start = clock.Monotonic();
+  int events = 0;
+  copy.OnCopyFile = [&](QString p, QString elapsed, QString remaining, QString) {
+    SCOPED_TRACE(events);
+    ++events;
+    const int percent = static_cast<int>(100 * copy.GetProgressBarVal() / size);
+    const double seconds = clock.Monotonic() - start;
+    EXPECT_EQ(p, QString::number(percent) + " %");
+    EXPECT_EQ(elapsed, clsFileCopy::FormatTimeElapsed(seconds));
+    EXPECT_EQ(remaining, clsFileCopy::CalcTimeRemaining(static_cast<qint64>(seconds), percent));
+    clock.Advance(0.45);
+  };
+  copy.StartCopy();
+  EXPECT_EQ(events, 251);
+  EXPECT_FALSE(copy.HasError());
+}
+
 TEST_F(FileCopyTest, TheCopyKeepsTheSourcesPermissions) {
   const QString source = WriteFile("shared.bin", "song");
   ASSERT_TRUE(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -191,6 +216,8 @@ TEST_F(BackupTest, EveryFileLandsAtItsPlaceBelowTheBackupFolder) {
   EXPECT_EQ(ReadFile(target + "/other.txt"), "kept");
   EXPECT_FALSE(QFileInfo::exists(target + "/Default/.hidden"));
   EXPECT_TRUE(b.FailedFiles().isEmpty());
+  // The file before ended at 100 % too: the status line names the last.
+  EXPECT_EQ(b.lblFile.Caption(), "Backing up file... Progress 100 % to profiles.vlm");
   EXPECT_EQ(b.DestinationOf("/elsewhere/profiles/x"), "");
 }
 
