@@ -19,8 +19,11 @@ class EventPump;
 class clsFileCopy {
  public:
   static constexpr qint64 kChunkSize = 20480;
-  // Chunks handed to the kernel in one step when no wait comes between them.
-  static constexpr qint64 kChunksPerStep = 50;
+  // Chunks handed to the kernel in one step when no wait comes between them:
+  // about 8 MB, which the kernel copies as fast as a whole file in one call
+  // (in 1 MB steps the copy took a tenth longer), while even a slow disk
+  // still lets the window run a few rounds a second.
+  static constexpr qint64 kChunksPerStep = 400;
 
   // Copies Source to Destination; returns when the copy has ended or
   // failed (HasError). Empty paths do nothing at all.
