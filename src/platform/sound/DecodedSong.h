@@ -25,7 +25,7 @@ namespace sound {
 
 class Decoder;
 
-class DecodedSong : private PcmSink {
+class DecodedSong final : private PcmSink {
  public:
   static constexpr int kChunkShift = 19;  // 524288 frames (11.9 s, 2 MiB) a chunk
   static constexpr int64_t kChunkFrames = int64_t(1) << kChunkShift;
