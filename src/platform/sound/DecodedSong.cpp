@@ -63,9 +63,7 @@ DecodedSong::DecodedSong(const QByteArray& image, int64_t length, std::unique_pt
       chunks_(new std::atomic<int16_t*>[kMaxChunks]) {
   for (int i = 0; i < kMaxChunks; ++i) chunks_[i].store(nullptr, std::memory_order_relaxed);
   // The first sound, decoded while opening, is ready before Of returns.
-  std::vector<int16_t> pcm;
-  const bool more = decoder_->DecodeNext(pcm);
-  Append(pcm.data(), int64_t(pcm.size() / 2));
+  const bool more = decoder_->DecodeNext(*this);
   if (more && Available() < maxFrames_)
     worker_ = std::thread([this] { Run(); });
   else
@@ -91,13 +89,10 @@ int64_t DecodedSong::LengthFrames() const {
 }
 
 void DecodedSong::Run() {
-  std::vector<int16_t> pcm;
   try {
     bool more = true;
-    while (more && Available() < maxFrames_ && !stop_.load(std::memory_order_relaxed)) {
-      more = decoder_->DecodeNext(pcm);
-      Append(pcm.data(), int64_t(pcm.size() / 2));
-    }
+    while (more && Available() < maxFrames_ && !stop_.load(std::memory_order_relaxed))
+      more = decoder_->DecodeNext(*this);
   } catch (const std::bad_alloc&) {
     // Out of memory: the song ends where decoding got to.
   }
@@ -105,19 +100,44 @@ void DecodedSong::Run() {
   complete_.store(true, std::memory_order_release);
 }
 
+int16_t* DecodedSong::ChunkAt(int64_t frame) {
+  std::atomic<int16_t*>& chunk = chunks_[frame >> kChunkShift];
+  int16_t* block = chunk.load(std::memory_order_relaxed);
+  if (!block) {
+    block = static_cast<int16_t*>(AllocateSoundBlock());
+    if (!block) throw std::bad_alloc();
+    // Published with the first frames written into it.
+    chunk.store(block, std::memory_order_relaxed);
+  }
+  return block;
+}
+
+int16_t* DecodedSong::Room(int64_t frames) {
+  const int64_t at = available_.load(std::memory_order_relaxed);
+  spilling_ = at >= maxFrames_ || frames > ContiguousFrom(at);
+  if (spilling_) {
+    spill_.resize(size_t(frames) * 2);
+    return spill_.data();
+  }
+  return ChunkAt(at) + (at & (kChunkFrames - 1)) * 2;
+}
+
+void DecodedSong::Keep(int64_t frames) {
+  if (spilling_) {
+    Append(spill_.data(), frames);
+    return;
+  }
+  const int64_t at = available_.load(std::memory_order_relaxed);
+  // Publishes the frames written into the chunk.
+  available_.store(at + std::min(frames, maxFrames_ - at), std::memory_order_release);
+}
+
 void DecodedSong::Append(const int16_t* pcm, int64_t frames) {
   int64_t at = available_.load(std::memory_order_relaxed);
   frames = std::min(frames, maxFrames_ - at);  // the song is cut at the longest length kept
   while (frames > 0) {
-    const int64_t chunk = at >> kChunkShift;
-    int16_t* block = chunks_[chunk].load(std::memory_order_relaxed);
-    if (!block) {
-      block = static_cast<int16_t*>(AllocateSoundBlock());
-      if (!block) throw std::bad_alloc();
-      chunks_[chunk].store(block, std::memory_order_relaxed);
-    }
     const int64_t n = std::min(frames, ContiguousFrom(at));
-    std::memcpy(block + (at & (kChunkFrames - 1)) * 2, pcm, size_t(n) * 2 * sizeof(int16_t));
+    std::memcpy(ChunkAt(at) + (at & (kChunkFrames - 1)) * 2, pcm, size_t(n) * 2 * sizeof(int16_t));
     pcm += n * 2;
     frames -= n;
     at += n;

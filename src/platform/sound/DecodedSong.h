@@ -6,7 +6,8 @@
 // count with release; a reader that loads the count with acquire may read
 // every frame below it. Frames live in fixed chunks that never move, so the
 // sound card's callback reads them without a lock while the worker appends.
-// A chunk is one block of SoundMemory.h.
+// A chunk is one block of SoundMemory.h, and the decoder writes the frames
+// straight into it.
 #pragma once
 #include <QByteArray>
 #include <algorithm>
@@ -14,15 +15,17 @@
 #include <cstdint>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/sound/Fsound.h"
+#include "platform/sound/PcmSink.h"
 #include "platform/sound/SoundKind.h"
 
 namespace sound {
 
 class Decoder;
 
-class DecodedSong {
+class DecodedSong final : private PcmSink {
  public:
   static constexpr int kChunkShift = 19;  // 524288 frames (11.9 s, 2 MiB) a chunk
   static constexpr int64_t kChunkFrames = int64_t(1) << kChunkShift;
@@ -81,7 +84,13 @@ class DecodedSong {
   struct Key;
   DecodedSong(const QByteArray& image, int64_t length, std::unique_ptr<Decoder> decoder);
   void Run();
+  // The decoder's frames go straight into the chunk they start in, where
+  // they fit; the few that would run over its end go through `spill_`.
+  int16_t* Room(int64_t frames) override;
+  void Keep(int64_t frames) override;
   void Append(const int16_t* pcm, int64_t frames);
+  // The chunk that holds `frame`, given memory when it has none yet.
+  int16_t* ChunkAt(int64_t frame);
 
   QByteArray image_;  // keeps the bytes the decoder reads alive
   std::unique_ptr<Decoder> decoder_;
@@ -91,6 +100,8 @@ class DecodedSong {
   std::atomic<int64_t> available_{0};
   std::atomic<bool> complete_{false};
   std::atomic<bool> stop_{false};
+  std::vector<int16_t> spill_;
+  bool spilling_ = false;  // the last Room was spill_
   std::thread worker_;
 };
 

@@ -61,6 +61,23 @@ struct MemoryReader {
   }
 };
 
+// Gathers frames in a vector: the sound decoded while opening, before the
+// song has memory of its own.
+class VectorSink final : public PcmSink {
+ public:
+  explicit VectorSink(std::vector<int16_t>& pcm) : pcm_(pcm) {}
+  int16_t* Room(int64_t frames) override {
+    start_ = pcm_.size();
+    pcm_.resize(start_ + size_t(frames) * 2);
+    return pcm_.data() + start_;
+  }
+  void Keep(int64_t frames) override { pcm_.resize(start_ + size_t(frames) * 2); }
+
+ private:
+  std::vector<int16_t>& pcm_;
+  size_t start_ = 0;
+};
+
 }  // namespace
 
 struct Decoder::Av {
@@ -150,8 +167,9 @@ std::unique_ptr<Decoder> Decoder::Open(const QByteArray& image, int64_t offset, 
     decoder->estimatedFrames_ = av_rescale_q(stream->duration, stream->time_base, AVRational{1, kNativeRate});
 
   // A song must give sound before it counts as one.
+  VectorSink first(decoder->first_);
   for (int i = 0; i < kMaxPacketsToFirstSound; ++i) {
-    const bool more = decoder->DecodeNext(decoder->first_);
+    const bool more = decoder->DecodeNext(first);
     if (!decoder->first_.empty()) {
       decoder->firstPending_ = true;
       decoder->ended_ = !more;
@@ -162,11 +180,12 @@ std::unique_ptr<Decoder> Decoder::Open(const QByteArray& image, int64_t offset, 
   return nullptr;
 }
 
-bool Decoder::DecodeNext(std::vector<int16_t>& pcm) {
-  pcm.clear();
+bool Decoder::DecodeNext(PcmSink& sink) {
   if (firstPending_) {
     firstPending_ = false;
-    pcm.swap(first_);
+    const int64_t frames = int64_t(first_.size() / 2);
+    std::memcpy(sink.Room(frames), first_.data(), first_.size() * sizeof(int16_t));
+    sink.Keep(frames);
     std::vector<int16_t>().swap(first_);
     return !ended_;
   }
@@ -176,10 +195,10 @@ bool Decoder::DecodeNext(std::vector<int16_t>& pcm) {
   for (;;) {
     const int received = avcodec_receive_frame(av.codec, av.frame);
     if (received == 0) {
-      const bool converted = Convert(av.frame, pcm);
+      const int64_t kept = Convert(av.frame, sink);
       av_frame_unref(av.frame);
-      if (!converted) break;
-      if (!pcm.empty()) return true;
+      if (kept < 0) break;
+      if (kept > 0) return true;
       continue;
     }
     if (received == AVERROR_EOF || draining_) break;
@@ -201,24 +220,25 @@ bool Decoder::DecodeNext(std::vector<int16_t>& pcm) {
     av_packet_unref(av.packet);
   }
   ended_ = true;
-  Flush(pcm);
+  Flush(sink);
   return false;
 }
 
-bool Decoder::Convert(const void* frameData, std::vector<int16_t>& pcm) {
+int64_t Decoder::Convert(const void* frameData, PcmSink& sink) {
   Av& av = *av_;
   const auto* frame = static_cast<const AVFrame*>(frameData);
-  if (frame->nb_samples <= 0 || frame->sample_rate <= 0) return true;
-  if (frame->sample_rate < kLowestRate) return false;
+  if (frame->nb_samples <= 0 || frame->sample_rate <= 0) return 0;
+  if (frame->sample_rate < kLowestRate) return -1;
   AVChannelLayout layout{};
   if (frame->ch_layout.nb_channels > 0 && frame->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC)
     av_channel_layout_copy(&layout, &frame->ch_layout);
   else
     av_channel_layout_default(&layout, std::max(1, frame->ch_layout.nb_channels));
+  int64_t flushed = 0;
   if (!av.swr || frame->sample_rate != av.swrRate || frame->format != av.swrFormat ||
       av_channel_layout_compare(&layout, &av.swrLayout) != 0) {
     // The samples still inside the old resampler are let out first.
-    if (av.swr) Flush(pcm);
+    if (av.swr) flushed = std::max<int64_t>(Flush(sink), 0);
     swr_free(&av.swr);
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     if (swr_alloc_set_opts2(&av.swr, &stereo, AV_SAMPLE_FMT_S16, kNativeRate, &layout,
@@ -226,7 +246,7 @@ bool Decoder::Convert(const void* frameData, std::vector<int16_t>& pcm) {
         swr_init(av.swr) < 0) {
       av_channel_layout_uninit(&layout);
       swr_free(&av.swr);
-      return false;
+      return -1;
     }
     av.swrRate = frame->sample_rate;
     av.swrFormat = frame->format;
@@ -236,27 +256,23 @@ bool Decoder::Convert(const void* frameData, std::vector<int16_t>& pcm) {
     av_channel_layout_uninit(&layout);
   }
   const int capacity = swr_get_out_samples(av.swr, frame->nb_samples);
-  if (capacity <= 0) return true;
-  const size_t start = pcm.size();
-  pcm.resize(start + size_t(capacity) * 2);
-  auto* out = reinterpret_cast<uint8_t*>(pcm.data() + start);
+  if (capacity <= 0) return flushed;
+  auto* out = reinterpret_cast<uint8_t*>(sink.Room(capacity));
   const int got = swr_convert(av.swr, &out, capacity, const_cast<const uint8_t**>(frame->extended_data),
                               frame->nb_samples);
-  pcm.resize(start + size_t(std::max(got, 0)) * 2);
-  return got >= 0;
+  sink.Keep(std::max(got, 0));
+  return got < 0 ? -1 : flushed + got;
 }
 
-bool Decoder::Flush(std::vector<int16_t>& pcm) {
+int64_t Decoder::Flush(PcmSink& sink) {
   Av& av = *av_;
-  if (!av.swr) return true;
+  if (!av.swr) return 0;
   const int capacity = swr_get_out_samples(av.swr, 0);
-  if (capacity <= 0) return true;
-  const size_t start = pcm.size();
-  pcm.resize(start + size_t(capacity) * 2);
-  auto* out = reinterpret_cast<uint8_t*>(pcm.data() + start);
+  if (capacity <= 0) return 0;
+  auto* out = reinterpret_cast<uint8_t*>(sink.Room(capacity));
   const int got = swr_convert(av.swr, &out, capacity, nullptr, 0);
-  pcm.resize(start + size_t(std::max(got, 0)) * 2);
-  return got >= 0;
+  sink.Keep(std::max(got, 0));
+  return got < 0 ? -1 : got;
 }
 
 }  // namespace sound

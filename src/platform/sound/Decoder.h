@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/sound/PcmSink.h"
 #include "platform/sound/SoundKind.h"
 
 namespace sound {
@@ -22,10 +23,10 @@ class Decoder {
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
 
-  // Replaces `pcm` with the next decoded frames (interleaved L, R); false when
-  // the song has ended (or cannot be read further), with `pcm` holding the
-  // last frames, maybe none.
-  bool DecodeNext(std::vector<int16_t>& pcm);
+  // Decodes the next frames into `sink` (at least one unless the song ends);
+  // false when the song has ended (or cannot be read further), the last
+  // frames, maybe none, in `sink`.
+  bool DecodeNext(PcmSink& sink);
 
   // The length in frames the file claims, 0 when it claims none.
   int64_t EstimatedFrames() const { return estimatedFrames_; }
@@ -33,8 +34,9 @@ class Decoder {
  private:
   struct Av;
   explicit Decoder(std::unique_ptr<Av> av);
-  bool Convert(const void* frame, std::vector<int16_t>& pcm);
-  bool Flush(std::vector<int16_t>& pcm);
+  // Both give the frames they kept, -1 when the conversion fails.
+  int64_t Convert(const void* frame, PcmSink& sink);
+  int64_t Flush(PcmSink& sink);
 
   std::unique_ptr<Av> av_;
   int64_t estimatedFrames_ = 0;

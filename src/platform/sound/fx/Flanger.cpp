@@ -145,9 +145,9 @@ SOUND_VECTOR_CLONES bool Flanger::Sweep(int frames, float* delaysL, float* delay
   return still;
 }
 
-// Where the whole delay stays put over the span (an oscillator standing
-// still or turning slowly), the reads are two runs of the line and run on
-// vectors; elsewhere each sample finds its own two.
+// Where the whole delay stays put over the span (an oscillator turning
+// slowly), the reads are two runs of the line and run on vectors; elsewhere
+// each sample finds its own two.
 SOUND_VECTOR_CLONES void Flanger::ReadDelayed(const std::vector<float>& line, SpanDelays delays, int frames,
                                               float* delayed) const {
   int steady = delays.steady;
@@ -164,11 +164,6 @@ SOUND_VECTOR_CLONES void Flanger::ReadDelayed(const std::vector<float>& line, Sp
     const float* farther = line.data() + ((write_ - steady - 1) & mask_);
     const float* nearer = farther + 1;
     const float whole = static_cast<float>(steady);
-    if (delays.still) {
-      const float fraction = delays.samples[0] - whole;
-      for (int i = 0; i < frames; ++i) delayed[i] = nearer[i] + fraction * (farther[i] - nearer[i]);
-      return;
-    }
     for (int i = 0; i < frames; ++i)
       delayed[i] = nearer[i] + (delays.samples[i] - whole) * (farther[i] - nearer[i]);
     return;
@@ -188,32 +183,53 @@ SOUND_VECTOR_CLONES void Flanger::ReadDelayed(const std::vector<float>& line, Sp
 // defined, and clang refuses a call to it that comes before.
 SOUND_VECTOR_CLONES void Flanger::FlangeSpan(float* interleaved, int frames, int first, SpanDelays delaysL,
                                              SpanDelays delaysR, Ramp wet, Ramp feedback) {
-  float delayedL[kChunk], delayedR[kChunk];
-  ReadDelayed(left_, delaysL, frames, delayedL);
-  ReadDelayed(right_, delaysR, frames, delayedR);
   float* __restrict writeL = left_.data() + write_;
   float* __restrict writeR = right_.data() + write_;
   float* __restrict copyL = writeL + kLineLength;
   float* __restrict copyR = writeR + kLineLength;
   float* __restrict frame = interleaved;
-  // Settled glides (the usual case) are one level for the whole span.
-  const auto run = [&](auto flat) {
-    // The writes reach no sample read above, and the frames are not the lines.
+  // `delayedL(i)` and `delayedR(i)` give sample i's delayed samples.
+  const auto run = [&](auto flat, auto delayedL, auto delayedR) {
+    // The span is no longer than its shortest delay, so no read reaches a
+    // sample the span writes; and the frames are not the lines.
     SOUND_NO_OVERLAP
     for (int i = 0; i < frames; ++i) {
       const float inL = frame[2 * i], inR = frame[2 * i + 1];
       const float back = flat ? feedback.Level() : feedback.At(first + i);
       const float mix = flat ? wet.Level() : wet.At(first + i);
-      writeL[i] = copyL[i] = FlushTiny(inL + back * delayedL[i]);
-      writeR[i] = copyR[i] = FlushTiny(inR + back * delayedR[i]);
-      frame[2 * i] = inL + mix * (delayedL[i] - inL);
-      frame[2 * i + 1] = inR + mix * (delayedR[i] - inR);
+      const float dL = delayedL(i), dR = delayedR(i);
+      writeL[i] = copyL[i] = FlushTiny(inL + back * dL);
+      writeR[i] = copyR[i] = FlushTiny(inR + back * dR);
+      frame[2 * i] = inL + mix * (dL - inL);
+      frame[2 * i + 1] = inR + mix * (dR - inR);
     }
   };
-  if (wet.Flat() && feedback.Flat())
-    run(std::true_type{});
-  else
-    run(std::false_type{});
+  // Settled glides (the usual case) are one level for the whole span.
+  const auto runGlides = [&](auto delayedL, auto delayedR) {
+    if (wet.Flat() && feedback.Flat())
+      run(std::true_type{}, delayedL, delayedR);
+    else
+      run(std::false_type{}, delayedL, delayedR);
+  };
+  if (delaysL.still && delaysR.still) {
+    // Delays that stand still (the usual case too) are two runs of each
+    // line, read in the loop itself with no buffer between.
+    const auto tap = [&](const std::vector<float>& line, SpanDelays delays) {
+      const int whole = static_cast<int>(delays.samples[0]);
+      const float* farther = line.data() + ((write_ - whole - 1) & mask_);
+      const float fraction = delays.samples[0] - static_cast<float>(whole);
+      return [=](int i) {
+        const float nearer = farther[i + 1];
+        return nearer + fraction * (farther[i] - nearer);
+      };
+    };
+    runGlides(tap(left_, delaysL), tap(right_, delaysR));
+  } else {
+    float delayedL[kChunk], delayedR[kChunk];
+    ReadDelayed(left_, delaysL, frames, delayedL);
+    ReadDelayed(right_, delaysR, frames, delayedR);
+    runGlides([&](int i) { return delayedL[i]; }, [&](int i) { return delayedR[i]; });
+  }
   write_ = (write_ + frames) & mask_;
 }
 

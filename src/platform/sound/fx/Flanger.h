@@ -89,7 +89,8 @@ class Flanger {
     bool still;  // every sample's delay is samples[0]
   };
   // The samples `delays` behind the next `frames` of `line`, read before the
-  // span writes any.
+  // span writes any: for delays that move (FlangeSpan reads still ones as it
+  // goes).
   void ReadDelayed(const std::vector<float>& line, SpanDelays delays, int frames, float* delayed) const;
   // Flanges `frames` samples, no more than their shortest delay and none
   // past the end of the lines; `first` is their place in the glides.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
+#include <numbers>
 #include <thread>
 
 #include "Signals.h"
@@ -137,6 +139,32 @@ TEST_F(FrequencyAnalyzerTest, HearsTheMonoMixOfBothChannels) {
   for (size_t i = 1; i < leftOnly.size(); i += 2) leftOnly[i] = 0.0f;
   Push(leftOnly);
   EXPECT_NEAR(Read()[32], 0.5f, 0.01f);
+}
+
+// Every value, not just a peak: noise has sound in every bin, so a bin
+// taken from the wrong place, a twiddle of the wrong sign or the last bins
+// of a pass left out shows against the transform worked out directly.
+TEST_F(FrequencyAnalyzerTest, EachValueIsTheMagnitudeOfItsBin) {
+  const int points = FrequencyAnalyzer::kPoints;
+  for (const float amplitude : {0.01f, 0.002f}) {
+    SCOPED_TRACE(amplitude);
+    std::vector<float> noise = Noise(points, 7);
+    for (float& v : noise) v *= amplitude;
+    Push(noise);
+    const Spectrum s = Read();
+    for (int k = 0; k < FrequencyAnalyzer::kBins; ++k) {
+      double re = 0.0, im = 0.0;
+      for (int j = 0; j < points; ++j) {
+        const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * j / points);
+        const double mono = 0.5 * (double(noise[2 * j]) + double(noise[2 * j + 1]));
+        re += window * mono * std::cos(2 * std::numbers::pi * k * j / points);
+        im -= window * mono * std::sin(2 * std::numbers::pi * k * j / points);
+      }
+      const double expected = std::hypot(re, im) * 4 / points;
+      ASSERT_LT(expected, 1.0) << "bin " << k;  // nothing clipped at 1
+      ASSERT_NEAR(s[size_t(k)], expected, 1e-6 + 1e-4 * expected) << "bin " << k;
+    }
+  }
 }
 
 }  // namespace
