@@ -63,6 +63,18 @@ qint64 CopyBytes(int from, int to, qint64 length, QByteArray& buffer) {
   return copied;
 }
 
+// Gives `copy` the permissions of `source`, whose status is `info`. The
+// backup belongs to whoever runs it, so the owner's permissions widen to
+// what that user may do with the source: a file of another owner that the
+// user reads through its group stays readable in the backup. For the user's
+// own files (root aside, who may do anything) that is the source's mode as
+// it stands, known without asking the system again.
+bool GivePermissions(QFileDevice& copy, const QFileDevice& source, const struct stat& info) {
+  const uid_t user = ::geteuid();
+  if (info.st_uid == user && user != 0) return ::fchmod(copy.handle(), info.st_mode & 0777) == 0;
+  return copy.setPermissions(source.permissions());
+}
+
 QString TwoDigits(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QChar('0')); }
 
 }  // namespace
@@ -128,7 +140,7 @@ void clsFileCopy::copy() {
   // The temporary file is made private; the copy takes the song's own
   // permissions, as a plain copy would. rename() then replaces an earlier
   // file of the name in one step.
-  if (!destination.flush() || ::fchmod(destination.handle(), info.st_mode & 0777) != 0 ||
+  if (!destination.flush() || !GivePermissions(destination, source, info) ||
       ::rename(QFile::encodeName(destination.fileName()).constData(), QFile::encodeName(destination_).constData()) != 0) {
     error_ = true;
     return;

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "frame/INI.h"
 #include "frame/SettingsFiles.h"
@@ -116,6 +118,34 @@ TEST_F(FileCopyTest, TheCopyKeepsTheSourcesPermissions) {
   copy.StartCopy();
   ASSERT_FALSE(copy.HasError());
   EXPECT_EQ(QFile::permissions(TempFolder() + "copied.bin"), QFile::permissions(source));
+}
+
+TEST_F(FileCopyTest, TheBackupsOwnerMayDoWithTheCopyWhatTheyMayWithTheSource) {
+  // The copy belongs to whoever runs the backup. Root may read and write
+  // any file, and only root can make one of another owner here.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs files of another owner";
+  struct Case {
+    mode_t mode;
+    uid_t owner;
+    mode_t copied;
+  };
+  const uid_t nobody = 65534;
+  for (const Case c : {Case{0640, 0, 0640}, Case{0000, 0, 0600}, Case{0044, nobody, 0644}, Case{0755, nobody, 0755},
+                       Case{0604, nobody, 0604}}) {
+    SCOPED_TRACE(QString::number(c.mode, 8).toStdString());
+    const QString source = WriteFile("theirs.bin", "song");
+    ASSERT_EQ(::chown(QFile::encodeName(source).constData(), c.owner, c.owner), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), c.mode), 0);
+    clsFileCopy copy;
+    copy.setSource(source);
+    copy.setDestination(TempFolder() + "copied.bin");
+    copy.StartCopy();
+    ASSERT_FALSE(copy.HasError());
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(TempFolder() + "copied.bin").constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, c.copied);
+    ASSERT_TRUE(QFile::remove(source));
+  }
 }
 
 TEST_F(FileCopyTest, FailuresSetTheErrorAndLeaveNoCutFile) {
