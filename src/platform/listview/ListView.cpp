@@ -19,7 +19,9 @@ namespace {
 
 ListItem ListView::Items::operator()(int i) const { return ListItem(owner_, owner_.checkedRow(i - 1)); }
 
-ListItem ListView::Items::Add(const QString& text) {
+ListItem ListView::Items::Add(const QString& text) { return Add(QStringView(text)); }
+
+ListItem ListView::Items::Add(QStringView text) {
   owner_.rows_.Append(text);
   if (owner_.view_) owner_.view_->RowsAppended();
   return ListItem(owner_, owner_.rows_.Count() - 1);

@@ -54,6 +54,7 @@ class ListView : public KeyEvents, public MouseEvents {
     ListItem operator()(int i) const;
     // Appends a row with `text` as its own text.
     ListItem Add(const QString& text = {});
+    ListItem Add(QStringView text);
     // Inserts a row at position `index` (1..Count() + 1).
     ListItem Add(int index, const QString& text);
     void Remove(int i);

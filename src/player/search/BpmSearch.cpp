@@ -68,8 +68,7 @@ void SearchSongsForBPM(frmPlayer& frm, qint16 bpm, int Index) {
         frm.bSearchFocus = true;
         const controls::ListItem source = watch.ListItems(i);
         controls::ListItem row = AppendResult(results, source);
-        const QString file = source.SubItems(6);
-        ColourResult(row, views::CheckForSongPlayed(frm, file) ? controls::vbRed : controls::vbBlue);
+        ColourResult(row, views::CheckForSongPlayed(frm, FilenameOf(source)) ? controls::vbRed : controls::vbBlue);
         CompleteFromTags(row, readers, EmptyStoredBpm::StaysEmpty);
       });
     }
@@ -77,7 +76,7 @@ void SearchSongsForBPM(frmPlayer& frm, qint16 bpm, int Index) {
       t.step([&] {
         const controls::ListItem source = library.ListItems(i);
         controls::ListItem row = AppendResult(results, source);
-        const QString file = source.SubItems(6);
+        const QString file = FilenameOf(source);
         if (views::CheckForSongPlayed(frm, file)) ColourResult(row, controls::vbRed);
         else if (views::CheckIfNewSong(frm, file)) ColourResult(row, controls::vbGreen);
         CompleteFromTags(row, readers, EmptyStoredBpm::StaysEmpty);
