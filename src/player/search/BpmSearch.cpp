@@ -20,8 +20,8 @@ using Matches = std::array<std::vector<int>, 5>;
 
 // The whole part of a numeric text, capped far above any tempo. A tempo
 // rounds to its whole part or a neighbour, so only texts whose whole part
-// lies within 3 of the searched one need their exact value, which is the
-// slow part of reading a number.
+// lies within 3 of the searched one need to be told numeric and read for
+// their exact value, which is the slow part of reading a number.
 int WholePart(QStringView text) {
   qsizetype i = 0;
   while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r'))) ++i;
@@ -39,7 +39,7 @@ Matches MatchingRows(controls::ListView& source, int bpm) {
   for (int i = 1; i <= count; ++i) {
     std::array<QStringView, 1> cell;
     source.ListItems(i).SubItemTexts(1, cell);
-    if (!IsNumeric(cell[0]) || std::abs(WholePart(cell[0]) - bpm) > 3) continue;
+    if (std::abs(WholePart(cell[0]) - bpm) > 3 || !IsNumeric(cell[0])) continue;
     const double offset = RoundAway(NumericValue(cell[0])) - bpm;
     if (offset >= -2 && offset <= 2) matches[static_cast<int>(offset) + 2].push_back(i);
   }
