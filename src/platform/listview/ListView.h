@@ -62,6 +62,11 @@ class ListView : public KeyEvents, public MouseEvents {
     // as Remove() of each, from the last to the first, would leave it.
     void Remove(std::span<const int> rows);
     void Clear();
+    // Sub-item `j` of rows first, first + 1, ... (from 1) into `texts`, one
+    // row for each of its elements, as SubItems reads them but without
+    // copies, the rows checked before any is read: for code that reads a
+    // whole column. The views stay valid as SubItemTexts's do.
+    void SubItemColumn(int j, int first, std::span<QStringView> texts) const;
     // Room for `rows` rows, for a loader that knows how many are coming.
     void Reserve(int rows) { owner_.rows_.Reserve(rows); }
 

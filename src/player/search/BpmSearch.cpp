@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "frame/Trap.h"
@@ -36,12 +37,17 @@ int WholePart(QStringView text) {
 Matches MatchingRows(controls::ListView& source, int bpm) {
   Matches matches;
   const int count = source.ListItems.Count();
-  for (int i = 1; i <= count; ++i) {
-    std::array<QStringView, 1> cell;
-    source.ListItems(i).SubItemTexts(1, cell);
-    if (std::abs(WholePart(cell[0]) - bpm) > 3 || !IsNumeric(cell[0])) continue;
-    const double offset = RoundAway(NumericValue(cell[0])) - bpm;
-    if (offset >= -2 && offset <= 2) matches[static_cast<int>(offset) + 2].push_back(i);
+  std::array<QStringView, 256> column;  // the BPM texts of a run of rows
+  for (int first = 1; first <= count; first += static_cast<int>(column.size())) {
+    const auto texts = std::span(column).first(static_cast<size_t>(std::min<int>(column.size(), count - first + 1)));
+    source.ListItems.SubItemColumn(1, first, texts);
+    for (int i = first; QStringView text : texts) {
+      if (std::abs(WholePart(text) - bpm) <= 3 && IsNumeric(text)) {
+        const double offset = RoundAway(NumericValue(text)) - bpm;
+        if (offset >= -2 && offset <= 2) matches[static_cast<int>(offset) + 2].push_back(i);
+      }
+      ++i;
+    }
   }
   return matches;
 }

@@ -141,6 +141,27 @@ TEST_F(ListRowsTest, SubItemTextsReadsAsSubItemsDoes) {
   for (qsizetype end : six) EXPECT_EQ(end, 0);
 }
 
+// A column read for a run of rows reads as SubItems of each row does, and
+// raises as it does: 35600 for a row that does not exist, 380 for a
+// sub-item beyond both the columns and a row's cells.
+TEST_F(ListRowsTest, SubItemColumnReadsAsSubItemsDoes) {
+  fill({"a", "b", "c"});
+  lvw.ListItems(2).setSubItems(8, "eight");
+  lvw.ListItems(3).setSubItems(1, "128.0");
+  for (int j : {1, 2, 6}) {
+    QStringView texts[3];
+    lvw.ListItems.SubItemColumn(j, 1, texts);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(texts[i - 1].toString(), lvw.ListItems(i).SubItems(j)) << i << "," << j;
+  }
+  QStringView two[2];
+  lvw.ListItems.SubItemColumn(8, 2, std::span(two).first(1));
+  EXPECT_EQ(two[0], u"eight");
+  EXPECT_EQ(errorOf([&] { lvw.ListItems.SubItemColumn(8, 2, two); }), controls::kErrInvalidPropertyValue);
+  EXPECT_EQ(errorOf([&] { lvw.ListItems.SubItemColumn(0, 1, two); }), controls::kErrInvalidPropertyValue);
+  EXPECT_EQ(errorOf([&] { lvw.ListItems.SubItemColumn(1, 3, two); }), controls::kErrIndexOutOfBounds);
+  EXPECT_EQ(errorOf([&] { lvw.ListItems.SubItemColumn(1, 0, two); }), controls::kErrIndexOutOfBounds);
+}
+
 // A row's texts are kept together: changing one cell, longer or shorter,
 // from a row's start, middle or end, or several at once across the last
 // cell kept inline, leaves every other cell as it was.
