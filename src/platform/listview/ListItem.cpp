@@ -80,6 +80,16 @@ void ListItem::SubItemTexts(int first, std::span<QStringView> texts) const {
   for (QStringView& text : texts) text = view_->rows_.Cell(r, first++);
 }
 
+QStringView ListItem::SubItemRun(int first, std::span<qsizetype> ends) const {
+  const int r = row();
+  if (ends.empty()) return {};
+  const int last = first + static_cast<int>(ends.size()) - 1;
+  Q_ASSERT(last < ListRows::kInlineCells);
+  checkReadable(first, view_->rows_.CellCount(r), view_->ColumnHeaders.Count());
+  checkReadable(last, view_->rows_.CellCount(r), view_->ColumnHeaders.Count());
+  return view_->rows_.InlineCells(r, first, ends);
+}
+
 void ListItem::setSubItems(int j, const QString& text) {
   const int r = row();
   checkWritable(j);

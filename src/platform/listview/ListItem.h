@@ -54,6 +54,11 @@ class ListItem {
   // checked once, for code that reads whole lists: the views stay valid
   // until the row changes or a row is added after it.
   void SubItemTexts(int first, std::span<QStringView> texts) const;
+  // Sub-items first, first + 1, ... as one text, back to back with nothing
+  // between them, and in `ends` where each of them ends in it, checked as
+  // SubItemTexts checks them: for code that searches whole lists. Only the
+  // first eight sub-items lie so (first + ends.size() <= 9).
+  QStringView SubItemRun(int first, std::span<qsizetype> ends) const;
   // Sets sub-items first, first + 1, ... from `texts` as setSubItems does,
   // with the row rebuilt once: for code that fills whole lists.
   void setSubItemTexts(int first, std::span<const QStringView> texts);

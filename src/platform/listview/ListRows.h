@@ -11,6 +11,7 @@
 #pragma once
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -47,13 +48,22 @@ class ListRows {
   // Empty for a cell the row does not hold. The view is valid until the
   // row changes or a row is appended after it (see closeLastRow).
   QStringView Cell(int row, int cell) const {
-    const Row& r = rows_[static_cast<size_t>(row)];
-    // Whole lists are read row after row (a search, a save, a sort), and
-    // each row's texts lie in a block of their own: the block of a row a
-    // few ahead is asked for now, so that memory fetches it meanwhile.
-    if (const size_t ahead = static_cast<size_t>(row) + kReadAhead; ahead < rows_.size())
-      __builtin_prefetch(rows_[ahead].block);
+    const Row& r = reading(row);
     return cell < kInlineCells ? r.cell(cell) : laterCell(r, cell);
+  }
+  // Inline cells first, first + 1, ... of a row as one text, back to back
+  // with nothing between them, and in `ends` where each of them ends in it
+  // (one for each of its elements; first + ends.size() <= kInlineCells). A
+  // search reads a row so, in one piece. Valid as long as Cell()'s views.
+  QStringView InlineCells(int row, int first, std::span<qsizetype> ends) const {
+    const Row& r = reading(row);
+    if (!r.block) {
+      std::fill(ends.begin(), ends.end(), 0);
+      return {};
+    }
+    const std::uint32_t start = first == 0 ? 0 : r.end(first - 1);
+    for (size_t k = 0; k < ends.size(); ++k) ends[k] = r.end(first + static_cast<int>(k)) - start;
+    return {r.text() + start, ends.empty() ? 0 : ends.back()};
   }
   void SetCell(int row, int cell, QStringView text) { SetCells(row, cell, {&text, 1}); }
   // Cells first, first + 1, ... set at once: a row's texts are rebuilt once.
@@ -138,6 +148,15 @@ class ListRows {
   // Cell() beyond the inline cells.
   static QStringView laterCell(const Row& r, int cell);
 
+  // Row `row`, to read its texts. Whole lists are read row after row (a
+  // search, a save, a sort), and each row's texts lie in a block of their
+  // own: the block of a row a few ahead is asked for now, so that memory
+  // fetches it meanwhile.
+  const Row& reading(int row) const {
+    if (const size_t ahead = static_cast<size_t>(row) + kReadAhead; ahead < rows_.size())
+      __builtin_prefetch(rows_[ahead].block);
+    return rows_[static_cast<size_t>(row)];
+  }
   Row& at(int row) { return rows_[static_cast<size_t>(row)]; }
   const Row& at(int row) const { return rows_[static_cast<size_t>(row)]; }
 

@@ -13,13 +13,19 @@ namespace {
   throw platform::VbError(kErrIndexOutOfBounds, QStringLiteral("Index out of bounds"));
 }
 
+[[noreturn]] void invalidProperty() {
+  throw platform::VbError(kErrInvalidPropertyValue, QStringLiteral("Invalid property value"));
+}
+
 }  // namespace
 
 // --- rows -------------------------------------------------------------------
 
 ListItem ListView::Items::operator()(int i) const { return ListItem(owner_, owner_.checkedRow(i - 1)); }
 
-ListItem ListView::Items::Add(const QString& text) {
+ListItem ListView::Items::Add(const QString& text) { return Add(QStringView(text)); }
+
+ListItem ListView::Items::Add(QStringView text) {
   owner_.rows_.Append(text);
   if (owner_.view_) owner_.view_->RowsAppended();
   return ListItem(owner_, owner_.rows_.Count() - 1);
@@ -33,6 +39,19 @@ ListItem ListView::Items::Add(int index, const QString& text) {
   if (owner_.current_ >= row) ++owner_.current_;
   if (owner_.view_) owner_.view_->RowInserted(row);
   return ListItem(owner_, row);
+}
+
+void ListView::Items::SubItemColumn(int j, int first, std::span<QStringView> texts) const {
+  if (texts.empty()) return;
+  owner_.checkedRow(first - 1 + static_cast<int>(texts.size()) - 1);
+  int row = owner_.checkedRow(first - 1);
+  // Within the columns every row reads the sub-item; beyond them, only a
+  // row that holds it.
+  const bool everyRow = j >= 1 && j < owner_.ColumnHeaders.Count();
+  for (QStringView& text : texts) {
+    if (!everyRow && (j < 1 || j >= owner_.rows_.CellCount(row))) invalidProperty();
+    text = owner_.rows_.Cell(row++, j);
+  }
 }
 
 void ListView::Items::Remove(int i) {

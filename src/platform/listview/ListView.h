@@ -54,6 +54,7 @@ class ListView : public KeyEvents, public MouseEvents {
     ListItem operator()(int i) const;
     // Appends a row with `text` as its own text.
     ListItem Add(const QString& text = {});
+    ListItem Add(QStringView text);
     // Inserts a row at position `index` (1..Count() + 1).
     ListItem Add(int index, const QString& text);
     void Remove(int i);
@@ -61,6 +62,11 @@ class ListView : public KeyEvents, public MouseEvents {
     // as Remove() of each, from the last to the first, would leave it.
     void Remove(std::span<const int> rows);
     void Clear();
+    // Sub-item `j` of rows first, first + 1, ... (from 1) into `texts`, one
+    // row for each of its elements, as SubItems reads them but without
+    // copies, the rows checked before any is read: for code that reads a
+    // whole column. The views stay valid as SubItemTexts's do.
+    void SubItemColumn(int j, int first, std::span<QStringView> texts) const;
     // Room for `rows` rows, for a loader that knows how many are coming.
     void Reserve(int rows) { owner_.rows_.Reserve(rows); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "frame/Trap.h"
@@ -20,8 +21,8 @@ using Matches = std::array<std::vector<int>, 5>;
 
 // The whole part of a numeric text, capped far above any tempo. A tempo
 // rounds to its whole part or a neighbour, so only texts whose whole part
-// lies within 3 of the searched one need their exact value, which is the
-// slow part of reading a number.
+// lies within 3 of the searched one need to be told numeric and read for
+// their exact value, which is the slow part of reading a number.
 int WholePart(QStringView text) {
   qsizetype i = 0;
   while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r'))) ++i;
@@ -36,12 +37,17 @@ int WholePart(QStringView text) {
 Matches MatchingRows(controls::ListView& source, int bpm) {
   Matches matches;
   const int count = source.ListItems.Count();
-  for (int i = 1; i <= count; ++i) {
-    std::array<QStringView, 1> cell;
-    source.ListItems(i).SubItemTexts(1, cell);
-    if (!IsNumeric(cell[0]) || std::abs(WholePart(cell[0]) - bpm) > 3) continue;
-    const double offset = RoundAway(NumericValue(cell[0])) - bpm;
-    if (offset >= -2 && offset <= 2) matches[static_cast<int>(offset) + 2].push_back(i);
+  std::array<QStringView, 256> column;  // the BPM texts of a run of rows
+  for (int first = 1; first <= count; first += static_cast<int>(column.size())) {
+    const auto texts = std::span(column).first(static_cast<size_t>(std::min<int>(column.size(), count - first + 1)));
+    source.ListItems.SubItemColumn(1, first, texts);
+    for (int i = first; QStringView text : texts) {
+      if (std::abs(WholePart(text) - bpm) <= 3 && IsNumeric(text)) {
+        const double offset = RoundAway(NumericValue(text)) - bpm;
+        if (offset >= -2 && offset <= 2) matches[static_cast<int>(offset) + 2].push_back(i);
+      }
+      ++i;
+    }
   }
   return matches;
 }
@@ -68,8 +74,7 @@ void SearchSongsForBPM(frmPlayer& frm, qint16 bpm, int Index) {
         frm.bSearchFocus = true;
         const controls::ListItem source = watch.ListItems(i);
         controls::ListItem row = AppendResult(results, source);
-        const QString file = source.SubItems(6);
-        ColourResult(row, views::CheckForSongPlayed(frm, file) ? controls::vbRed : controls::vbBlue);
+        ColourResult(row, views::CheckForSongPlayed(frm, FilenameOf(source)) ? controls::vbRed : controls::vbBlue);
         CompleteFromTags(row, readers, EmptyStoredBpm::StaysEmpty);
       });
     }
@@ -77,7 +82,7 @@ void SearchSongsForBPM(frmPlayer& frm, qint16 bpm, int Index) {
       t.step([&] {
         const controls::ListItem source = library.ListItems(i);
         controls::ListItem row = AppendResult(results, source);
-        const QString file = source.SubItems(6);
+        const QString file = FilenameOf(source);
         if (views::CheckForSongPlayed(frm, file)) ColourResult(row, controls::vbRed);
         else if (views::CheckIfNewSong(frm, file)) ColourResult(row, controls::vbGreen);
         CompleteFromTags(row, readers, EmptyStoredBpm::StaysEmpty);

@@ -6,13 +6,40 @@
 #include "songs/SongINI.h"
 
 namespace player::search {
+namespace {
+
+// The decimal text of a positive row number, made in place: a search that
+// finds every song numbers 100,000 rows, and a QString each is a heap block
+// each.
+class RowNumber {
+ public:
+  explicit RowNumber(int n) {
+    do {
+      digits_[--first_] = static_cast<char16_t>(u'0' + n % 10);
+      n /= 10;
+    } while (n > 0);
+  }
+  QStringView Text() const { return {digits_.data() + first_, static_cast<qsizetype>(digits_.size() - first_)}; }
+
+ private:
+  std::array<char16_t, 10> digits_;
+  std::size_t first_ = digits_.size();
+};
+
+}  // namespace
 
 controls::ListItem AppendResult(controls::ListView& results, const controls::ListItem& source) {
   std::array<QStringView, 6> cells;
   source.SubItemTexts(1, cells);
-  controls::ListItem row = results.ListItems.Add(QString::number(results.ListItems.Count() + 1));
+  controls::ListItem row = results.ListItems.Add(RowNumber(results.ListItems.Count() + 1).Text());
   row.setSubItemTexts(1, cells);
   return row;
+}
+
+QString FilenameOf(const controls::ListItem& source) {
+  std::array<QStringView, 1> file;
+  source.SubItemTexts(6, file);
+  return QString::fromRawData(file[0].data(), file[0].size());
 }
 
 void ColourResult(controls::ListItem& row, long colour) {
@@ -21,9 +48,13 @@ void ColourResult(controls::ListItem& row, long colour) {
 }
 
 void CompleteFromTags(controls::ListItem& row, SongReaders& readers, EmptyStoredBpm emptyBpm) {
-  const QString file = row.SubItems(6);
+  // Nearly every hit has an artist: it is told by a look at the row alone.
+  std::array<QStringView, 4> cells;  // Artist, Time, Genre, Filename
+  row.SubItemTexts(3, cells);
+  if (!cells[0].isEmpty()) return;
+  const QString file = cells[3].toString();
   const QString kind = file.right(4).toLower();
-  if ((kind != u".mp3" && kind != u".ogg") || !row.SubItems(3).isEmpty()) return;
+  if (kind != u".mp3" && kind != u".ogg") return;
   QString title, artist, time = QStringLiteral("N/A"), genre;
   if (kind == u".mp3") {
     songs::clsMP3& mp3 = readers.mp3 ? *readers.mp3 : readers.mp3.emplace();

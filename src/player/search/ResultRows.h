@@ -21,6 +21,10 @@ struct SongReaders {
 // numbered one past its rows.
 controls::ListItem AppendResult(controls::ListView& results, const controls::ListItem& source);
 
+// A song row's Filename, as SubItems(6) reads it but without a copy: for
+// the look-ups a search makes for each hit, while the row stays as it is.
+QString FilenameOf(const controls::ListItem& source);
+
 // The row's own text and its six sub-items in `colour`.
 void ColourResult(controls::ListItem& row, long colour);
 

@@ -35,8 +35,8 @@ TermFinder::TermFinder(const QString& term) : matcher_(term, Qt::CaseInsensitive
   }
 }
 
-bool TermFinder::In(QStringView text) const {
-  if (!quick_ || !IsAscii(text)) return matcher_.indexIn(text) >= 0;
+template <class Counts>
+bool TermFinder::quickIn(QStringView text, Counts counts) const {
   const qsizetype m = lower_.size(), n = text.size();
   const char16_t* s = text.utf16();
   const char* t = lower_.constData();
@@ -46,9 +46,32 @@ bool TermFinder::In(QStringView text) const {
     const char16_t* start = s + end - (m - 1);
     qsizetype j = 0;
     while (j < m - 1 && Lower(start[j]) == static_cast<char16_t>(t[j])) ++j;
-    if (j == m - 1) return true;
+    if (j == m - 1 && counts(end - (m - 1), end)) return true;
   }
   return false;
+}
+
+bool TermFinder::In(QStringView text) const {
+  if (!quick_ || !IsAscii(text)) return matcher_.indexIn(text) >= 0;
+  return quickIn(text, [](qsizetype, qsizetype) { return true; });
+}
+
+bool TermFinder::InOneOf(QStringView run, std::span<const qsizetype> ends) const {
+  if (!quick_ || !IsAscii(run)) {
+    qsizetype start = 0;
+    for (const qsizetype end : ends) {
+      if (matcher_.indexIn(run.sliced(start, end - start)) >= 0) return true;
+      start = end;
+    }
+    return false;
+  }
+  // A match counts when the text it begins in (the first that ends after
+  // its first character) also holds its last character.
+  return quickIn(run, [ends](qsizetype first, qsizetype last) {
+    std::size_t k = 0;
+    while (ends[k] <= first) ++k;
+    return last < ends[k];
+  });
 }
 
 bool TermFinder::EndsWith(QStringView text, QStringView piece) {

@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace player::search {
 
@@ -20,10 +21,19 @@ class TermFinder {
 
   // Whether `text` holds the term.
   bool In(QStringView text) const;
+  // Whether one of several texts laid back to back in `run`, text k ending
+  // at ends[k] (the last at the run's end), holds the term: a match that
+  // runs from one text into the next does not count.
+  bool InOneOf(QStringView run, std::span<const qsizetype> ends) const;
   // Whether `text` ends with `piece`, in any letter case.
   static bool EndsWith(QStringView text, QStringView piece);
 
  private:
+  // Whether the ASCII `text` holds the term at a place that `counts`, given
+  // the places of its first and last characters.
+  template <class Counts>
+  bool quickIn(QStringView text, Counts counts) const;
+
   QStringMatcher matcher_;
   bool quick_ = false;                // the term is ASCII and not empty
   QByteArray lower_;                  // the term, lower-cased

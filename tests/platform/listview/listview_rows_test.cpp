@@ -1,8 +1,10 @@
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "platform/VbError.h"
@@ -121,6 +123,43 @@ TEST_F(ListRowsTest, SubItemTextsReadsAsSubItemsDoes) {
   QStringView beyond[2];
   EXPECT_EQ(errorOf([&] { item.SubItemTexts(8, beyond); }), controls::kErrInvalidPropertyValue);
   EXPECT_EQ(errorOf([&] { item.SubItemTexts(0, beyond); }), controls::kErrInvalidPropertyValue);
+
+  // The same cells in one piece, and the same checks.
+  qsizetype ends[8];
+  const QStringView run = item.SubItemRun(1, ends);
+  EXPECT_EQ(run.toString(), "oneathree/music/a.mp3eight");
+  qsizetype start = 0;
+  for (int j = 1; j <= 8; ++j) {
+    EXPECT_EQ(run.sliced(start, ends[j - 1] - start).toString(), item.SubItems(j)) << j;
+    start = ends[j - 1];
+  }
+  qsizetype none[1];
+  EXPECT_EQ(errorOf([&] { item.SubItemRun(0, none); }), controls::kErrInvalidPropertyValue);
+  auto bare = lvw.ListItems.Add("bare");  // a row of its own text only reads its sub-items empty
+  qsizetype six[6];
+  EXPECT_TRUE(bare.SubItemRun(1, six).isEmpty());
+  for (qsizetype end : six) EXPECT_EQ(end, 0);
+}
+
+// A column read for a run of rows reads as SubItems of each row does, and
+// raises as it does: 35600 for a row that does not exist, 380 for a
+// sub-item beyond both the columns and a row's cells.
+TEST_F(ListRowsTest, SubItemColumnReadsAsSubItemsDoes) {
+  fill({"a", "b", "c"});
+  lvw.ListItems(2).setSubItems(8, "eight");
+  lvw.ListItems(3).setSubItems(1, "128.0");
+  for (int j : {1, 2, 6}) {
+    QStringView texts[3];
+    lvw.ListItems.SubItemColumn(j, 1, texts);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(texts[i - 1].toString(), lvw.ListItems(i).SubItems(j)) << i << "," << j;
+  }
+  QStringView two[2];
+  lvw.ListItems.SubItemColumn(8, 2, std::span(two).first(1));
+  EXPECT_EQ(two[0], u"eight");
+  EXPECT_EQ(errorOf([&] { lvw.ListItems.SubItemColumn(8, 2, two); }), controls::kErrInvalidPropertyValue);
+  EXPECT_EQ(errorOf([&] { lvw.ListItems.SubItemColumn(0, 1, two); }), controls::kErrInvalidPropertyValue);
+  EXPECT_EQ(errorOf([&] { lvw.ListItems.SubItemColumn(1, 3, two); }), controls::kErrIndexOutOfBounds);
+  EXPECT_EQ(errorOf([&] { lvw.ListItems.SubItemColumn(1, 0, two); }), controls::kErrIndexOutOfBounds);
 }
 
 // A row's texts are kept together: changing one cell, longer or shorter,
@@ -387,6 +426,19 @@ TEST(ListRowsStoreTest, MatchesAPlainModelThroughChangesThatReadItsOwnCells) {
       for (int c = 0; c <= m.cells.size() + 1; ++c)
         ASSERT_EQ(rows.Cell(r, c).toString(), c < m.cells.size() ? m.cells[c] : QString())
             << "step " << step << " row " << r << " cell " << c;
+      // The inline cells read in one piece, from the first or a later one.
+      const int first = r % 3;
+      std::array<qsizetype, controls::ListRows::kInlineCells> ends;
+      const auto inlineEnds = std::span(ends).first(static_cast<size_t>(controls::ListRows::kInlineCells - first));
+      const QStringView run = rows.InlineCells(r, first, inlineEnds);
+      qsizetype start = 0;
+      for (int c = first; c < controls::ListRows::kInlineCells; ++c) {
+        const qsizetype end = inlineEnds[static_cast<size_t>(c - first)];
+        ASSERT_EQ(run.sliced(start, end - start).toString(), c < m.cells.size() ? m.cells[c] : QString())
+            << "step " << step << " row " << r << " cell " << c << " in one piece";
+        start = end;
+      }
+      ASSERT_EQ(run.size(), start) << "step " << step << " row " << r;
       ASSERT_EQ(rows.Color(r, 0), m.color) << "step " << step << " row " << r;
       ASSERT_EQ(rows.Tag(r, 0), m.tag) << "step " << step << " row " << r;
       ASSERT_EQ(rows.Selected(r), m.selected) << "step " << step << " row " << r;

@@ -17,6 +17,8 @@ TEST_F(ScanTest, TheTermIsLookedForInTheRowText) {
   AddRow(library, "128.0", "Night Drive", "Test Tones", "/music/Rock Hits/one.mp3", "03:45.2", "House");
   AddRow(library, "99.5", "Day", "Band", "/music/other/two.ogg", "04:00.0", "Rock");
   AddRow(library, "", "", "", "/music/three.wma", "", "");
+  AddRow(library, "1", "Nigh", "tRider", "/music/four.mp3");
+  AddRow(library, "2", "Dr \u212A", "Kick", "/music/five.mp3");  // a Kelvin sign ends the title
   struct Case {
     const char* term;
     QStringList titles;
@@ -31,8 +33,11 @@ TEST_F(ScanTest, TheTermIsLookedForInTheRowText) {
       {"99.5", {"Day"}},
       {"ogg", {"Day"}},
       {"=  ", {""}},                       // two spaces: only between the third row's empty cells
-      {"= ", {"Night Drive", "Day", ""}},  // one space: every row
+      {"= ", {"Night Drive", "Day", "", "Nigh", "Dr \u212A"}},  // one space: every row
       {"1 128", {}},                       // the Num column is not searched
+      {"nightrider", {}},                  // the two cells hold it only with no space between
+      {"nigh trider", {"Nigh"}},
+      {"dr k kick", {"Dr \u212A"}},          // the Kelvin sign is a "k" in any letter case
   };
   for (const Case& c : cases) {
     Search(0, c.term);

@@ -5,6 +5,7 @@
 
 #include <QStringMatcher>
 #include <random>
+#include <vector>
 
 #include "player/search/TermFinder.h"
 
@@ -57,6 +58,35 @@ TEST(TermFinder, AgreesWithQtOnRandomTexts) {
   for (int n = 0; n < 20000; ++n) {
     const QString term = make(5).remove(QChar(0x212A)), text = make(24);
     EXPECT_EQ(TermFinder(term).In(text), QtFinds(term, text)) << term.toStdString() << " in " << text.toStdString();
+  }
+}
+
+// Texts laid back to back hold the term when one of them holds it alone: a
+// match that runs from one into the next does not count, whatever the
+// texts' lengths (empty ones too) and letters.
+TEST(TermFinder, InOneOfFindsAMatchWithinOneTextOnly) {
+  const QString letters = QStringLiteral("aAbB 1.-\u212A");
+  std::mt19937 random(11);
+  const auto make = [&](int longest) {
+    QString text;
+    for (int n = static_cast<int>(random() % (longest + 1)); n > 0; --n) text += letters[random() % letters.size()];
+    return text;
+  };
+  for (int n = 0; n < 20000; ++n) {
+    const QString term = make(4).remove(QChar(0x212A));
+    // Now and then no text that is not plain ASCII, as nearly every row.
+    const bool ascii = n % 2 == 0;
+    QString run;
+    std::vector<qsizetype> ends;
+    bool inOne = false;
+    for (int k = 1 + static_cast<int>(random() % 6); k > 0; --k) {
+      QString text = make(8);
+      if (ascii) text.remove(QChar(0x212A));
+      inOne = inOne || TermFinder(term).In(text);
+      run += text;
+      ends.push_back(run.size());
+    }
+    EXPECT_EQ(TermFinder(term).InOneOf(run, ends), inOne) << term.toStdString() << " in " << run.toStdString();
   }
 }
 
