@@ -30,7 +30,14 @@ class PathSet {
     char16_t* out = reinterpret_cast<char16_t*>(lookup_.data());
     for (const QChar c : path) {
       const char16_t u = c.unicode();
-      if (u >= 0x80) return lookup_ = Key(path);
+      if (u >= 0x80) {
+        // A path that folding leaves as it is comes back shared: the key
+        // must own its text, since `path` may be a view of a list's row
+        // that is gone by the next look-up, which reuses the key.
+        lookup_ = Key(path);
+        lookup_.detach();
+        return lookup_;
+      }
       *out++ = u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + (u'a' - u'A')) : u;
     }
     return lookup_;

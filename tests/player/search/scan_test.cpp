@@ -132,5 +132,23 @@ TEST_F(ScanTest, AHitWhoseFileGivesNoLengthKeepsItsTime) {
   EXPECT_EQ(Column(0, 1), QStringList({"0.0", "0.0", "0.0"}));
 }
 
+// Each hit's path is looked up among the played songs. Once the row a hit
+// came from is gone, a later look-up must read nothing of that row's texts
+// (AddressSanitizer reports it when it does). The path is lower-case and
+// not plain ASCII; the row, grown after the next row came, keeps its texts
+// in a block of its own, freed with the row.
+TEST_F(ScanTest, ALookUpAfterAHitsRowIsGoneReadsNothingOfIt) {
+  frm->sSongsPlayedTotal.add("/m/played.mp3");
+  controls::ListView& library = frm->lvwFull();
+  AddRow(library, "1", "gone", "A", "/m\u00FAsica/\u00E9t\u00E9.mp3");
+  AddRow(library, "1", "kept", "A", "/m/kept.mp3");
+  library.ListItems(1).setSubItems(2, "gone, with a longer title");
+  Search(0, "gone");
+  EXPECT_EQ(Titles(), QStringList{"gone, with a longer title"});
+  library.ListItems.Remove(1);
+  Search(0, "kept");
+  EXPECT_EQ(Titles(), QStringList{"kept"});
+}
+
 }  // namespace
 }  // namespace player_test
