@@ -10,6 +10,8 @@ namespace lists {
 
 class PathSet {
  public:
+  // The set keeps the key made of `path`, which shares its text when folding
+  // changes nothing: `path` must own its text, not be a view of a row.
   void add(const QString& path) { paths_.insert(Key(path)); }
   // Cuts the path out, whatever the letter case it was added in.
   void remove(const QString& path) { paths_.remove(Key(path)); }
