@@ -16,6 +16,20 @@ bool QtFinds(const QString& term, const QString& text) {
   return QStringMatcher(term, Qt::CaseInsensitive).indexIn(text) >= 0;
 }
 
+// Random texts over a small alphabet make matches, near misses and every
+// skip of the window common.
+struct RandomTexts {
+  explicit RandomTexts(unsigned seed) : random(seed) {}
+  // A text of up to `longest` letters.
+  QString operator()(int longest) {
+    QString text;
+    for (int n = static_cast<int>(random() % (longest + 1)); n > 0; --n) text += letters[random() % letters.size()];
+    return text;
+  }
+  const QString letters = QStringLiteral("aAbB 1.-\u212A");
+  std::mt19937 random;
+};
+
 TEST(TermFinder, FindsAsQtsCaseBlindMatcher) {
   struct Case {
     const char16_t* term;
@@ -45,16 +59,8 @@ TEST(TermFinder, FindsAsQtsCaseBlindMatcher) {
   }
 }
 
-// Random texts over a small alphabet make matches, near misses and every
-// skip of the window common.
 TEST(TermFinder, AgreesWithQtOnRandomTexts) {
-  const QString letters = QStringLiteral("aAbB 1.-\u212A");
-  std::mt19937 random(7);
-  const auto make = [&](int longest) {
-    QString text;
-    for (int n = static_cast<int>(random() % (longest + 1)); n > 0; --n) text += letters[random() % letters.size()];
-    return text;
-  };
+  RandomTexts make(7);
   for (int n = 0; n < 20000; ++n) {
     const QString term = make(5).remove(QChar(0x212A)), text = make(24);
     EXPECT_EQ(TermFinder(term).In(text), QtFinds(term, text)) << term.toStdString() << " in " << text.toStdString();
@@ -65,13 +71,7 @@ TEST(TermFinder, AgreesWithQtOnRandomTexts) {
 // match that runs from one into the next does not count, whatever the
 // texts' lengths (empty ones too) and letters.
 TEST(TermFinder, InOneOfFindsAMatchWithinOneTextOnly) {
-  const QString letters = QStringLiteral("aAbB 1.-\u212A");
-  std::mt19937 random(11);
-  const auto make = [&](int longest) {
-    QString text;
-    for (int n = static_cast<int>(random() % (longest + 1)); n > 0; --n) text += letters[random() % letters.size()];
-    return text;
-  };
+  RandomTexts make(11);
   for (int n = 0; n < 20000; ++n) {
     const QString term = make(4).remove(QChar(0x212A));
     // Now and then no text that is not plain ASCII, as nearly every row.
@@ -79,7 +79,7 @@ TEST(TermFinder, InOneOfFindsAMatchWithinOneTextOnly) {
     QString run;
     std::vector<qsizetype> ends;
     bool inOne = false;
-    for (int k = 1 + static_cast<int>(random() % 6); k > 0; --k) {
+    for (int k = 1 + static_cast<int>(make.random() % 6); k > 0; --k) {
       QString text = make(8);
       if (ascii) text.remove(QChar(0x212A));
       inOne = inOne || TermFinder(term).In(text);
