@@ -5,19 +5,18 @@
 #pragma once
 #include <QSet>
 #include <QString>
+#include <QStringView>
 
 namespace lists {
 
 class PathSet {
  public:
-  // The set keeps the key made of `path`, which shares its text when folding
-  // changes nothing: `path` must own its text, not be a view of a row.
   void add(const QString& path) { paths_.insert(Key(path)); }
   // Cuts the path out, whatever the letter case it was added in.
   void remove(const QString& path) { paths_.remove(Key(path)); }
   // An empty set answers before the path is folded: a search asks for each
-  // of thousands of hits.
-  bool contains(const QString& path) const { return !paths_.isEmpty() && paths_.contains(Folded(path)); }
+  // of thousands of hits, with a view of each hit's row.
+  bool contains(QStringView path) const { return !paths_.isEmpty() && paths_.contains(Folded(path)); }
   void clear() { paths_.clear(); }
   bool isEmpty() const { return paths_.isEmpty(); }
   qsizetype size() const { return paths_.size(); }
@@ -27,19 +26,12 @@ class PathSet {
   // The key of `path` for a look-up. A list's load looks up each of its
   // 100,000 paths, nearly all plain ASCII: those are folded into one text
   // kept for the purpose, not into a new one each.
-  const QString& Folded(const QString& path) const {
+  const QString& Folded(QStringView path) const {
     lookup_.resize(path.size());
     char16_t* out = reinterpret_cast<char16_t*>(lookup_.data());
     for (const QChar c : path) {
       const char16_t u = c.unicode();
-      if (u >= 0x80) {
-        // A path that folding leaves as it is comes back shared: the key
-        // must own its text, since `path` may be a view of a list's row
-        // that is gone by the next look-up, which reuses the key.
-        lookup_ = Key(path);
-        lookup_.detach();
-        return lookup_;
-      }
+      if (u >= 0x80) return lookup_ = Key(path.toString());
       *out++ = u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + (u'a' - u'A')) : u;
     }
     return lookup_;

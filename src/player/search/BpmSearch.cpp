@@ -82,7 +82,7 @@ void SearchSongsForBPM(frmPlayer& frm, qint16 bpm, int Index) {
       t.step([&] {
         const controls::ListItem source = library.ListItems(i);
         controls::ListItem row = AppendResult(results, source);
-        const QString file = FilenameOf(source);
+        const QStringView file = FilenameOf(source);
         if (views::CheckForSongPlayed(frm, file)) ColourResult(row, controls::vbRed);
         else if (views::CheckIfNewSong(frm, file)) ColourResult(row, controls::vbGreen);
         CompleteFromTags(row, readers, EmptyStoredBpm::StaysEmpty);

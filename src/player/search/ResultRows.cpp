@@ -36,10 +36,10 @@ controls::ListItem AppendResult(controls::ListView& results, const controls::Lis
   return row;
 }
 
-QString FilenameOf(const controls::ListItem& source) {
+QStringView FilenameOf(const controls::ListItem& source) {
   std::array<QStringView, 1> file;
   source.SubItemTexts(6, file);
-  return QString::fromRawData(file[0].data(), file[0].size());
+  return file[0];
 }
 
 void ColourResult(controls::ListItem& row, long colour) {

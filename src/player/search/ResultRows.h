@@ -4,6 +4,7 @@
 // artist. The tag readers are made once per search, when first needed.
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 #include "platform/listview/ListView.h"
@@ -23,7 +24,7 @@ controls::ListItem AppendResult(controls::ListView& results, const controls::Lis
 
 // A song row's Filename, as SubItems(6) reads it but without a copy: for
 // the look-ups a search makes for each hit, while the row stays as it is.
-QString FilenameOf(const controls::ListItem& source);
+QStringView FilenameOf(const controls::ListItem& source);
 
 // The row's own text and its six sub-items in `colour`.
 void ColourResult(controls::ListItem& row, long colour);

@@ -92,7 +92,7 @@ void ScanListForTerm(frmPlayer& frm, int Index, const QString& sTerm, controls::
     const controls::ListItem source = lvwSource.ListItems(i);
     if (!text.Holds(source)) continue;
     controls::ListItem row = AppendResult(results, source);
-    const QString file = FilenameOf(source);
+    const QStringView file = FilenameOf(source);
     if (views::CheckForSongPlayed(frm, file)) ColourResult(row, controls::vbRed);
     else if (watch) ColourResult(row, controls::vbBlue);
     else if (library && views::CheckIfNewSong(frm, file)) ColourResult(row, controls::vbGreen);

@@ -6,14 +6,14 @@
 namespace player::views {
 namespace {
 
-bool Member(const lists::PathSet& set, const QString& path) { return !path.isEmpty() && set.contains(path); }
+bool Member(const lists::PathSet& set, QStringView path) { return !path.isEmpty() && set.contains(path); }
 
 }  // namespace
 
-bool CheckIfNewSong(frmPlayer& frm, const QString& path) { return Member(frm.sNewSongsTotal, path); }
-bool CheckForSongPlayed(frmPlayer& frm, const QString& path) { return Member(frm.sSongsPlayedTotal, path); }
-bool CheckForSongInWatchFldr(frmPlayer& frm, const QString& path) { return Member(frm.sWatchFldrTotal, path); }
-bool CheckForSongInMostPlayed(frmPlayer& frm, const QString& path) { return Member(frm.sMostPlayedTotal, path); }
+bool CheckIfNewSong(frmPlayer& frm, QStringView path) { return Member(frm.sNewSongsTotal, path); }
+bool CheckForSongPlayed(frmPlayer& frm, QStringView path) { return Member(frm.sSongsPlayedTotal, path); }
+bool CheckForSongInWatchFldr(frmPlayer& frm, QStringView path) { return Member(frm.sWatchFldrTotal, path); }
+bool CheckForSongInMostPlayed(frmPlayer& frm, QStringView path) { return Member(frm.sMostPlayedTotal, path); }
 
 bool FindInPlaylist(controls::ListView& list, const QString& path) {
   int column = -1;

@@ -5,6 +5,7 @@
 // path never matches inside a longer one, and "" belongs to no group.
 #pragma once
 #include <QString>
+#include <QStringView>
 
 namespace controls {
 class ListView;
@@ -15,10 +16,10 @@ class frmPlayer;
 
 namespace player::views {
 
-bool CheckIfNewSong(frmPlayer& frm, const QString& path);
-bool CheckForSongPlayed(frmPlayer& frm, const QString& path);
-bool CheckForSongInWatchFldr(frmPlayer& frm, const QString& path);
-bool CheckForSongInMostPlayed(frmPlayer& frm, const QString& path);
+bool CheckIfNewSong(frmPlayer& frm, QStringView path);
+bool CheckForSongPlayed(frmPlayer& frm, QStringView path);
+bool CheckForSongInWatchFldr(frmPlayer& frm, QStringView path);
+bool CheckForSongInMostPlayed(frmPlayer& frm, QStringView path);
 
 // Whether `list` holds a row whose Filename cell is exactly `path` (letter
 // case counts). A list without a Filename column holds no song.

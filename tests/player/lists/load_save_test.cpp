@@ -63,13 +63,13 @@ TEST_F(LoadSave, WatchListBuildsItsMembershipOnlyInTheShownList) {
   WriteFile(ListFile("watch.vlm"), kTwoRows);
   frm->sWatchFldrTotal.add("/m/old.mp3");
   lists->LoadPlaylist("watch.vlm", frm->lvwWatchFLDRTemp());
-  EXPECT_TRUE(frm->sWatchFldrTotal.contains("/m/old.mp3"));
-  EXPECT_FALSE(frm->sWatchFldrTotal.contains("/m/one.mp3"));
+  EXPECT_TRUE(frm->sWatchFldrTotal.contains(u"/m/old.mp3"));
+  EXPECT_FALSE(frm->sWatchFldrTotal.contains(u"/m/one.mp3"));
   lists->LoadPlaylist("watch.vlm", frm->lvwWatchFLDR());
-  EXPECT_FALSE(frm->sWatchFldrTotal.contains("/m/old.mp3"));
-  EXPECT_TRUE(frm->sWatchFldrTotal.contains("/m/one.mp3"));
-  EXPECT_TRUE(frm->sWatchFldrTotal.contains("/m/two.mp3"));
-  EXPECT_FALSE(frm->sWatchFldrTotal.contains("/m/one"));  // whole paths only
+  EXPECT_FALSE(frm->sWatchFldrTotal.contains(u"/m/old.mp3"));
+  EXPECT_TRUE(frm->sWatchFldrTotal.contains(u"/m/one.mp3"));
+  EXPECT_TRUE(frm->sWatchFldrTotal.contains(u"/m/two.mp3"));
+  EXPECT_FALSE(frm->sWatchFldrTotal.contains(u"/m/one"));  // whole paths only
 }
 
 TEST_F(LoadSave, OldFormIsReadWhileTheVersionIsNull) {

@@ -101,8 +101,8 @@ TEST_F(RowOps, RemoveFromNewSongsCutsThePathWhateverItsCase) {
   frm->sNewSongsTotal.add("b7");
   frm->lvwNewSongs(0).setSelectedItem(frm->lvwNewSongs(0).ListItems(1));
   lists->RemoveItemFromList();
-  EXPECT_FALSE(frm->sNewSongsTotal.contains("a7"));
-  EXPECT_TRUE(frm->sNewSongsTotal.contains("b7"));
+  EXPECT_FALSE(frm->sNewSongsTotal.contains(u"a7"));
+  EXPECT_TRUE(frm->sNewSongsTotal.contains(u"b7"));
 }
 
 TEST_F(RowOps, RemoveFromMostPlayedAndFavorites) {
@@ -111,7 +111,7 @@ TEST_F(RowOps, RemoveFromMostPlayedAndFavorites) {
   frm->sMostPlayedTotal.add("a8");
   frm->lvwMostPlayed().setSelectedItem(frm->lvwMostPlayed().ListItems(1));
   lists->RemoveItemFromList();
-  EXPECT_FALSE(frm->sMostPlayedTotal.contains("a8"));
+  EXPECT_FALSE(frm->sMostPlayedTotal.contains(u"a8"));
   EXPECT_EQ(frm->lvwMostPlayed().ListItems.Count(), 0);
 }
 

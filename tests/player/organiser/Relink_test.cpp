@@ -53,8 +53,8 @@ TEST_F(RelinkTest, EveryRowOfTheListsInMemoryFollows) {
   EXPECT_EQ(PathOf(frm.lvwDJPlaylist(), 2), "/w/a.mp3.bak");
   EXPECT_EQ(PathOf(frm.lvwDJPlaylist(), 3), "/m/a.mp3");
   EXPECT_EQ(PathOf(frm.lvwMostPlayed(), 1), "/m/a.mp3");
-  EXPECT_TRUE(frm.sNewSongsTotal.contains("/m/a.mp3"));
-  EXPECT_FALSE(frm.sNewSongsTotal.contains("/w/a.mp3"));
+  EXPECT_TRUE(frm.sNewSongsTotal.contains(u"/m/a.mp3"));
+  EXPECT_FALSE(frm.sNewSongsTotal.contains(u"/w/a.mp3"));
 }
 
 TEST_F(RelinkTest, FilesOfEveryListedProfileFollowAndUntouchedOnesKeepTheirTime) {

@@ -240,7 +240,7 @@ TEST_F(NewSongsLoadTest, TheLoadOffersTheExpiredRows) {
   EXPECT_TRUE(frm.picPLMenu()(129).Visible());
   EXPECT_FALSE(frm.lvwNewSongs(0).Visible());
   EXPECT_TRUE(Events().contains("Asking about removal on new songs"));
-  EXPECT_TRUE(frm.sNewSongsTotal.contains("/m/10.mp3"));
+  EXPECT_TRUE(frm.sNewSongsTotal.contains(u"/m/10.mp3"));
 }
 
 }  // namespace

@@ -150,19 +150,19 @@ TEST_F(PropagationTest, ANewBPMReachesEveryRowTheStoreAndTheDecks) {
 TEST_F(PropagationTest, MembershipIsBySetsOfWholePaths) {
   auto& set = frm->sNewSongsTotal;
   set.add("/Music/Song.mp3 (2).mp3");
-  EXPECT_FALSE(player::views::CheckIfNewSong(*frm, "/Music/Song.mp3"));
+  EXPECT_FALSE(player::views::CheckIfNewSong(*frm, u"/Music/Song.mp3"));
   set.add("/Music/Song.mp3");
   set.remove("/Music/Song.mp3");
-  EXPECT_TRUE(player::views::CheckIfNewSong(*frm, "/Music/Song.mp3 (2).mp3"));
-  EXPECT_TRUE(player::views::CheckIfNewSong(*frm, "/music/SONG.MP3 (2).MP3")) << "letter case does not count";
-  EXPECT_FALSE(player::views::CheckIfNewSong(*frm, ""));
+  EXPECT_TRUE(player::views::CheckIfNewSong(*frm, u"/Music/Song.mp3 (2).mp3"));
+  EXPECT_TRUE(player::views::CheckIfNewSong(*frm, u"/music/SONG.MP3 (2).MP3")) << "letter case does not count";
+  EXPECT_FALSE(player::views::CheckIfNewSong(*frm, u""));
   frm->sSongsPlayedTotal.add("/a.mp3");
   frm->sSongsPlayedTotal.add("/a.mp3");
   frm->sSongsPlayedTotal.remove("/a.mp3");
-  EXPECT_FALSE(player::views::CheckForSongPlayed(*frm, "/a.mp3"));
+  EXPECT_FALSE(player::views::CheckForSongPlayed(*frm, u"/a.mp3"));
   frm->sMostPlayedTotal.add("/b.mp3");
-  EXPECT_TRUE(player::views::CheckForSongInMostPlayed(*frm, "/B.mp3"));
-  EXPECT_FALSE(player::views::CheckForSongInWatchFldr(*frm, "/b.mp3"));
+  EXPECT_TRUE(player::views::CheckForSongInMostPlayed(*frm, u"/B.mp3"));
+  EXPECT_FALSE(player::views::CheckForSongInWatchFldr(*frm, u"/b.mp3"));
   // FindInPlaylist compares exactly.
   controls::ListView& list = frm->lvwDJPlaylist();
   list.ListItems.Clear();

@@ -96,7 +96,7 @@ TEST_F(LoadTest, LoadsTheListsIntoTheirViews) {
   EXPECT_EQ(frm.lvwFull().ListItems(2).SubItems(6), "/m/two.mp3");
   EXPECT_EQ(frm.lvwMostPlayed().ListItems(1).SubItems(6), "7");
   // Only the rows a counted play adds in this run are members.
-  EXPECT_FALSE(frm.sMostPlayedTotal.contains("/M/ONE.mp3"));
+  EXPECT_FALSE(frm.sMostPlayedTotal.contains(u"/M/ONE.mp3"));
   EXPECT_EQ(frm.lvwRequests().ListItems.Count(), 1);
   ASSERT_EQ(frm.lvwNotes().ListItems.Count(), 1);
   EXPECT_EQ(frm.lvwNotes().ListItems(1).Text(), "1");
