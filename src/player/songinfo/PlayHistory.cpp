@@ -1,6 +1,7 @@
 #include "player/songinfo/PlayHistory.h"
 
 #include <QFileInfo>
+#include <vector>
 
 #include "frame/TextDecoding.h"
 #include "frame/Trap.h"
@@ -26,15 +27,18 @@ void LoadSongInfoPlayHistory(frmPlayer& frm, const QString& file) {
 
   lists::OldRecords plays;
   t.step([&] { plays = lists::ReadOldRecords(frame::DecodeText(lists::ReadWholeFile(history)), 2); });
-  // Each play goes on top, so the last one recorded ends first.
-  for (const QStringList& play : plays.records) {
-    t.step([&] {
-      controls::ListItem row = list.ListItems.Add(1, QString());
-      row.setSubItems(1, play[0]);
-      row.setSubItems(2, play[1]);
-      list.setSelectedItem(list.ListItems(1));
-    });
-  }
+  // The newest play first: the file holds them oldest first. The rows are
+  // appended, never put on top one by one, which moves every row already
+  // there each time (a history of 50,000 plays took seconds).
+  t.step([&] {
+    std::vector<QStringList>& records = plays.records;
+    list.ListItems.Reserve(static_cast<int>(records.size()));
+    for (; !records.empty(); records.pop_back()) {
+      const QStringView cells[] = {records.back()[0], records.back()[1]};
+      list.ListItems.Add(QString()).setSubItemTexts(1, cells);
+    }
+    if (list.ListItems.Count() > 0) list.setSelectedItem(list.ListItems(1));
+  });
   t.step([&] { modAutoSizeListView::AutoSizeAllColumns(list); });
   t.step([&] { modAutoSizeListView::AutoSizeLastColumn(list); });
   t.step([&] { frm.Playlists().ReNumberList(list); });

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "frame/modVariables.h"
+#include "lists/ListCell.h"
 #include "lists/ListText.h"
 #include "platform/RegularFile.h"
 #include "platform/VbError.h"
@@ -56,11 +57,15 @@ QStringList PlayRecordLines(const QString& text) {
   return lines;
 }
 
-QStringList ReadPlayRecord(const QString& line) {
-  QStringList fields = line.split(kSeparator);
-  if (fields.front().startsWith(kQuote)) fields.front().remove(0, 1);
-  if (fields.back().endsWith(kQuote)) fields.back().chop(1);
-  for (QString& field : fields) field.replace(kStoredQuote, kQuote);
+QStringList ReadPlayRecord(QStringView line) {
+  QList<QStringView> values = line.split(kSeparator);
+  if (values.front().startsWith(kQuote)) values.front() = values.front().sliced(1);
+  if (values.back().endsWith(kQuote)) values.back().chop(1);
+  QStringList fields;
+  fields.reserve(values.size());
+  // A log is only read, never written back, so a cut loses nothing.
+  bool cut = false;
+  for (QStringView value : values) fields << lists::CellText(value, cut).replace(kStoredQuote, kQuote);
   return fields;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace player::stats {
 
@@ -22,7 +23,10 @@ void AppendPlayRecord(const QString& file, const QStringList& fields);
 // lone LF (a log edited elsewhere); an empty line is no record.
 QStringList PlayRecordLines(const QString& text);
 
-// The fields of one record line, "CHR(34)" back as a double quote.
-QStringList ReadPlayRecord(const QString& line);
+// The fields of one record line, "CHR(34)" back as a double quote, each
+// cut to the length a list file's value is cut to (lists/ListCell.h): a
+// log written by another tool may hold a line of megabytes, which the day
+// view would lay out whenever it paints the row.
+QStringList ReadPlayRecord(QStringView line);
 
 }  // namespace player::stats

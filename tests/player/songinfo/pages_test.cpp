@@ -2,6 +2,7 @@
 // and reached through the song-info menu's entries and the pages' buttons.
 #include <QPlainTextEdit>
 
+#include "lists/ListCell.h"
 #include "player/songinfo/SongInfoTest.h"
 
 namespace player_test {
@@ -162,6 +163,30 @@ TEST_F(PagesTest, ThePlaysPageListsTheSongsPlaysNewestFirst) {
   ClickButton(*frm, 35);
   Open(2, 35);
   EXPECT_EQ(plays.ListItems.Count(), 0);
+}
+
+// A history written by another tool: 50,000 plays, one of them with a date
+// of megabytes. The page lists them all, newest first, each value cut as a
+// list file's value is.
+TEST_F(PagesTest, ALongHistoryIsListedNewestFirstWithEachValueCut) {
+  constexpr int kPlays = 50000;
+  const QString id = Library("played.mp3");
+  QByteArray history;
+  for (int i = 1; i <= kPlays; ++i) {
+    const QByteArray date = i == 2 ? QByteArray(8 << 20, '1') : "12/" + QByteArray::number(i) + "/2026";
+    history += "\"" + date + "\",\"9:00:00 PM\"\r\n";
+  }
+  WriteFile(songs::SongINIFolder(id) + "/playhistory.log", history);
+  Open(1, 35);
+  controls::ListView& plays = frm->lvwPlayHistory;
+  ASSERT_EQ(plays.ListItems.Count(), kPlays);
+  EXPECT_EQ(plays.ListItems(1).SubItems(1), "12/50000/2026");
+  EXPECT_EQ(plays.ListItems(kPlays).Text(), QString::number(kPlays));
+  EXPECT_EQ(plays.ListItems(kPlays).SubItems(1), "12/1/2026");
+  const QString cut = plays.ListItems(kPlays - 1).SubItems(1);
+  EXPECT_EQ(cut.size(), lists::kMaxCellText);
+  EXPECT_TRUE(cut == QString(lists::kMaxCellText, '1'));
+  EXPECT_EQ(plays.SelectedItem()->Index(), 1);
 }
 
 }  // namespace

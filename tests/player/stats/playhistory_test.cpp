@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLocale>
 
+#include "lists/ListCell.h"
 #include "player/panels/PanelSupport.h"
 #include "player/stats/StatsTest.h"
 #include "player/views/PageSwitch.h"
@@ -75,6 +76,28 @@ TEST_F(PlayHistoryTest, TheDaysAndADaysPlays) {
   modErrorHandling::sSessionDate = "12-20-2026";
   ClickButton(*frm, 116);
   EXPECT_EQ(frm->cboSongInfo(5).Text(), "12/13/2026");
+}
+
+// A day's log written by another tool: 50,000 plays, one of them with a
+// title of megabytes. Every play is listed in the log's order, and each
+// value is cut as a list file's value is, so that the view never lays out
+// megabytes when it paints the row (the window froze for seconds).
+TEST_F(PlayHistoryTest, ADayOfManyPlaysAndALineOfMegabytesIsListedWithEachValueCut) {
+  constexpr int kPlays = 50000;
+  QByteArray log;
+  for (int i = 1; i <= kPlays; ++i) {
+    const QByteArray title = i == 2 ? QByteArray(8 << 20, 'x') : "Song " + QByteArray::number(i);
+    log += "\"" + title + "\",\"Band\",\"8:00:00 PM\",\"/gone/" + QByteArray::number(i) + ".mp3\"\r\n";
+  }
+  Day("12-13-2026", log);
+  ClickButton(*frm, 116);
+  controls::ListView& view = frm->lvwSongInfo(0);
+  ASSERT_EQ(view.ListItems.Count(), kPlays);
+  EXPECT_EQ(Shown().first(), "1 Song 1 - Band");
+  const QString cut = view.ListItems(2).SubItems(1);
+  EXPECT_EQ(cut.size(), lists::kMaxCellText + 7);
+  EXPECT_TRUE(cut == QString(lists::kMaxCellText, 'x') + " - Band");
+  EXPECT_EQ(Shown().last(), "50000 Song 50000 - Band");
 }
 
 // A day's log in its own form: every field in double quotes, the fields
