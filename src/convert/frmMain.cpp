@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <algorithm>
 
 #include "convert/clsLumo_MP_To_QX_MP.h"
 #include "frame/ReplaceFile.h"
@@ -49,13 +50,20 @@ frmMain::frmMain() {
   for (controls::Label* label : {&Label1, &Label2}) {
     label->setBackStyle(controls::vbTransparent);
     label->setForeColor(platform::kDialogInk);
+    label->setAutoSize(true);  // as wide as its text in the font it is drawn with
   }
+  // The boxes begin where designed unless a label's text, drawn in this
+  // system's font, reaches further: then they begin a gap after it and keep
+  // their right edge.
+  constexpr double kDesignedLeft = 900, kRightEdge = 900 + 7065, kGap = 90;
+  const double pathLeft =
+      std::max(kDesignedLeft, std::max(Label1.Left() + Label1.Width(), Label2.Left() + Label2.Width()) + kGap);
   // The defaults of the entry edition's drive root stand in the home folder.
   const QString home = QDir::homePath() + '/';
   const QString defaults[] = {home + QStringLiteral("MostPlayedPlaylist.vlm"), home + QStringLiteral("MostPlayed.vlm")};
   for (int index : {0, 1}) {
     controls::TextBox& path = txtPath.Load(index);
-    path.Move(900, index == 0 ? 60 : 390, 7065, 285);
+    path.Move(pathLeft, index == 0 ? 60 : 390, kRightEdge - pathLeft, 285);
     path.setText(defaults[index]);
     controls::CommandButton& browse = cmdBrowse.Load(index);
     browse.setCaption(QStringLiteral("..."));

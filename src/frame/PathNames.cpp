@@ -27,6 +27,18 @@ QString UpOneDir(const QString& path) {
   return result;
 }
 
+bool IsSameOrInside(const QString& path, const QString& folder) {
+  // Without its closing "/" the root "/" is "", as is an empty text, and
+  // every absolute path goes on from "" with a "/".
+  auto plain = [](const QString& text) {
+    QString cleaned = QDir::cleanPath(text).toCaseFolded();
+    if (cleaned.endsWith(u'/')) cleaned.chop(1);
+    return cleaned;
+  };
+  const QString inner = plain(path), outer = plain(folder);
+  return inner == outer || inner.startsWith(outer + u'/');
+}
+
 bool IsPlainFolderName(const QString& name) {
   if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
   for (const QChar c : name)

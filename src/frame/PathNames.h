@@ -19,6 +19,13 @@ QString ValidateForFilename(QString& text);
 // profile's folder this way).
 bool IsPlainFolderName(const QString& name);
 
+// Whether the folder `path` is `folder` itself or lies inside it, compared
+// as whole paths without regard to case, as the lists compare song paths:
+// /x/Music Downloads is not inside /x/Music, and /x/Music/ is /x/Music.
+// Only the texts are compared (".." and doubled "/" made plain); nothing is
+// looked up on the disk.
+bool IsSameOrInside(const QString& path, const QString& folder);
+
 // Whether `drive` (a mount point or any folder) can be made the current
 // folder; it stays the current folder when it could.
 bool Validate_Drive(const QString& drive);

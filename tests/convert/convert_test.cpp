@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -330,6 +331,21 @@ TEST_F(ConvertTest, TheBrowseButtonsStandInsideTheWindow) {
     const QRect inWindow(browse.mapTo(frm.get(), QPoint(0, 0)), browse.size());
     EXPECT_TRUE(frm->rect().contains(inWindow)) << index;
     EXPECT_EQ(browse.width(), controls::TwipsToPixels(390)) << index;
+  }
+}
+
+// "Source File:" and "Dest File:", measured in the font they are drawn
+// with, end before their boxes, and each box still ends before its
+// browse button: the design's places let the labels run into the boxes.
+TEST_F(ConvertTest, EachLabelEndsBeforeItsPathBox) {
+  const std::pair<const controls::Label*, int> labels[] = {{&frm->Label1, 0}, {&frm->Label2, 1}};
+  for (const auto& [label, index] : labels) {
+    const int textEnd =
+        label->mapTo(frm.get(), QPoint(0, 0)).x() + QFontMetrics(label->font()).horizontalAdvance(label->Caption());
+    const controls::TextBox& box = frm->txtPath(index);
+    const QRect boxInWindow(box.mapTo(frm.get(), QPoint(0, 0)), box.size());
+    EXPECT_LT(textEnd, boxInWindow.left()) << label->Caption().toStdString();
+    EXPECT_LT(boxInWindow.right(), frm->cmdBrowse(index).mapTo(frm.get(), QPoint(0, 0)).x()) << index;
   }
 }
 

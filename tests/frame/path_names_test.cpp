@@ -30,6 +30,25 @@ TEST_F(PathNamesTest, UpOneDirOfAPathWithoutASlashIsReported) {
   EXPECT_TRUE(modVariables::sErrorText.contains("in UpOneDir function."));
 }
 
+// What the window tests do not reach: the root, "..", a doubled "/" and
+// letters beyond A to Z.
+TEST_F(PathNamesTest, IsSameOrInsideComparesWholePaths) {
+  const struct {
+    const char *path, *folder;
+    bool inside;
+  } cases[] = {
+      {"/x/Music", "/", true},
+      {"/x/Music Downloads/../Music/Pop", "/x/Music", true},
+      {"/x//Music/", "/x/Music", true},
+      {"/x/Music/../Musicals", "/x/Music", false},
+      {"/x/\u00c9t\u00e9/a", "/x/\u00e9T\u00c9", true},
+      {"/x", "/x/Music", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(frame::IsSameOrInside(QString::fromUtf8(c.path), QString::fromUtf8(c.folder)), c.inside)
+        << c.path << " in " << c.folder;
+}
+
 TEST_F(PathNamesTest, CleanFileNameTable) {
   const std::pair<QString, QString> cases[] = {
       {"AC/DC: Live?", "ACDC Live"},

@@ -96,9 +96,11 @@ void frmLocationProfile::createProfile() {
     return refuse(QStringLiteral("You need a media path!"), QStringLiteral("Media path needed"), &txtMediaPath);
   if (media.size() <= 3) return refuse(QStringLiteral("Please enter a media path that isn't a root drive"), invalid);
 
-  if (media.contains(watch, Qt::CaseInsensitive))
+  // Neither folder may be or hold the other; folders that only share the
+  // beginning of their names (/x/Music and /x/Music Downloads) are apart.
+  if (frame::IsSameOrInside(media, watch))
     return refuse(QStringLiteral("You cannot have Watch Folder Paths the same as Media Paths!"), invalid);
-  if (watch.contains(media, Qt::CaseInsensitive))
+  if (frame::IsSameOrInside(watch, media))
     return refuse(QStringLiteral("You cannot have Media Paths the same as Watch Folder Paths!"), invalid);
   const QString root = modVariables::sProfileRoot;
   if (watch.contains(root, Qt::CaseInsensitive))

@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 
 #include "frame/Messages.h"
+#include "frame/PathNames.h"
 #include "frame/Trap.h"
 #include "platform/Dialogs.h"
 #include "player/settings/frmConfig.h"
@@ -14,11 +15,12 @@ namespace {
 
 constexpr int kFilePath = 1;
 
-// Whether the path of a watch-folder row occurs within `text`, letter case
-// ignored: the first such row decides.
-bool AnyWatchFolderWithin(controls::ListView& watch, const QString& text) {
+// Whether some watch-folder row is the folder `path` or holds it (whole
+// paths, letter case ignored): the first such row decides. A watch folder
+// inside `path` is no match.
+bool AnyWatchFolderHolds(controls::ListView& watch, const QString& path) {
   for (int row = 1; row <= watch.ListItems.Count(); ++row)
-    if (text.contains(watch.ListItems(row).SubItems(kFilePath), Qt::CaseInsensitive)) return true;
+    if (frame::IsSameOrInside(path, watch.ListItems(row).SubItems(kFilePath))) return true;
   return false;
 }
 
@@ -51,14 +53,14 @@ void frmConfig::SaveSettings() {
   const QScopedValueRollback saving(bSaving_, true);
   bool refused = false;
   t.step([&] {
-    if (!AnyWatchFolderWithin(lvwWatchFolders, txtSongSettingsAutoPath->Text())) return;
+    if (!AnyWatchFolderHolds(lvwWatchFolders, txtSongSettingsAutoPath->Text())) return;
     refused = true;
     CannotSave(QStringLiteral("You cannot have Watch Folder Paths the same as the Auto Move Path!"));
   });
   if (refused || t.left()) return;
   t.step([&] {
     for (int row = 1; row <= lvwMediaPaths.ListItems.Count() && !refused; ++row)
-      refused = AnyWatchFolderWithin(lvwWatchFolders, lvwMediaPaths.ListItems(row).SubItems(kFilePath));
+      refused = AnyWatchFolderHolds(lvwWatchFolders, lvwMediaPaths.ListItems(row).SubItems(kFilePath));
     if (refused) CannotSave(QStringLiteral("You cannot have Watch Folder Paths the same as Media Paths!"));
   });
   if (refused || t.left()) return;

@@ -247,6 +247,37 @@ TEST_F(ProfileWindowTest, ACreateIsRefusedWithTheFirstFailingTestsMessage) {
   }
 }
 
+// The watch folder and the media folder may not be or hold each other:
+// whole paths, a closing "/" or not, letter case ignored. Folders whose
+// names only begin alike are two folders.
+TEST_F(ProfileWindowTest, TheTwoFoldersAreComparedAsWholePaths) {
+  const QString mediaInside = "You cannot have Watch Folder Paths the same as Media Paths!";
+  const QString watchInside = "You cannot have Media Paths the same as Watch Folder Paths!";
+  const struct {
+    const char *watch, *media;
+    QString refusal;
+  } cases[] = {
+      {"Music Downloads", "Music", ""},
+      {"Music", "Music Downloads", ""},
+      {"music/new", "music/news/", ""},
+      {"Music/", "Music", mediaInside},
+      {"Music", "MUSIC/", mediaInside},
+      {"music", "music/all", mediaInside},
+      {"Music/New/", "music", watchInside},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.watch) + " / " + c.media);
+    Open({{"Home Set", "N/A", "1/1/2026"}});
+    Fill("Club Night", TempFolder() + c.watch, TempFolder() + c.media);
+    if (!c.refusal.isEmpty()) dialogs.ExpectMsgBox(c.refusal);
+    Click(form->picLoad);
+    EXPECT_TRUE(dialogs.AllUsed());
+    const QStringList names = c.refusal.isEmpty() ? QStringList{"Home Set", "Club Night"} : QStringList{"Home Set"};
+    EXPECT_EQ(Names(), names);
+    EXPECT_EQ(form->picCreateNew.isVisibleTo(form.get()), !c.refusal.isEmpty());
+  }
+}
+
 TEST_F(ProfileWindowTest, ACreateBuildsTheProfileAndComesBackToTheList) {
   Open({{"Home Set", "N/A", "1/1/2026"}});
   Fill("  Club: Friday ", Watch(), Media());

@@ -23,8 +23,9 @@ class SaveTest : public ConfigTest {
   bool ConfirmationShown() { return Window().lblMessage->Caption().contains("Configuration Settings Saved!"); }
 };
 
-// Both checks are plain containment of the watch-folder path, letter case
-// ignored: in the auto-move destination, then in each media folder.
+// A watch folder may not be or hold the auto-move destination, then any
+// media folder: whole paths, a closing "/" or not, letter case ignored. A
+// folder whose name only begins like the watch folder's is another folder.
 TEST_F(SaveTest, AWatchFolderHoldingTheDestinationOrAMediaFolderRefusesTheWholeSave) {
   const QString t = TempFolder();
   const QString autoMove = "You cannot have Watch Folder Paths the same as the Auto Move Path!";
@@ -34,10 +35,14 @@ TEST_F(SaveTest, AWatchFolderHoldingTheDestinationOrAMediaFolderRefusesTheWholeS
   } cases[] = {
       {(t + "Music/").toUpper(), t + "other/", Folder("Music/Sorted"), autoMove},
       {t + "sorted/", t + "other/", Folder("sorted"), autoMove},
+      {t + "sorted", t + "other/", Folder("sorted"), autoMove},
+      {t + "sort", t + "other/", Folder("sorted"), ""},
       {t + "Music/", t + "Music/Rock/", Folder("dest"), media},
+      {t + "Music", t + "music/", Folder("dest"), media},
       {t + "Music/Incoming/", t + "Music/", Folder("dest"), ""},
       {t + "Mix/", t + "Mixes/", Folder("dest"), ""},
-      {t + "Mix", t + "Mixes/", Folder("dest"), media},
+      {t + "Mix", t + "Mixes/", Folder("dest"), ""},
+      {t + "Music", t + "Music Downloads", Folder("dest"), ""},
       {"", t + "Mixes/", Folder("dest"), autoMove},
   };
   for (const auto& c : cases) {

@@ -55,6 +55,24 @@ TEST_F(TagEditorTest, Mp3InfoAndSaveRetitleTheSongInItsFileAndEveryList) {
   EXPECT_EQ(FileTitle(path), "Dawn Run");
 }
 
+// The strip under the lists describes the song it was filled for; a save
+// of that song shows its new tags there at once, with no new selection.
+TEST_F(TagEditorTest, ASavedTitleShowsInTheStripUnderTheLists) {
+  Library("strip.mp3");
+  ClickRow(frm->lvwFull(), 1);
+  controls::Label& strip = frm->lblPlaylistInfo()(2);
+  ASSERT_TRUE(strip.Caption().startsWith("Night Drive\r\n"));
+  ClickButton(*frm, 1);
+  ASSERT_TRUE(Shown(11));
+  controls::TextBox& title = frm->txtMP3Info()(0);
+  title.selectAll();
+  QTest::keyClicks(&title, "Dawn Run");
+  ClickButton(*frm, 13);
+  EXPECT_TRUE(strip.Caption().startsWith("Dawn Run\r\n")) << strip.Caption().toStdString();
+  EXPECT_EQ(frm->sInfoPanelFile, PathOfRow(1));
+  EXPECT_FALSE(Shown(11));
+}
+
 // A song whose tag names no year: a new genre picked and saved leaves the
 // year empty in the file and in the editor, no default date put in its place.
 TEST_F(TagEditorTest, SavingASongWithoutAYearLeavesItsYearEmpty) {
