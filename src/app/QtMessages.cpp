@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "frame/ErrorReporter.h"
+#include "platform/LostDisplay.h"
 
 namespace app {
 namespace {
@@ -14,19 +15,24 @@ QtMessageHandler qtHandler = nullptr;
 
 bool IsSessionWarning(const QString& text) { return text.startsWith(QLatin1String("QStandardPaths: ")); }
 
+// Qt's X11 platform says this, on the GUI thread, when it finds the
+// connection gone; it then ends the program.
+bool IsLostDisplay(const QString& text) { return text.startsWith(QLatin1String("The X11 connection broke")); }
+
 bool OnGuiThread() {
   const QCoreApplication* application = QCoreApplication::instance();
   return !application || QThread::currentThread() == application->thread();
 }
 
 void Route(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type != QtWarningMsg || !IsSessionWarning(text)) {
-    if (qtHandler) qtHandler(type, context, text);
+  if (type == QtWarningMsg && IsSessionWarning(text)) {
+    // The event log belongs to the GUI thread; a worker's warning of this
+    // kind is dropped.
+    if (OnGuiThread()) modErrorHandling::LogEvent(text);
     return;
   }
-  // The event log belongs to the GUI thread; a worker's warning of this kind
-  // is dropped.
-  if (OnGuiThread()) modErrorHandling::LogEvent(text);
+  if (qtHandler) qtHandler(type, context, text);
+  if (type == QtWarningMsg && IsLostDisplay(text) && OnGuiThread()) platform::EndForLostDisplay();
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/EndSignals.h"
+#include "platform/LostDisplay.h"
 #include "platform/Random.h"
 #include "player/lifecycle/EndSignal.h"
+#include "player/lifecycle/LostDisplay.h"
 #include "player/window/frmPlayer.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
     if (!player) platform::dialogs().EndProgram(0);
     endPending = !player::PowerDownOnEndSignal(*player);
   });
+  // The X server gone: the same power-down, headless, and the program ends.
+  platform::setLostDisplayEnd([&] { player::PowerDownOnLostDisplay(player.get()); });
   app::PlayerStartup services([&] {
     player = std::make_unique<player::frmPlayer>();
     player->Form_Load();

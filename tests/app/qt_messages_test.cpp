@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "frame/modVariables.h"
+#include "platform/LostDisplay.h"
 #include "support/VelmoraTest.h"
 
 namespace {
@@ -37,6 +38,19 @@ TEST_F(QtMessagesTest, SessionWarningsGoToTheEventLogAndTheRestIsPrinted) {
                                   "QStandardPaths: a debug line is not a warning"}));
   EXPECT_TRUE(modVariables::sStartupEvents.contains("QStandardPaths: XDG_RUNTIME_DIR not set"));
   EXPECT_TRUE(modVariables::sStartupEvents.contains("QStandardPaths: wrong permissions on runtime directory"));
+}
+
+// Qt's X11 platform ends the program right after this report: the
+// program's own end for a lost display runs first, once Qt's words are out.
+TEST_F(QtMessagesTest, QtsReportOfABrokenXConnectionRunsTheEndForALostDisplay) {
+  QStringList printedBeforeTheEnd;
+  platform::setLostDisplayEnd([&] { printedBeforeTheEnd = printed; });
+  qWarning("QXcbConnection: XCB error: 3 (BadWindow)");
+  EXPECT_TRUE(printedBeforeTheEnd.isEmpty());
+  qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+  EXPECT_EQ(printedBeforeTheEnd, (QStringList{"QXcbConnection: XCB error: 3 (BadWindow)",
+                                              "The X11 connection broke (error 1). Did the X11 server die?"}));
+  platform::setLostDisplayEnd(nullptr);
 }
 
 }  // namespace

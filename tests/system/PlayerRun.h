@@ -48,6 +48,8 @@ class PlayerRun {
 
   // A file of the profile, as it is now.
   QByteArray ProfileFile(const QString& path) const;
+  // Where a file of the profile is.
+  QString ProfilePath(const QString& path) const { return Profile() + path; }
   // The rows of a list file of the profile, each split at its TABs.
   std::vector<QStringList> ListRows(const QString& path) const;
 

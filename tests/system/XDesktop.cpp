@@ -67,6 +67,12 @@ void XDesktop::StartWindowManager() {
   }, 60)) << "openbox did not take the desktop";
 }
 
+void XDesktop::StopServer() {
+  server_->terminate();
+  ASSERT_TRUE(server_->waitForFinished(30000)) << "Xvfb did not end";
+  display_.clear();
+}
+
 void XDesktop::Keys(const QStringList& keys) {
   Run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + keys);
 }

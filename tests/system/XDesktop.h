@@ -23,6 +23,9 @@ class XDesktop {
   // does not come up is a failure of the test, not a reason to skip it.
   bool StartServer(QString& why);
   void StartWindowManager();
+  // The X server goes away under its programs, as `kill` ends it. There is
+  // no display from then on: Display() is "".
+  void StopServer();
   // ":n", for the programs shown on this desktop.
   QString Display() const { return display_; }
   int Width() const { return 1280; }

@@ -12,6 +12,7 @@
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmLoading.h"
 #include "platform/Events.h"
+#include "platform/LostDisplay.h"
 #include "player/autodj/AutoDJOptions.h"
 #include "player/keys/KeyboardHook.h"
 #include "player/favorites/NotesFile.h"
@@ -77,7 +78,9 @@ void frmPlayer::PowerDownVelmora() {
       timer->setEnabled(false);
     bPoweredDown = true;
   });
-  t.step([&] { loading->show(); });
+  // With the display gone (the power-down for a lost display) no window
+  // shows or hides.
+  if (!platform::DisplayLost()) t.step([&] { loading->show(); });
   write("AUTODJ", "LOGSTATS", modVariables::bAutoDJLogStats ? QStringLiteral("True") : QStringLiteral("False"),
         settings);
   write("AUTODJ", "SELECTTYPE-NE", QString::number(modVariables::iAutoDJSelectType), settings);
@@ -88,7 +91,7 @@ void frmPlayer::PowerDownVelmora() {
     PlaylistWheel.DisableWheel();
     platform::DoEvents();
   });
-  t.step([&] { hide(); });
+  if (!platform::DisplayLost()) t.step([&] { hide(); });
   t.step([] { load::Progress(9); });
   t.step([] { modWinHook::RemoveKeyboardHook(); });
   t.step([] { modFMod::Engine().Close(); });
