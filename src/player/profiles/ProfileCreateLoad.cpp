@@ -102,10 +102,12 @@ void frmLocationProfile::createProfile() {
     return refuse(QStringLiteral("You cannot have Watch Folder Paths the same as Media Paths!"), invalid);
   if (frame::IsSameOrInside(watch, media))
     return refuse(QStringLiteral("You cannot have Media Paths the same as Watch Folder Paths!"), invalid);
+  // Nor may either lie in the profile root, compared as paths alike: a
+  // folder whose path only holds the root's text elsewhere is not in it.
   const QString root = modVariables::sProfileRoot;
-  if (watch.contains(root, Qt::CaseInsensitive))
+  if (frame::IsSameOrInside(watch, root))
     return refuse(QStringLiteral("You cannot have Watch Folder Paths the same as your Location Profile Root!"), invalid);
-  if (media.contains(root, Qt::CaseInsensitive))
+  if (frame::IsSameOrInside(media, root))
     return refuse(QStringLiteral("You cannot have Media Paths the same as your Location Profile Root!"), invalid);
   // A folder list cannot hold a quote or a line break in a path.
   if (!lists::FitsFolderList(watch) || !lists::FitsFolderList(media))

@@ -278,6 +278,33 @@ TEST_F(ProfileWindowTest, TheTwoFoldersAreComparedAsWholePaths) {
   }
 }
 
+// The profile root is compared as a path too: the root itself, a closing
+// "/" or not, and a folder inside it are refused; a folder whose path only
+// repeats the root's text further down is not in the root.
+TEST_F(ProfileWindowTest, AFolderInTheProfileRootIsToldByItsPath) {
+  const QString watchInRoot = "You cannot have Watch Folder Paths the same as your Location Profile Root!";
+  const QString mediaInRoot = "You cannot have Media Paths the same as your Location Profile Root!";
+  const QString bare = root.chopped(1);
+  const QString elsewhere = TempFolder() + "copy" + root;
+  const struct {
+    QString watch, media, refusal;
+  } cases[] = {
+      {bare, Media(), watchInRoot},
+      {Watch(), root + "Music", mediaInRoot},
+      {elsewhere + "w", Media(), ""},
+      {Watch(), elsewhere + "m", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.watch + " / " + c.media).toStdString());
+    Open({{"Home Set", "N/A", "1/1/2026"}});
+    Fill("Club Night", c.watch, c.media);
+    if (!c.refusal.isEmpty()) dialogs.ExpectMsgBox(c.refusal);
+    Click(form->picLoad);
+    EXPECT_TRUE(dialogs.AllUsed());
+    EXPECT_EQ(Names().size(), c.refusal.isEmpty() ? 2 : 1);
+  }
+}
+
 TEST_F(ProfileWindowTest, ACreateBuildsTheProfileAndComesBackToTheList) {
   Open({{"Home Set", "N/A", "1/1/2026"}});
   Fill("  Club: Friday ", Watch(), Media());
