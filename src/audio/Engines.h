@@ -35,7 +35,8 @@ void GetSpectrum(std::span<float> values);
 namespace modFunctions {
 // Put each output's engine on the device stored in the sound device file,
 // ready to play songs: any stream of the output closed, 100 ms buffer,
-// 44100 Hz, 32 channels, effects on the system channel, FFT unit on.
+// 44100 Hz, 32 channels, effects on the system channel, FFT unit on
+// (CloseAndInit.cpp).
 void CloseAndInitFMOD1();
 void CloseAndInitFMOD2();
 void CloseAndInitHP();

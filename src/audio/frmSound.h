@@ -47,7 +47,7 @@ class frmSound : public QWidget {
   platform::Timer TimerStartUp;  // 1 ms, runs once after the load
   platform::Timer TimerSound;    // 10 ms, ends finished test sounds
 
-  // --- Load, devices, start and quit ------------------------------------------
+  // --- Load (frmSound.cpp), devices, start and quit (frmSoundDevices.cpp) -----
   void Form_Load();
   void Form_Unload();
   void TimerStartUp_Timer();
@@ -58,13 +58,13 @@ class frmSound : public QWidget {
   void picStartDJing_Click();
   void picQuit_Click();
 
-  // --- Device test sound --------------------------------------------------------
+  // --- Device test sound (frmSoundTest.cpp) -------------------------------------
   void picPlayerATest_Click();
   void picPlayerBTest_Click();
   void picTestHeadphone_Click();
   void TimerSound_Timer();
 
-  // --- Volumes --------------------------------------------------------------------
+  // --- Volumes (frmSoundVolumes.cpp) ----------------------------------------------
   void LoadMasterVolume();
   void picP1Vol_MouseDown(int Button, int Shift, float X, float Y);
   void picP1Vol_MouseMove(int Button, int Shift, float X, float Y);

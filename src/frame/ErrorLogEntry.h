@@ -7,9 +7,9 @@
 
 namespace modFunctions {
 
-// Adds the entry where the error method keeps a log (LOGANDNOTIFY,
-// JUSTLOG); the report is not counted, so it takes no question from a later
-// error.
+// Adds the entry (ErrorReporter.cpp) where the error method keeps a log
+// (LOGANDNOTIFY, JUSTLOG); the report is not counted, so it takes no
+// question from a later error.
 void LogError(const QString& objectName, const QString& procedureName, const platform::VbError& error);
 
 }  // namespace modFunctions

@@ -32,7 +32,7 @@ QString EventLogFile();
 // raises a VbError to the caller's error block.
 void WriteErrorLog();
 
-// Records an event: a row at the top of the event list, and as the main
+// Records an event (EventLog.cpp): a row at the top of the event list, and as the main
 // window's check boxes say, a line in the event-log file and a ticker
 // message. Before the event list exists the event is buffered (never reaching
 // the file or the ticker). Reports nothing, ever. CR, LF and TAB in the text

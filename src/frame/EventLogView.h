@@ -25,10 +25,10 @@ class EventLogView {
   virtual bool TrackingDisabled() const = 0;
 };
 
-// Installs the event list: sets modVariables::bEventLogReady and appends the
-// buffered start-up events, newest first. The main window calls it at the
-// end of its load and keeps ownership; nullptr removes it (the window closes)
-// and events buffer again.
+// Installs the event list (EventLog.cpp): sets modVariables::bEventLogReady
+// and appends the buffered start-up events, newest first. The main window
+// calls it at the end of its load and keeps ownership; nullptr removes it
+// (the window closes) and events buffer again.
 void InstallEventLogView(EventLogView* view);
 
 // Installs an event list that takes nothing: the companion programs share

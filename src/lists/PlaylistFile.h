@@ -1,10 +1,11 @@
 // The playlist file: one row of six fields per song (BPM, Title, Artist,
 // Time, Genre, Filename), without the row number. Two forms:
-// - format 2.0: the fields joined by TAB, each line ending in CR LF; the one
-//   form that is written;
-// - the old form: each field in double quotes, separated by commas, a double
-//   quote inside Title or Artist stored as the text CHR(34); read only, to
-//   take over lists of profiles stored before 2.0.
+// - format 2.0 (PlaylistFormat2.cpp): the fields joined by TAB, each line
+//   ending in CR LF; the one form that is written;
+// - the old form (PlaylistFormatOld.cpp): each field in double quotes,
+//   separated by commas, a double quote inside Title or Artist stored as
+//   the text CHR(34); read only, to take over lists of profiles stored
+//   before 2.0.
 // This file knows bytes and rows only; filling a list view is the loader's
 // work, so that the scanner program can share the format.
 #pragma once

@@ -26,7 +26,7 @@ class Playlists {
  public:
   explicit Playlists(PlayerLists& frm) : frm_(frm) {}
 
-  // --- list files (ListLoad.cpp, ListSave.cpp, Conversion.cpp) ---
+  // --- list files (ListLoad.cpp, ListSave.cpp, ListConversion.cpp) ---
   // Fills `lvwList` from playlists/<sFilename> in the form the list-file
   // version names, numbered from 1 and coloured by the songs' status.
   LoadResult LoadPlaylist(const QString& sFilename, controls::ListView& lvwList);

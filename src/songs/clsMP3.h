@@ -3,7 +3,8 @@
 // estimated from them. Create one object per file and task, set FilePath,
 // call ReadMP3Info, then read properties; each tag property set rewrites the
 // tag in the file at once. Nothing here raises an error or reports one:
-// failures show in the results.
+// failures show in the results. The tag is clsMP3.cpp's, the frame header
+// clsMP3Header.cpp's, the renaming and the tag's removal clsMP3Files.cpp's.
 #pragma once
 #include <QString>
 

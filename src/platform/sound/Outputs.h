@@ -15,8 +15,8 @@ class Output {
   virtual ~Output() = default;
 };
 
-// The sound cards' output devices, in PortAudio's order within its default
-// host API; driver n is entry n-1.
+// DeviceOutput.cpp: the sound cards' output devices, in PortAudio's order
+// within its default host API; driver n is entry n-1.
 QStringList OutputDeviceNames();
 
 // Plays `mixer` on driver `driver` (0: the default card) with about
@@ -24,7 +24,7 @@ QStringList OutputDeviceNames();
 // is missing or will not open.
 std::unique_ptr<Output> OpenDeviceOutput(int driver, int bufferMs, Mixer& mixer, int* error);
 
-// Consumes `mixer`'s sound in real time, in 10 ms blocks, and drops it.
+// SilentOutput.cpp: consumes `mixer`'s sound in real time, in 10 ms blocks, and drops it.
 std::unique_ptr<Output> OpenSilentOutput(Mixer& mixer);
 
 }  // namespace sound

@@ -52,8 +52,9 @@ SourceKind BindKnownSource(frmPlayer& frm);
 // last row, red (and the list redrawn) when the song was played this session.
 void AppendLibraryRow(frmPlayer& frm, controls::ListView& source, int libraryRow, const QString& file);
 
-// The window's 400 ms Auto-DJ timer, made with the window's other timers:
-// its tick (TimerAutoDJ_Timer) does nothing while the window loads.
+// The window's 400 ms Auto-DJ timer (TimerAutoDJ.cpp), made with the
+// window's other timers: its tick (TimerAutoDJ_Timer) does nothing while
+// the window loads.
 void CreateTimerAutoDJ(frmPlayer& frm);
 // The tick: a running Auto-Fade first (also with Auto-DJ off), then, while
 // Auto-DJ is on, the button's blink, the headphone warnings, the start of a
@@ -61,8 +62,9 @@ void CreateTimerAutoDJ(frmPlayer& frm);
 // start of the incoming deck.
 void TimerAutoDJ_Timer(frmPlayer& frm);
 
-// Auto-DJ off: the fades it runs end, its panels close, the buttons show it
-// off. The decks, the crossfader and the bound list stay as they are.
+// Auto-DJ off (DisableAutoDJ.cpp): the fades it runs end, its panels
+// close, the buttons show it off. The decks, the crossfader and the bound
+// list stay as they are.
 void DisableAutoDJ(frmPlayer& frm);
 
 }  // namespace player::autodj

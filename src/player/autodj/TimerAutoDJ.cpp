@@ -9,8 +9,9 @@
 #include "player/decks/Deck.h"
 #include "player/decks/DeckVariables.h"
 #include "player/decks/PlayPause.h"
-#include "player/mixer/MixerVariables.h"
+#include "player/mixer/Crossfade.h"
 #include "player/mixer/Volumes.h"
+#include "player/window/PlayerVariables.h"
 #include "player/window/TickGuard.h"
 #include "player/window/frmPlayer.h"
 

@@ -5,7 +5,7 @@
 #include "player/autodj/AutoDJNext.h"
 #include "player/autodj/AutoDJState.h"
 #include "player/decks/PlayPause.h"
-#include "player/mixer/Knobs.h"
+#include "player/mixer/Crossfade.h"
 #include "player/window/PlayerVariables.h"
 #include "player/decks/Deck.h"
 #include "player/decks/DeckDisplays.h"

@@ -1,7 +1,7 @@
 // What the decks do on the window's fast tick: the loop playback check
-// (LoopPlayback.cpp), the end of a song (and of an Auto-DJ cross-fade with
-// the start of the other deck), and the hold of a deck at its cue or jog
-// position (CuePresetHold.cpp).
+// (LoopPlayback.cpp), and the end of a song (and of an Auto-DJ cross-fade
+// with the start of the other deck). The hold of a deck at its cue or jog
+// position is the mixer's (mixer/JogHold.h).
 #pragma once
 
 namespace player {
@@ -31,7 +31,5 @@ void EndSong(frmPlayer& frm, int deck, const InUse& source, bool playing);
 // The deck's key lock open and its progress bars, here and on the stand-by
 // window, empty: the next song on the deck starts afresh.
 void ClearEndedDeck(frmPlayer& frm, int deck);
-// Sends a deck with a cue or jog preset back to the preset position.
-void HoldCueAndJog(frmPlayer& frm);
 
 }  // namespace player::decks

@@ -2,7 +2,8 @@
 // loading a song paused at its cue, stopping and emptying a deck, the
 // selected song of a list, drops on the decks and the info corners.
 // Procedures that can fail return whether they did their work (a caller
-// stops on false and changes nothing more).
+// stops on false and changes nothing more). A procedure lives in the file
+// of its name unless its comment names another.
 #pragma once
 #include <QString>
 
@@ -38,17 +39,19 @@ bool LoadCue(frmPlayer& frm, int iPlayer, const QString& sFile, double dblCueTim
 bool LoadSongByFilename(frmPlayer& frm, bool bPlayer1, const QString& sFile, bool bRemove,
                         bool bHeadphone = false);
 
-// The list shown is one whose rows leave it when they are loaded: the DJ
-// Playlist, the Auto-DJ list or Requests.
+// LoadSongByFilename.cpp: the list shown is one whose rows leave it when
+// they are loaded: the DJ Playlist, the Auto-DJ list or Requests.
 bool ShownListGivesUpRows(frmPlayer& frm);
 
-// The path in the "Filename" column of the selected row of the list shown;
-// "" when no song list is shown, the Notes list is, or no row is selected.
+// SelectedSong.cpp: the path in the "Filename" column of the selected row
+// of the list shown; "" when no song list is shown, the Notes list is, or
+// no row is selected.
 QString GetSelectedFilename(frmPlayer& frm);
 // Loads the selected row of `lvwList` into deck 1 (bPlayer1) or 2.
 void LoadSong(frmPlayer& frm, bool bPlayer1, controls::ListView& lvwList, bool bRemove);
 
-// A drop on a deck's control. Index: 0 or 142 deck 1, 1 or 143 deck 2.
+// PlayerDropped.cpp: a drop on a deck's control. Index: 0 or 142 deck 1, 1
+// or 143 deck 2.
 void PlayerDropped(frmPlayer& frm, int Index, const controls::DragSource& Source);
 // Shows `button` of picPLMenu pressed for a moment: the spectrum timer puts
 // its resting picture back 0.2 s later. A press that replaces one still
@@ -64,14 +67,17 @@ void StopPlayer2(frmPlayer& frm, bool bForce);
 // Stops deck `iPlayer` (1, 2) even while it plays and empties it.
 void UnloadPlayer(frmPlayer& frm, int iPlayer);
 
-// Whether the deck is heard: its active channel (stream B while a loop
-// sounds there, the headphones while they follow it) exists and is not paused.
+// StopPlayer.cpp: whether the deck is heard: its active channel (stream B
+// while a loop sounds there, the headphones while they follow it) exists
+// and is not paused.
 bool IsPlayerPlaying(frmPlayer& frm, int deck);
 
-// A click on the deck's info corner queues the deck's song message.
+// InfoLabels.cpp: a click on the deck's info corner queues the deck's song
+// message.
 void InfoClick(frmPlayer& frm, int deck);
 
-// Makes the decks' displays and hot spots and wires their events.
+// DeckFace.cpp: makes the decks' displays and hot spots and wires their
+// events.
 void BuildDeckFace(frmPlayer& frm);
 
 }  // namespace player::decks

@@ -13,7 +13,7 @@
 #include "player/decks/KeyLock.h"
 #include "player/decks/PlayPause.h"
 #include "player/mixer/JogPictures.h"
-#include "player/mixer/Knobs.h"
+#include "player/mixer/Pitch.h"
 #include "player/views/ViewTickSteps.h"
 #include "player/window/frmPlayer.h"
 

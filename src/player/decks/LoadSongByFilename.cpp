@@ -17,7 +17,7 @@
 #include "player/mixer/BrakeAuto.h"
 #include "player/decks/KeyLock.h"
 #include "player/decks/SongTags.h"
-#include "player/panels/PointerWork.h"
+#include "player/mixer/PitchButtons.h"
 #include "player/window/frmPlayer.h"
 #include "songs/SongIDLookup.h"
 #include "songs/SongINI.h"
@@ -139,7 +139,7 @@ bool LoadSongByFilename(frmPlayer& frm, bool bPlayer1, const QString& sFile, boo
   }
   t.step([&] { sound.FSOUND_SetVolume(d.lngChannel, d.iVolume); });
   if (!bHeadphone) {
-    panels::EndPitchNudge(frm, d.index());
+    mixer::EndPitchNudge(frm, d.index());
     t.step([&] { frm.picPLMenu_Click(d.pitchReset()); });
     // Every load starts the deck's hot keys, meter, beat light and preview
     // afresh, deck 2 as deck 1.

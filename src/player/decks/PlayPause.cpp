@@ -14,7 +14,7 @@
 #include "player/decks/KeyLock.h"
 #include "player/decks/SongOpening.h"
 #include "player/mixer/JogPictures.h"
-#include "player/mixer/Knobs.h"
+#include "player/mixer/Pitch.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::decks {

@@ -10,8 +10,8 @@
 #include "player/mixer/BeatLights.h"
 #include "player/mixer/BrakeAuto.h"
 #include "player/decks/KeyLock.h"
+#include "player/mixer/PitchButtons.h"
 #include "player/mixer/PlayerControls.h"
-#include "player/panels/PointerWork.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::decks {
@@ -52,7 +52,7 @@ void StopPlayer(frmPlayer& frm, int deck, bool bForce) {
   t.step([&] { mixer::BeatTimer(frm, deck).setEnabled(false); });
   modVariables::bTapDone = true;
   s.bBeatSet = false;
-  panels::EndPitchNudge(frm, d.index());
+  mixer::EndPitchNudge(frm, d.index());
   t.step([&] { frm.picPLMenu_Click(d.pitchReset()); });
   t.step([&] {
     if (d.lngStream == 0) return;

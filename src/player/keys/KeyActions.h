@@ -1,7 +1,5 @@
 // What each key of the key map does on the main window.
 #pragma once
-#include <QString>
-
 #include "player/keys/KeyMap.h"
 
 namespace player {
@@ -15,9 +13,5 @@ void RunKeyAction(player::frmPlayer& frm, const KeyDecision& decision, const Key
 // Puts the ticker's message picture at the holder's height minus 1/`part`
 // of it, where a message of the keys is read.
 void PlaceMessage(player::frmPlayer& frm, int part);
-
-// Shows an error of a key's action in the ticker: "Error: ", the
-// description, a line break and the error number.
-void ShowHookError(player::frmPlayer& frm, const QString& description, int number);
 
 }  // namespace modWinHook

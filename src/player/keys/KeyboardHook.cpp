@@ -27,6 +27,14 @@ bool StandbyShown() {
                      [](QWidget* w) { return w->objectName() == u"frmStandby" && w->isVisible(); });
 }
 
+// Shows an error of a key's action in the ticker: "Error: ", the
+// description, a line break and the error number.
+void ShowHookError(player::frmPlayer& frm, const QString& description, int number) {
+  frame::AddNewMessage(QStringLiteral("Error: ") + description + QStringLiteral("\r\n") + QString::number(number),
+                       QStringLiteral("Simple"), true, false, QStringLiteral("Crit"), 1, 5, false);
+  PlaceMessage(frm, 2);
+}
+
 class KeyFilter : public QObject {
  public:
   explicit KeyFilter(player::frmPlayer& frm) : frm_(&frm) {}
@@ -93,11 +101,5 @@ void RemoveKeyboardHook() {
 }
 
 bool KeyboardHookInstalled() { return filter != nullptr; }
-
-void ShowHookError(player::frmPlayer& frm, const QString& description, int number) {
-  frame::AddNewMessage(QStringLiteral("Error: ") + description + QStringLiteral("\r\n") + QString::number(number),
-                       QStringLiteral("Simple"), true, false, QStringLiteral("Crit"), 1, 5, false);
-  PlaceMessage(frm, 2);
-}
 
 }  // namespace modWinHook

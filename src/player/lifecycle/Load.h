@@ -19,18 +19,21 @@ void Status(const QString& text);
 // The loading window's progress strip at `step` of 10, then pending events run.
 void Progress(int step);
 
-// Steps 1-15: settings, companions, genre, organiser and message lists.
+// Steps 1-15: settings, companions, genre, organiser and message lists
+// (Load.cpp).
 void SettingsStage(frmPlayer& frm, frame::Trap& t);
-// The player settings of steps 5, 7, 8 and 14.
+// The player settings of steps 5, 7, 8 and 14 (LoadSettings.cpp).
 void ReadPlayerOptions(frmPlayer& frm, frame::Trap& t);
 void ShowVersionAndProfile(frmPlayer& frm, frame::Trap& t);
 void ReadSpectrumFall(frmPlayer& frm, frame::Trap& t);
 void ReadAutoDJSettings(frmPlayer& frm, frame::Trap& t);
-// Step 16: the controls put into their working state.
+// Step 16: the controls put into their working state (LoadInterface.cpp).
 void InterfaceStage(frmPlayer& frm, frame::Trap& t);
-// Step 17: every list, the conversion, the favourites, the first page.
+// Step 17: every list, the conversion, the favourites, the first page
+// (LoadLists.cpp).
 void ListStage(frmPlayer& frm, frame::Trap& t);
-// Steps 18-32: the start-up scan, the end of the start-up, the window shown.
+// Steps 18-32: the start-up scan, the end of the start-up, the window shown
+// (LoadFinal.cpp).
 void FinalStage(frmPlayer& frm, frame::Trap& t);
 
 }  // namespace player::load

@@ -13,8 +13,9 @@
 #include "platform/Events.h"
 #include "player/library/StartupScan.h"
 #include "player/displays/Meters.h"
-#include "player/mixer/Knobs.h"
 #include "player/lifecycle/Load.h"
+#include "player/mixer/Crossfade.h"
+#include "player/mixer/Pitch.h"
 #include "player/window/Pause.h"
 #include "player/window/frmPlayer.h"
 

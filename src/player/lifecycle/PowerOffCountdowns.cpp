@@ -10,7 +10,7 @@
 #include "platform/Events.h"
 #include "platform/VbError.h"
 #include "player/ticker/YesNoQuestions.h"
-#include "player/lifecycle/Countdowns.h"
+#include "player/lifecycle/PowerOffCountdowns.h"
 #include "player/window/PlayerVariables.h"
 #include "player/window/VbNumbers.h"
 #include "player/window/frmPlayer.h"

@@ -5,7 +5,9 @@
 #include "player/displays/SongProgress.h"
 #include "player/displays/TimeDigits.h"
 #include "player/displays/TitleScroller.h"
-#include "player/mixer/MixerTickSteps.h"
+#include "player/mixer/BrakeAuto.h"
+#include "player/mixer/PitchReturnStep.h"
+#include "player/panels/HoldButtons.h"
 #include "player/views/ViewTickSteps.h"
 #include "player/window/TickGuard.h"
 #include "player/window/frmPlayer.h"
@@ -18,7 +20,7 @@ void frmPlayer::TimerScrollTitles_Timer() {
   using ticks::step;
   step(kProc, "AutoBrake1", [&] { mixer::AutoBrakeStep(*this, 1); });
   step(kProc, "AutoBrake2", [&] { mixer::AutoBrakeStep(*this, 2); });
-  step(kProc, "HeldMoveButtons", [&] { mixer::HeldMoveButtonRepeat(*this); });
+  step(kProc, "HeldMoveButtons", [&] { panels::HeldMoveButtonRepeat(*this); });
   step(kProc, "PitchReturn1", [&] { mixer::PitchReturnStep(*this, 1); });
   step(kProc, "PitchReturn2", [&] { mixer::PitchReturnStep(*this, 2); });
   step(kProc, "PlaylistInfo", [&] { views::ScrollPlaylistInfo(*this); });

@@ -10,6 +10,7 @@
 #include "player/displays/DelayedActions.h"
 #include "player/displays/ListChrome.h"
 #include "player/displays/Meters.h"
+#include "player/mixer/JogHold.h"
 #include "player/panels/Dispatcher.h"
 #include "player/views/ViewTickSteps.h"
 #include "player/window/TickGuard.h"
@@ -33,7 +34,7 @@ void frmPlayer::TimerSpectrum_Timer() {
   checkLoops();
   step(kProc, "MeterResets", [&] { displays::ResetPausedMeters(*this); });
   checkLoops();
-  step(kProc, "HoldCueAndJog", [&] { decks::HoldCueAndJog(*this); });
+  step(kProc, "HoldCueAndJog", [&] { mixer::HoldCueAndJog(*this); });
   step(kProc, "SetPlaylistFocus", [&] { views::SetPlaylistFocus(*this); });
   checkLoops();
   step(kProc, "DoEvents", [] { platform::DoEvents(); });

@@ -11,11 +11,11 @@
 #include "player/autodj/AutoDJNext.h"
 #include "player/displays/Indicators.h"
 #include "player/library/WatchFolderCheck.h"
-#include "player/mixer/MixerTickSteps.h"
+#include "player/mixer/BpmTapCheck.h"
 #include "player/stats/PlayTracking.h"
 #include "player/ticker/TickerDisplay.h"
 #include "player/keys/CommandMode.h"
-#include "player/lifecycle/Countdowns.h"
+#include "player/lifecycle/PowerOffCountdowns.h"
 #include "player/window/TickGuard.h"
 #include "player/window/frmPlayer.h"
 

@@ -7,7 +7,7 @@
 #include "player/autodj/AutoDJState.h"
 #include "player/decks/DeckVariables.h"
 #include "player/mixer/FxMenuCommands.h"
-#include "player/mixer/Knobs.h"
+#include "player/mixer/Pitch.h"
 #include "player/ticker/RandomHelp.h"
 #include "player/views/RowPath.h"
 #include "player/window/frmPlayer.h"

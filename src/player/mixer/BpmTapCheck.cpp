@@ -1,9 +1,5 @@
-// The one-second tick's look at a tapped BPM, once the DJ has stopped
-// tapping (more than 3 s after the next-to-last tap): a song without a
-// stored BPM gets the tapped one at once; a song whose stored BPM is another
-// number gets a reminder that a click on the BPM digits saves it. Either
-// way the tapping is then dealt with (bTapDone), also when there is no song
-// that could take it, so the tick always goes on.
+#include "player/mixer/BpmTapCheck.h"
+
 #include <cmath>
 
 #include "frame/Messages.h"
@@ -12,7 +8,6 @@
 #include "player/decks/DeckVariables.h"
 #include "player/decks/SongTags.h"
 #include "player/mixer/BpmTap.h"
-#include "player/mixer/MixerTickSteps.h"
 #include "player/views/RowPropagation.h"
 #include "player/window/frmPlayer.h"
 #include "songs/SongINI.h"

@@ -6,7 +6,6 @@
 #include "frame/Trap.h"
 #include "platform/Clock.h"
 #include "player/mixer/FxDeck.h"
-#include "player/mixer/MixerTickSteps.h"
 #include "player/mixer/PlayerControls.h"
 #include "player/window/VbNumbers.h"
 #include "player/window/frmPlayer.h"

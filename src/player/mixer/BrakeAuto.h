@@ -28,4 +28,8 @@ void ActivateP2AutoBrake(frmPlayer& frm, const QString& sBrake);
 // touching the sound: they belong to the song that was on the deck.
 void CancelDeckEffects(frmPlayer& frm, int deck);
 
+// The display tick's step of deck 1's or 2's automatic brake: the Echo
+// Brake's end, the brake's wait and end, the Skip Brake's fade.
+void AutoBrakeStep(frmPlayer& frm, int deck);
+
 }  // namespace player::mixer

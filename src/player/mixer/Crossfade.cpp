@@ -7,12 +7,10 @@
 #include "frame/Trap.h"
 #include "platform/ProgramState.h"
 #include "player/mixer/DeckEngines.h"
-#include "player/mixer/Knobs.h"
-#include "player/mixer/MixerVariables.h"
 #include "player/mixer/PercentText.h"
 #include "player/window/Knobs.h"
+#include "player/window/PlayerVariables.h"
 #include "player/window/frmPlayer.h"
-
 
 namespace player::mixer {
 namespace {

@@ -7,7 +7,7 @@
 #include "frame/ErrorReporter.h"
 #include "player/autodj/AutoDJState.h"
 #include "player/decks/Deck.h"
-#include "player/mixer/PitchTrack.h"
+#include "player/mixer/Pitch.h"
 #include "player/mixer/Volumes.h"
 #include "player/window/frmPlayer.h"
 

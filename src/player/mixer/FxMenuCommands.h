@@ -14,7 +14,7 @@ void AutoFadeRow(frmPlayer& frm, int deck);
 void CrossfadeRow(frmPlayer& frm, int deck);
 void PitchReturnRow(frmPlayer& frm, int deck);
 // The Auto-DJ options: open the settings panel, switch Auto-DJ on or off,
-// and the settings panel's Ok.
+// and the settings panel's Ok (AutoDJSettings.cpp, AutoDJSwitch.cpp).
 void AutoDJSettingsRow(frmPlayer& frm);
 void AutoDJSwitchRow(frmPlayer& frm);
 void AutoDJSettingsOk(frmPlayer& frm);

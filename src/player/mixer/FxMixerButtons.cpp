@@ -1,16 +1,12 @@
-// The mixer strip's panel buttons: the decks' Player Options buttons (122,
-// 123) open and close their menus beside them, the crossfader's centre
-// button (124) centres it, the Auto-DJ button (125) opens and closes the
-// Auto-DJ options with the row that switches to the other state.
+#include "player/mixer/FxMixerButtons.h"
+
 #include "frame/Trap.h"
-#include "player/mixer/Knobs.h"
-#include "player/mixer/MixerVariables.h"
-#include "player/panels/Commands.h"
+#include "player/mixer/Crossfade.h"
 #include "player/window/Knobs.h"
 #include "player/window/PlayerVariables.h"
 #include "player/window/frmPlayer.h"
 
-namespace player::panels {
+namespace player::mixer {
 namespace {
 
 void Open(frmPlayer& frm, controls::PictureBox& panel, double height, double width, double top, double left,
@@ -63,11 +59,11 @@ void MixerButton(frmPlayer& frm, int Index) {
     case 122: return PlayerOptions(frm, 1, t);
     case 123: return PlayerOptions(frm, 2, t);
     case 124:
-      t.step([&] { mixer::CrossfadeCentre(frm); });
+      t.step([&] { CrossfadeCentre(frm); });
       return;
     case 125: return AutoDJOptions(frm, t);
     default: return;
   }
 }
 
-}  // namespace player::panels
+}  // namespace player::mixer

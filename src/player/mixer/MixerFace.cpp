@@ -2,7 +2,7 @@
 
 #include "player/mixer/Crossfade.h"
 #include "player/mixer/MixerPictures.h"
-#include "player/mixer/PitchTrack.h"
+#include "player/mixer/Pitch.h"
 #include "player/mixer/Volumes.h"
 #include "player/window/Face.h"
 #include "player/window/frmPlayer.h"

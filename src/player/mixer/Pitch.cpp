@@ -5,9 +5,8 @@
 #include "frame/Trap.h"
 #include "player/decks/DeckVariables.h"
 #include "player/mixer/DeckEngines.h"
-#include "player/mixer/Knobs.h"
 #include "player/mixer/PercentText.h"
-#include "player/mixer/PitchTrack.h"
+#include "player/mixer/Pitch.h"
 #include "player/window/Knobs.h"
 #include "player/window/frmPlayer.h"
 

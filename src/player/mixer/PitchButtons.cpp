@@ -1,16 +1,11 @@
-// The pitch buttons beside each deck's pitch slider: the arrows bend the
-// deck's rate 3000 Hz for as long as they are held (94 and 97 up the
-// slider, slower; 96 and 99 down, faster), the middle ones (95, 98) put
-// the deck back to normal speed on a click. All go through the slider's
-// own pointer handler, so knob, label and sound move together.
+#include "player/mixer/PitchButtons.h"
+
 #include <cmath>
 
-#include "player/mixer/PitchTrack.h"
-#include "player/panels/Commands.h"
-#include "player/panels/PointerWork.h"
+#include "player/mixer/Pitch.h"
 #include "player/window/frmPlayer.h"
 
-namespace player::panels {
+namespace player::mixer {
 namespace {
 
 constexpr double kNudge = 3000;
@@ -23,7 +18,7 @@ bool BendsUp(int Index) { return Index == 94 || Index == 97; }
 float Whole(double hertz) { return static_cast<float>(std::round(hertz)); }
 
 void SetPitch(frmPlayer& frm, int deck, double hertz) {
-  mixer::picPitch_MouseMove(frm, deck, 1, 0, mixer::PitchKnobColumn(deck), Whole(hertz));
+  picPitch_MouseMove(frm, deck, 1, 0, PitchKnobColumn(deck), Whole(hertz));
 }
 
 }  // namespace
@@ -68,4 +63,4 @@ void PitchReturnButton(frmPlayer& frm, int Index) {
   SetPitch(frm, deck, knob);
 }
 
-}  // namespace player::panels
+}  // namespace player::mixer

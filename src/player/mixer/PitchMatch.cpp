@@ -11,7 +11,7 @@
 #include "player/decks/Deck.h"
 #include "player/decks/DeckSound.h"
 #include "player/mixer/BpmTap.h"
-#include "player/mixer/Knobs.h"
+#include "player/mixer/Pitch.h"
 #include "player/window/frmPlayer.h"
 #include "songs/SongINI.h"
 

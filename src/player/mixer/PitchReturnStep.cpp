@@ -1,11 +1,9 @@
-// The pitch return: while it is on, each display tick moves the deck's
-// pitch one hertz back towards 44100 Hz, and the return ends on arrival.
-// It waits while the deck's song is cued on the headphones.
+#include "player/mixer/PitchReturnStep.h"
+
 #include "audio/SoundState.h"
 #include "player/decks/DeckSound.h"
 #include "player/decks/DeckVariables.h"
-#include "player/mixer/Knobs.h"
-#include "player/mixer/MixerTickSteps.h"
+#include "player/mixer/Pitch.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::mixer {

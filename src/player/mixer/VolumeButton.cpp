@@ -1,11 +1,10 @@
-// The master-volume button (93) opens the volume panel on its Master tab,
-// or closes it when it is open.
+#include "player/mixer/VolumeButton.h"
+
 #include "frame/Messages.h"
 #include "player/mixer/MasterVolume.h"
-#include "player/panels/Commands.h"
 #include "player/window/frmPlayer.h"
 
-namespace player::panels {
+namespace player::mixer {
 
 void MasterVolumeButton(frmPlayer& frm) {
   if (frm.bAutoFade) {
@@ -18,7 +17,7 @@ void MasterVolumeButton(frmPlayer& frm) {
     panel.hide();
     return;
   }
-  mixer::LoadMasterVolume(frm);
+  LoadMasterVolume(frm);
   // Just above the ticker, whose messages it would otherwise hide.
   const double height = 2115;
   panel.Move(frm.picMain->Left() + 6420, frm.picMain->Top() + frm.picUnchanged(1).Top() - height, 2445, height);
@@ -28,4 +27,4 @@ void MasterVolumeButton(frmPlayer& frm) {
   panel.show();
 }
 
-}  // namespace player::panels
+}  // namespace player::mixer

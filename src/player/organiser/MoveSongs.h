@@ -1,6 +1,5 @@
 // The move-songs panel of the file organiser: filling its list from the
-// Watch Folder list, and moving the songs of that list. Their work comes with
-// the organiser; until then they do nothing.
+// Watch Folder list, and moving the songs of that list.
 #pragma once
 
 namespace player {

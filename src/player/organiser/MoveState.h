@@ -21,7 +21,8 @@ class MoveState : public QObject {
   bool bInterruptMovingFiles = false;
 };
 
-// The window's move state, made with the panel (BuildMovePanel).
+// The window's move state, made with the panel (BuildMovePanel, in
+// MovePanel.cpp).
 MoveState& MoveStateOf(frmPlayer& frm);
 
 inline controls::ListView& lstvwMoveSongs(frmPlayer& frm, int index) {

@@ -3,6 +3,9 @@
 #include "frame/ErrorReporter.h"
 #include "frame/Trap.h"
 #include "platform/Clock.h"
+#include "player/mixer/FxMixerButtons.h"
+#include "player/mixer/PitchButtons.h"
+#include "player/mixer/VolumeButton.h"
 #include "player/panels/Commands.h"
 #include "player/panels/ConnectorRoom.h"
 #include "player/panels/MenuButtons.h"
@@ -30,8 +33,8 @@ void Run(frmPlayer& frm, int Index, const PressContext& press) {
     case 53: case 54: case 55: case 56: case 57: case 58: case 60: case 62: case 63: return CueButton(frm, Index, press);
     case 79: case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88: case 89: case 90: case 91:
       return LoopButton(frm, Index, press);
-    case 93: return MasterVolumeButton(frm);
-    case 95: case 98: return PitchReturnButton(frm, Index);
+    case 93: return mixer::MasterVolumeButton(frm);
+    case 95: case 98: return mixer::PitchReturnButton(frm, Index);
     case 102: case 103: case 104: return YesNoAnswer(frm, Index);
     case 106: return RefreshSongsEntry(frm);
     case 107: return ManageWatchListEntry(frm);
@@ -39,7 +42,7 @@ void Run(frmPlayer& frm, int Index, const PressContext& press) {
     case 110: case 117: case 118: return SaveBoxButton(frm, Index);
     case 114: return ClearPlaylistEntry(frm);
     case 116: case 120: case 121: return PlayHistoryButton(frm, Index);
-    case 122: case 123: case 124: case 125: return MixerButton(frm, Index);
+    case 122: case 123: case 124: case 125: return mixer::MixerButton(frm, Index);
     case 128: return AutoDJListEntry(frm);
     case 130: case 131: case 132: case 133: case 134: return NewSongsReviewButton(frm, Index);
     case 136: return TrackPlaysEntry(frm);

@@ -1,12 +1,9 @@
-// The event-log panel (149) and the help viewer (158) follow the pointer
-// while a mouse button is held on their own surface. The drag is driven by
-// the panel's mouse events (no loop waits for the release), and the panel
-// always keeps 300 twips inside the window, so it can be taken again.
+#include "player/panels/DraggedPanels.h"
+
 #include <algorithm>
 
 #include "platform/ProgramState.h"
 #include "player/panels/Commands.h"
-#include "player/panels/PointerWork.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::panels {

@@ -1,16 +1,11 @@
-// The list buttons below and beside the lists: the previous- and next-list
-// arrows (144, 145), and the scroll strip's up and down arrows (146, 147),
-// which move the selection ten rows (left button) or move the selected song
-// (right button), on and on while the right button is held.
+#include "player/panels/HoldButtons.h"
+
 #include <QGuiApplication>
 
 #include "lists/RowSnapshot.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/ProgramState.h"
-#include "player/mixer/MixerTickSteps.h"
-#include "player/panels/HoldButtons.h"
-#include "player/panels/PointerWork.h"
 #include "player/views/MainPlaylistScroll.h"
 #include "player/window/frmPlayer.h"
 
@@ -75,10 +70,6 @@ void ListButtonMouseUp(frmPlayer&, int Index, int) {
   if (Index == kUp || Index == kDown) Held(Index) = false;
 }
 
-}  // namespace player::panels
-
-namespace player::mixer {
-
 void HeldMoveButtonRepeat(frmPlayer& frm) {
   // A release the window never saw (the pointer was taken away) ends the
   // hold as soon as no mouse button is down.
@@ -88,7 +79,7 @@ void HeldMoveButtonRepeat(frmPlayer& frm) {
     const bool up = Index == 146;
     if (!(up ? modVariables::bScrollUpHeld : modVariables::bScrollDownHeld)) continue;
     const double pressed = up ? modVariables::sngScrollUpTime : modVariables::sngScrollDownTime;
-    const panels::HoldStep step = panels::HoldStepAfter(platform::clock().Monotonic() - pressed);
+    const HoldStep step = HoldStepAfter(platform::clock().Monotonic() - pressed);
     if (!step.move) continue;
     // The selection may have gone, or another list be shown: nothing moves
     // and no message is given.
@@ -98,7 +89,7 @@ void HeldMoveButtonRepeat(frmPlayer& frm) {
   }
 }
 
-}  // namespace player::mixer
+}  // namespace player::panels
 
 namespace {
 const bool registered = platform::OnResetProgramState([] {

@@ -1,6 +1,9 @@
-// The hold state of the scroll strip's arrows (146 up, 147 down) and the
-// repeat rule the display tick applies to it (mixer::HeldMoveButtonRepeat).
-// Press times are monotonic seconds.
+// The list buttons below and beside the lists: the previous- and next-list
+// arrows (144, 145), and the scroll strip's up and down arrows (146, 147),
+// which move the selection ten rows (left button) or move the selected song
+// (right button), on and on while the right button is held: the hold
+// state, and the repeat the display tick applies to it. Press times are
+// monotonic seconds.
 #pragma once
 
 namespace modVariables {
@@ -12,7 +15,17 @@ extern double sngScrollDownTime;
 
 }  // namespace modVariables
 
+namespace player {
+class frmPlayer;
+}
+
 namespace player::panels {
+
+void ListButtonMouseDown(frmPlayer& frm, int Index, int Button);
+void ListButtonMouseUp(frmPlayer& frm, int Index, int Button);
+// The display tick's step: repeats the move of the selected song while an
+// arrow is held (down, then up).
+void HeldMoveButtonRepeat(frmPlayer& frm);
 
 // One repeat tick's move after a hold of `seconds`: whether to move, and
 // with byCount the number of rows (else one row).

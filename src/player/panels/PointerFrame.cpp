@@ -1,7 +1,10 @@
 #include "player/panels/PointerFrame.h"
 
 #include "frame/Trap.h"
+#include "player/mixer/PitchButtons.h"
 #include "player/panels/ButtonStates.h"
+#include "player/panels/DraggedPanels.h"
+#include "player/panels/HoldButtons.h"
 #include "player/panels/PanelLooks.h"
 #include "player/panels/PointerWork.h"
 #include "player/window/PlayerVariables.h"
@@ -55,7 +58,7 @@ void picPLMenu_MouseDown(frmPlayer& frm, int Index, int Button, int, float X, fl
   // Deck 1's pitch arrows take the left button only, look and all.
   if ((Index == 94 || Index == 96) && Button != 1) return;
   t.step([&] { PutLook(frm, Index, true); });
-  if (IsPitchNudge(Index)) t.step([&] { PitchNudgeMouseDown(frm, Index, Button); });
+  if (IsPitchNudge(Index)) t.step([&] { mixer::PitchNudgeMouseDown(frm, Index, Button); });
   if (IsListButton(Index)) t.step([&] { ListButtonMouseDown(frm, Index, Button); });
 }
 
@@ -68,7 +71,7 @@ void picPLMenu_MouseMove(frmPlayer& frm, int Index, int Button, int, float X, fl
 
 void picPLMenu_MouseUp(frmPlayer& frm, int Index, int Button, int, float, float) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("picPLMenu_MouseUp")};
-  if (IsPitchNudge(Index)) t.step([&] { PitchNudgeMouseUp(frm, Index, Button); });
+  if (IsPitchNudge(Index)) t.step([&] { mixer::PitchNudgeMouseUp(frm, Index, Button); });
   if (Index == 149 || Index == 158) {
     t.step([&] { DragPanelMouseUp(frm, Index); });
     return;

@@ -58,11 +58,11 @@ class frmLocationProfile : public QWidget {
   void picDelete_Click();
   void lstvwProfiles_Click() {}
 
-  // --- Creating and loading ------------------------------------------------------
+  // --- Creating and loading (ProfileCreateLoad.cpp) ------------------------------
   void picCreate_Click();
   void picLoad_Click();
 
-  // --- Root, folder pickers, Quit and What is This? -------------------------------
+  // --- Root, folder pickers, Quit and What is This? (ProfileRootCommands.cpp) ----
   void picChangeLoc_Click();
   void lblBrowseForWatch_Click();
   void lblBrowseForMedia_Click();
@@ -70,7 +70,7 @@ class frmLocationProfile : public QWidget {
   void picCancel_Click();
   void picWhat_Click();
 
-  // --- Error method and backup -----------------------------------------------------
+  // --- Error method and backup (ProfileMenuAndBackup.cpp) --------------------------
   void lstvwProfiles_MouseDown(int Button, int Shift, float X, float Y);
   void picBackup_Click();
 

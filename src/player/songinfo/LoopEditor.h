@@ -30,7 +30,8 @@ void ChangeSongInfoLoopStopDigits(frmPlayer& frm, const QString& sTime);
 // The loop strip drawn empty in `colour` (0xBBGGRR).
 void DrawEmptyLoopStrip(frmPlayer& frm, long colour);
 
-// Removes loop `iLoopNum` of the song `sID` (refused while pre-listening);
+// The commands in LoopCommands.cpp. Removes loop `iLoopNum` of the song
+// `sID` (refused while pre-listening);
 // its row then reads "n. NO LOOP" and the headphones wait at 0 ms.
 void DeleteSongInfoLoop(frmPlayer& frm, const QString& sID, int iLoopNum);
 // The headphones one second back or on, or with skip audition the mark 50 ms.

@@ -2,7 +2,7 @@
 // the held-wheel search, the turning picture and the sunk key looks.
 #include "player/mixer/FxTest.h"
 
-#include "player/decks/DeckTickSteps.h"
+#include "player/mixer/JogHold.h"
 #include "player/mixer/JogPictures.h"
 
 namespace player_test {
@@ -116,10 +116,10 @@ TEST_F(JogTest, HeldWheelSearchesAPausedDeck) {
   EXPECT_DOUBLE_EQ(frm->FxP1.FFTime, 1020);
   // The snippet: 9 ms past the mark plays on, 10 ms past it goes back.
   Engine(1).Stream_SetTime(Stream(1), 1029);
-  player::decks::HoldCueAndJog(*frm);
+  player::mixer::HoldCueAndJog(*frm);
   EXPECT_EQ(Position(1), 1029);
   Engine(1).Stream_SetTime(Stream(1), 1030);
-  player::decks::HoldCueAndJog(*frm);
+  player::mixer::HoldCueAndJog(*frm);
   EXPECT_EQ(Position(1), 1020);
   JogRelease(1, 160);
   EXPECT_FALSE(frm->FxP1.bFFPreset);
@@ -239,7 +239,7 @@ TEST_F(JogTest, HoldFollowsTheHeadphones) {
   modVariables::lngHPChannel = Engine(3).Stream_PlayEx(sound::FSOUND_FREE, modVariables::lngHPStream, 0, true);
   modVariables::bHPOnP1 = true;
   Engine(3).Stream_SetTime(modVariables::lngHPStream, 800);
-  player::decks::HoldCueAndJog(*frm);
+  player::mixer::HoldCueAndJog(*frm);
   EXPECT_EQ(Engine(3).Stream_GetTime(modVariables::lngHPStream), 300);
   EXPECT_EQ(Position(1), 900);
   modVariables::bHPOnP1 = false;

@@ -2,7 +2,7 @@
 // difference of the two songs, the other deck's own pitch counted in.
 #include "audio/SoundState.h"
 #include "player/mixer/PitchMatch.h"
-#include "player/mixer/PitchTrack.h"
+#include "player/mixer/Pitch.h"
 #include "player/mixer/TempoTest.h"
 
 namespace player_test {

@@ -6,7 +6,7 @@
 #include "player/decks/DeckTest.h"
 #include "player/mixer/BeatLights.h"
 #include "player/mixer/BpmTap.h"
-#include "player/mixer/MixerTickSteps.h"
+#include "player/mixer/BpmTapCheck.h"
 #include "songs/SongINI.h"
 #include "songs/SongIDLookup.h"
 

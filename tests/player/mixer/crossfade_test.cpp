@@ -5,8 +5,8 @@
 
 #include "player/mixer/Crossfade.h"
 #include "player/mixer/MixerTest.h"
-#include "player/mixer/MixerVariables.h"
 #include "player/window/Knobs.h"
+#include "player/window/PlayerVariables.h"
 
 namespace player_test {
 namespace {

@@ -4,9 +4,9 @@
 #include <QLocale>
 #include <limits>
 
-#include "player/mixer/Knobs.h"
 #include "player/mixer/MixerTest.h"
 #include "player/mixer/PercentText.h"
+#include "player/mixer/Pitch.h"
 #include "player/window/Knobs.h"
 
 namespace player_test {

@@ -4,7 +4,6 @@
 
 #include "frame/ErrorReporter.h"
 #include "platform/Clock.h"
-#include "player/mixer/MixerTickSteps.h"
 #include "player/panels/HoldButtons.h"
 #include "player/panels/PanelSupport.h"
 #include "player/support/PlayerFixture.h"
@@ -79,7 +78,7 @@ TEST_F(HoldTest, ARightHoldMovesTheSongInGrowingStepsUntilTheRelease) {
   Press(frm, 147, Qt::RightButton);
   EXPECT_EQ(RowOf(list, 1), 2);
   EXPECT_EQ(Shows(frm, 147), "imgButtons:161");
-  player::mixer::HeldMoveButtonRepeat(frm);  // within 0.7 s: no repeat
+  player::panels::HeldMoveButtonRepeat(frm);  // within 0.7 s: no repeat
   EXPECT_EQ(RowOf(list, 1), 2);
   struct Step {
     double at;
@@ -90,11 +89,11 @@ TEST_F(HoldTest, ARightHoldMovesTheSongInGrowingStepsUntilTheRelease) {
   for (Step s : {Step{0.8, 1}, Step{5.5, 2}, Step{10.5, 4}, Step{15.5, 8}, Step{20.5, 12}, Step{31, 50}}) {
     clock.Advance(s.at - now);
     now = s.at;
-    player::mixer::HeldMoveButtonRepeat(frm);
+    player::panels::HeldMoveButtonRepeat(frm);
     row += s.rows;
     EXPECT_EQ(RowOf(list, 1), row) << s.at;
   }
-  for (int i = 0; i < 40; ++i) player::mixer::HeldMoveButtonRepeat(frm);
+  for (int i = 0; i < 40; ++i) player::panels::HeldMoveButtonRepeat(frm);
   EXPECT_EQ(RowOf(list, 1), 1000);  // it stops in the last row
   Release(frm, 147, Qt::RightButton);
   EXPECT_FALSE(modVariables::bScrollDownHeld);
@@ -108,7 +107,7 @@ TEST_F(HoldTest, AHoldWithoutASelectionDoesNothingAndARefusalComesOncePerHold) {
   list.setSelectedItem(std::nullopt);
   Press(frm, 146, Qt::RightButton);  // no question may be asked
   clock.Advance(2);
-  for (int i = 0; i < 5; ++i) player::mixer::HeldMoveButtonRepeat(frm);
+  for (int i = 0; i < 5; ++i) player::panels::HeldMoveButtonRepeat(frm);
   EXPECT_FALSE(modVariables::bScrollUpHeld);
   Release(frm, 146, Qt::RightButton);
 
@@ -120,7 +119,7 @@ TEST_F(HoldTest, AHoldWithoutASelectionDoesNothingAndARefusalComesOncePerHold) {
   Select(ipod, 2);
   Press(frm, 146, Qt::RightButton);
   clock.Advance(2);
-  for (int i = 0; i < 5; ++i) player::mixer::HeldMoveButtonRepeat(frm);
+  for (int i = 0; i < 5; ++i) player::panels::HeldMoveButtonRepeat(frm);
   Release(frm, 146, Qt::RightButton);
   EXPECT_TRUE(frm.lblMessage->Caption().contains("Cannot move songs in this list."));
   int refusals = 0;
@@ -138,7 +137,7 @@ TEST_F(HoldTest, AHoldWhoseReleaseWasLostEndsWhenNoButtonIsDown) {
   // The release went to another program: Qt never reports it to the button.
   QTest::mouseRelease(&frm, Qt::RightButton);
   clock.Advance(1);
-  player::mixer::HeldMoveButtonRepeat(frm);
+  player::panels::HeldMoveButtonRepeat(frm);
   EXPECT_FALSE(modVariables::bScrollDownHeld);
   EXPECT_EQ(RowOf(list, 10), 11);  // the press's own move only
 }

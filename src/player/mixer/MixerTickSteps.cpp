@@ -1,6 +1,0 @@
-#include "player/mixer/MixerTickSteps.h"
-
-namespace player::mixer {
-
-
-}  // namespace player::mixer
