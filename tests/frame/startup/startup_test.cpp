@@ -13,6 +13,8 @@
 #include "frame/startup/frmLoading.h"
 #include "frame/startup/frmStartup.h"
 #include "platform/Folders.h"
+#include "support/LockHolder.h"
+#include "support/LockLeftovers.h"
 #include "support/VelmoraTest.h"
 
 namespace {
@@ -229,6 +231,55 @@ TEST_F(StartupTest, ASecondPlayerIsRefused) {
     EXPECT_EQ(ended.exitCode, 1);  // a refused start is a failure to whoever started it
   }
   EXPECT_EQ(dialogs.Boxes().back().title, "Exiting");
+}
+
+// An empty lock file, as a power cut leaves it, used to refuse every start
+// with "already running", as did any other file left there; a FIFO held the
+// start before any window. Only a running player refuses the start.
+TEST_F(StartupTest, WhateverAnEndedPlayerLeftAtItsLockLetsThePlayerStart) {
+  const QString lock = platform::ConfigFolder() + "velmora-qx.lock";
+  for (const testing_support::LockLeftover& leftover : testing_support::LockLeftovers()) {
+    SCOPED_TRACE(leftover.what);
+    const auto watch = leftover.Put(lock);
+    {
+      frmStartup startup(services);
+      try {
+        startup.CheckForAnotherInstance();
+      } catch (const ProgramEnded&) {
+        ADD_FAILURE() << "refused";
+      }
+      if (watch) {
+        EXPECT_FALSE(watch->Waited()) << "the start waited on the FIFO";
+      }
+      // It holds the lock now: a second player is refused.
+      dialogs.ExpectMsgBox("Velmora 2004 is already running!");
+      frmStartup second(services);
+      EXPECT_THROW(second.CheckForAnotherInstance(), ProgramEnded);
+    }
+    EXPECT_TRUE(dialogs.AllUsed());
+  }
+  EXPECT_EQ(dialogs.Boxes().size(), testing_support::LockLeftovers().size());
+}
+
+// A player killed outright leaves its lock file as it stood: the next start
+// goes on once the running one is gone, and only then.
+TEST_F(StartupTest, APlayerRunningElsewhereRefusesTheStartUntilItIsGone) {
+  testing_support::LockHolder running(platform::ConfigFolder() + "velmora-qx.lock");
+  ASSERT_TRUE(running.Holds());
+  dialogs.ExpectMsgBox("Velmora 2004 is already running!");
+  {
+    frmStartup startup(services);
+    try {
+      startup.CheckForAnotherInstance();
+      ADD_FAILURE() << "the start went on beside a running player";
+    } catch (const ProgramEnded& ended) {
+      EXPECT_EQ(ended.exitCode, 1);
+    }
+  }
+  running.Kill();
+  frmStartup startup(services);
+  EXPECT_NO_THROW(startup.CheckForAnotherInstance());
+  EXPECT_EQ(dialogs.Boxes().size(), 1u);
 }
 
 TEST_F(StartupTest, IgnoreOnAProfileFolderGoesOnWithTheNextFolder) {
