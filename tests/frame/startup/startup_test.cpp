@@ -282,6 +282,21 @@ TEST_F(StartupTest, APlayerRunningElsewhereRefusesTheStartUntilItIsGone) {
   EXPECT_EQ(dialogs.Boxes().size(), 1u);
 }
 
+// A lock that cannot be made at all (here a link into a folder that is not
+// there) tells of no running player: it is an error like any other, no
+// "already running", and Ignore starts the player without it.
+TEST_F(StartupTest, ALockThatCannotBeMadeIsAnErrorThatIgnoreGoesPast) {
+  const QString lock = platform::ConfigFolder() + "velmora-qx.lock";
+  ASSERT_TRUE(QFile::link(TempFolder() + "no such folder/lock", lock));
+  modErrorHandling::bErrorTrapping = true;  // as the sequence has it by then
+  modErrorHandling::sErrorProfile = "LOGANDNOTIFY";
+  dialogs.ExpectMsgBox("caused error 'No such file or directory: " + lock + "'", vbIgnore);
+  frmStartup startup(services);
+  EXPECT_NO_THROW(startup.CheckForAnotherInstance());
+  EXPECT_TRUE(dialogs.AllUsed());
+  EXPECT_EQ(dialogs.Boxes().size(), 1u);
+}
+
 TEST_F(StartupTest, IgnoreOnAProfileFolderGoesOnWithTheNextFolder) {
   AutoProfile("Club");
   const QString base = profileRoot + "Club/";
