@@ -27,6 +27,9 @@ void ShowError(const QString& message) {
 
 }  // namespace
 
+// The defaults of the entry edition's drive root stand in the home folder.
+QString DefaultDestination() { return QDir::homePath() + QStringLiteral("/MostPlayed.vlm"); }
+
 frmMain::frmMain() {
   setWindowTitle(QStringLiteral("Velmora - Kesmar"));
   // A fixed dialog frame: no minimise or maximise box.
@@ -50,9 +53,7 @@ frmMain::frmMain() {
     label->setBackStyle(controls::vbTransparent);
     label->setForeColor(platform::kDialogInk);
   }
-  // The defaults of the entry edition's drive root stand in the home folder.
-  const QString home = QDir::homePath() + '/';
-  const QString defaults[] = {home + QStringLiteral("MostPlayedPlaylist.vlm"), home + QStringLiteral("MostPlayed.vlm")};
+  const QString defaults[] = {QDir::homePath() + QStringLiteral("/MostPlayedPlaylist.vlm"), DefaultDestination()};
   for (int index : {0, 1}) {
     controls::TextBox& path = txtPath.Load(index);
     path.Move(900, index == 0 ? 60 : 390, 7065, 285);
