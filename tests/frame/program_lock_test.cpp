@@ -24,7 +24,10 @@ TEST_F(ProgramLockTest, WhateverAnEndedProgramLeftIsTakenAndThenHeld) {
     const auto watch = leftover.Put(path);
     EXPECT_FALSE(ProgramLock::IsHeld(path));
     ProgramLock lock;
-    ASSERT_TRUE(lock.Take(path));
+    if (!lock.Take(path)) {
+      ADD_FAILURE() << "not taken";
+      continue;
+    }
     ProgramLock second;
     EXPECT_FALSE(second.Take(path));
     EXPECT_EQ(errno, EWOULDBLOCK);

@@ -248,13 +248,14 @@ TEST_F(StartupTest, WhateverAnEndedPlayerLeftAtItsLockLetsThePlayerStart) {
       } catch (const ProgramEnded&) {
         ADD_FAILURE() << "refused";
       }
-      if (watch) {
-        EXPECT_FALSE(watch->Waited()) << "the start waited on the FIFO";
-      }
       // It holds the lock now: a second player is refused.
       dialogs.ExpectMsgBox("Velmora 2004 is already running!");
       frmStartup second(services);
       EXPECT_THROW(second.CheckForAnotherInstance(), ProgramEnded);
+      // Asked last: the watch lets an open that waits on the FIFO go only until then.
+      if (watch) {
+        EXPECT_FALSE(watch->Waited()) << "a start waited on the FIFO";
+      }
     }
     EXPECT_TRUE(dialogs.AllUsed());
   }
