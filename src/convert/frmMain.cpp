@@ -28,6 +28,9 @@ void ShowError(const QString& message) {
 
 }  // namespace
 
+// The defaults of the entry edition's drive root stand in the home folder.
+QString DefaultDestination() { return QDir::homePath() + QStringLiteral("/MostPlayed.vlm"); }
+
 frmMain::frmMain() {
   setWindowTitle(QStringLiteral("Velmora - Kesmar"));
   // A fixed dialog frame: no minimise or maximise box.
@@ -58,9 +61,7 @@ frmMain::frmMain() {
   constexpr double kDesignedLeft = 900, kRightEdge = 900 + 7065, kGap = 90;
   const double pathLeft =
       std::max(kDesignedLeft, std::max(Label1.Left() + Label1.Width(), Label2.Left() + Label2.Width()) + kGap);
-  // The defaults of the entry edition's drive root stand in the home folder.
-  const QString home = QDir::homePath() + '/';
-  const QString defaults[] = {home + QStringLiteral("MostPlayedPlaylist.vlm"), home + QStringLiteral("MostPlayed.vlm")};
+  const QString defaults[] = {QDir::homePath() + QStringLiteral("/MostPlayedPlaylist.vlm"), DefaultDestination()};
   for (int index : {0, 1}) {
     controls::TextBox& path = txtPath.Load(index);
     path.Move(pathLeft, index == 0 ? 60 : 390, kRightEdge - pathLeft, 285);

@@ -50,4 +50,7 @@ class frmMain : public QWidget {
   bool bClosing_ = false;
 };
 
+// The destination the window starts with: MostPlayed.vlm in the home folder.
+QString DefaultDestination();
+
 }  // namespace convert

@@ -4,9 +4,11 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 
 #include "convert/frmMain.h"
+#include "frame/ReplaceFile.h"
 #include "platform/EndSignals.h"
 
 namespace {
@@ -43,6 +45,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  // A conversion killed outright leaves its temporary copy beside its file.
+  // Those beside the default file go now, as the player's go at its start;
+  // Go removes the others from the folder it writes into.
+  frame::RemoveStaleSaveCopies(QFileInfo(convert::DefaultDestination()).absolutePath());
   convert::frmMain frm;
   // Logout and `kill` close the window as the DJ would: a conversion still
   // running then leaves no file and no temporary copy behind.

@@ -156,6 +156,13 @@ void ReplaceFile(const QString& path, const QByteArray& bytes) {
   file.Commit();
 }
 
+int CreateSaveCopy(const QString& path, QString& copy) {
+  QByteArray name;
+  const int fd = CreateCopy(QFile::encodeName(path), name);
+  copy = QFile::decodeName(name);
+  return fd;
+}
+
 bool IsSaveCopyName(QStringView name) {
   static const QRegularExpression copyName(QStringLiteral("^\\..+") +
                                            QRegularExpression::escape(QLatin1String(kCopyMark)) +

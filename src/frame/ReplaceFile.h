@@ -55,6 +55,13 @@ class FileReplacement {
 // Replaces `path` with `bytes` through a FileReplacement.
 void ReplaceFile(const QString& path, const QByteArray& bytes);
 
+// A temporary copy for another writer that replaces a file by a rename (a
+// backup's copy of a file): created new and empty beside `path`, named as
+// a save's copy is, so that one its writer left when killed goes as theirs
+// do. Its descriptor, open for writing, and its path in `copy`; -1 with
+// errno set when it cannot be made.
+int CreateSaveCopy(const QString& path, QString& copy);
+
 // Whether `name` (a file name without its folder) is that of a save's
 // temporary copy: "." and the name of the file it replaces, then
 // ".velmora-save-" and six letters or digits.

@@ -1,7 +1,6 @@
 #include "lists/FolderListFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "frame/ReplaceFile.h"
 #include "frame/TextDecoding.h"
@@ -49,8 +48,9 @@ void WriteFolderList(const QString& path, const std::vector<FolderRecord>& recor
 
 bool CopyFolderList(const QString& list, const QString& copy) {
   QFile::remove(copy);
-  QFile::copy(list, copy);
-  return QFileInfo(copy).isFile();
+  if (NothingAt(list)) return false;
+  frame::ReplaceFile(copy, ReadWholeFile(list));
+  return true;
 }
 
 }  // namespace lists

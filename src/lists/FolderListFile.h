@@ -54,7 +54,10 @@ void WriteFolderList(const QString& path, const std::vector<FolderRecord>& recor
 // The working copy a scan reads instead of the list the settings may be
 // rewriting: `copy` is removed first, so a copy left by an earlier scan is
 // never read in place of a list that is gone, then made from `list`.
-// Whether the copy exists now.
+// Whether the copy exists now: false when nothing stands at `list`. The
+// list is read as ReadWholeFile reads it: something that is no file there
+// (a FIFO) is never waited for, and throws platform::VbError, as does a
+// copy that cannot be written.
 bool CopyFolderList(const QString& list, const QString& copy);
 
 }  // namespace lists

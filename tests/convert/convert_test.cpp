@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QThread>
@@ -380,6 +381,37 @@ TEST(ConvertProgram, AnEndSignalClosesItsWindow) {
   ASSERT_TRUE(program.waitForFinished(30000));
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
+}
+
+// A conversion killed outright (SIGKILL) left its copy beside the default
+// file until a Go into that folder a minute on. The next start removes it,
+// and only it: a copy being written now and the DJ's own files stay.
+TEST(ConvertProgram, AtItsStartTheCopyAKilledConversionLeftBesideTheDefaultFileGoes) {
+  namespace fs = std::filesystem;
+  QTemporaryDir home;
+  const QString stale = home.path() + "/.MostPlayed.vlm.velmora-save-Ab12Cd";
+  const QStringList kept = {home.path() + "/.MostPlayed.vlm.velmora-save-Fr35h1", home.path() + "/.MostPlayed.vlm.Ab12Cd",
+                            home.path() + "/MostPlayed.vlm.velmora-save-Ab12Cd"};
+  for (const QString& path : kept + QStringList{stale}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  for (const QString& old : {stale, kept[1], kept[2]})
+    fs::last_write_time(fs::path(old.toStdString()), fs::file_time_type::clock::now() - std::chrono::minutes(10));
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("HOME", home.path());
+  program.setProcessEnvironment(env);
+  program.setProcessChannelMode(QProcess::MergedChannels);
+  program.start(VELMORA_BUILD_DIR "/convert", {});
+  ASSERT_TRUE(program.waitForStarted(30000));
+  // It catches end signals once its window is made, after the sweep.
+  ASSERT_TRUE(CatchesSignal(program.processId(), SIGTERM)) << program.readAll().toStdString();
+  EXPECT_FALSE(QFile::exists(stale));
+  for (const QString& path : kept) EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+  ::kill(pid_t(program.processId()), SIGTERM);
+  ASSERT_TRUE(program.waitForFinished(30000));
 }
 
 // A display number no X server serves on this machine.

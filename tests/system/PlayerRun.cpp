@@ -73,6 +73,10 @@ void PlayerRun::WriteList(const QString& file, const QStringList& songs) {
   Write(Profile() + "playlists/" + file, rows);
 }
 
+void PlayerRun::WriteConfigFile(const QString& file, const QByteArray& bytes) {
+  Write(root_.filePath("config/velmora/" + file), bytes);
+}
+
 void PlayerRun::Start() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", desktop_.Display());

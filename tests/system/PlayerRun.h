@@ -28,6 +28,8 @@ class PlayerRun {
   void WriteLibrary(const QStringList& songs) { WriteList("fullplaylist.vlm", songs); }
   // Another list file of the profile's playlists folder, rows as the Library's.
   void WriteList(const QString& file, const QStringList& songs);
+  // A file of the player's config folder, beside the global settings.
+  void WriteConfigFile(const QString& file, const QByteArray& bytes);
 
   void Start();
   // Waits for the main window to show and to have the keyboard; its id.

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cerrno>
+#include <cstring>
 
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
@@ -221,20 +223,22 @@ QString frmStartup::ScreenResolution() {
   return result;
 }
 
-// One player per user: a lock file in the config folder, held for the run.
-// A lock left by a crashed player is stale and taken over.
+// One player per user: a lock in the config folder, held for the run. Only
+// a running player holding it refuses the start: the lock is the kernel's
+// and ends with its holder, so a file a crash or a power cut left (empty,
+// cut, naming a dead process) never blocks one. A lock that cannot be taken
+// at all is an error like any other, and Ignore starts without it.
 void frmStartup::CheckForAnotherInstance() {
   Trap t{QStringLiteral("frmStartup"), QStringLiteral("CheckForAnotherInstance")};
   t.step([&] {
-    auto lock = std::make_unique<QLockFile>(ConfigFolder() + QStringLiteral("velmora-qx.lock"));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-      dialogs().MsgBox(QStringLiteral("Velmora 2004 is already running!"), vbOKOnly + vbCritical,
-                       QStringLiteral("Exiting"));
-      // Not started is a failure to whoever started it (a script, the desktop).
-      dialogs().EndProgram(1);
-    }
-    instanceLock_ = std::move(lock);
+    const QString lockFile = ConfigFolder() + QStringLiteral("velmora-qx.lock");
+    if (instanceLock_.Take(lockFile)) return;
+    if (errno != EWOULDBLOCK)
+      throw VbError(vbErrPathFileAccess, QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + lockFile);
+    dialogs().MsgBox(QStringLiteral("Velmora 2004 is already running!"), vbOKOnly + vbCritical,
+                     QStringLiteral("Exiting"));
+    // Not started is a failure to whoever started it (a script, the desktop).
+    dialogs().EndProgram(1);
   });
 }
 

@@ -3,9 +3,9 @@
 // program-wide variables, creates the profile's folder tree, configures the
 // sound and hands over to the main window.
 #pragma once
-#include <QLockFile>
 #include <QString>
-#include <memory>
+
+#include "frame/ProgramLock.h"
 
 namespace frame {
 
@@ -46,7 +46,7 @@ class frmStartup {
 
   StartupServices& services_;
   // Held for the whole run: the single-instance lock in the config folder.
-  std::unique_ptr<QLockFile> instanceLock_;
+  ProgramLock instanceLock_;
 };
 
 // The donation page's address, a global setting; empty (the default) opens nothing.

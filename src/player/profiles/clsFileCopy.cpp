@@ -1,8 +1,7 @@
 #include "player/profiles/clsFileCopy.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include <QScopeGuard>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "frame/ReplaceFile.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "player/profiles/EventPump.h"
@@ -107,11 +107,19 @@ void clsFileCopy::copy() {
   }
   fileLength_ = info.st_size;
   // The copy goes to a temporary file beside the destination, removed
-  // unless the whole copy is renamed over the destination at the end.
-  const QFileInfo target(destination_);
-  QTemporaryFile destination(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".XXXXXX"));
-  if (!destination.open()) {
+  // unless the whole copy is renamed over the destination at the end. It
+  // is named as a save's copy, so that the one a backup killed meanwhile
+  // leaves is swept as theirs are; it stays private until it is whole.
+  QString copyPath;
+  const int fd = frame::CreateSaveCopy(destination_, copyPath);
+  if (fd < 0) {
+    error_ = true;
+    return;
+  }
+  QFile destination;
+  auto removeCopy = qScopeGuard([&] { QFile::remove(copyPath); });
+  if (::fchmod(fd, 0600) != 0 || !destination.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
     error_ = true;
     return;
   }
@@ -141,11 +149,11 @@ void clsFileCopy::copy() {
   // permissions, as a plain copy would. rename() then replaces an earlier
   // file of the name in one step.
   if (!destination.flush() || !GivePermissions(destination, source, info) ||
-      ::rename(QFile::encodeName(destination.fileName()).constData(), QFile::encodeName(destination_).constData()) != 0) {
+      ::rename(QFile::encodeName(copyPath).constData(), QFile::encodeName(destination_).constData()) != 0) {
     error_ = true;
     return;
   }
-  destination.setAutoRemove(false);
+  removeCopy.dismiss();
 }
 
 void clsFileCopy::ChunkWritten(profiles::EventPump& pump) {

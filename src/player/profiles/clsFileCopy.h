@@ -7,7 +7,9 @@
 //
 // The copy is written to a temporary file beside the destination and
 // renamed over it only when complete: a failed copy leaves an earlier file
-// of that name whole and no cut file behind.
+// of that name whole and no cut file behind. The temporary file is named as
+// a save's copy (frame::CreateSaveCopy), so that one left by a copy that
+// was killed is swept as theirs are.
 #pragma once
 #include <QString>
 #include <functional>

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "frame/ErrorReporter.h"
+#include "frame/ReplaceFile.h"
 #include "frame/utilities/modProgressBar.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
@@ -130,6 +132,9 @@ void frmBackupProfiles::PerformCopyFileTask(const QString& sSource, const QStrin
       return;
     }
     madeFolder_ = folder;
+    // Copies that a backup killed while it copied left in this folder.
+    for (const QString& name : frame::RemoveStaleSaveCopies(folder))
+      modErrorHandling::LogEvent(QStringLiteral("Removed the temporary copy of a save cut short: ") + folder + '/' + name);
   }
   shownPercentage_.clear();
   myFile = std::make_unique<clsFileCopy>();

@@ -6,7 +6,9 @@
 // The work runs from a one-shot timer in two passes: the walk lists every
 // file (hidden files and links left out), then each file is copied with
 // clsFileCopy. A file is written under a temporary name and renamed into
-// place, so an earlier backup's file is replaced only by a complete copy.
+// place, so an earlier backup's file is replaced only by a complete copy;
+// the temporary files a killed backup left go from each folder the next
+// backup writes into.
 #pragma once
 #include <QStringList>
 #include <QWidget>

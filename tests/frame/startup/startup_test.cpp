@@ -13,6 +13,8 @@
 #include "frame/startup/frmLoading.h"
 #include "frame/startup/frmStartup.h"
 #include "platform/Folders.h"
+#include "support/LockHolder.h"
+#include "support/LockLeftovers.h"
 #include "support/VelmoraTest.h"
 
 namespace {
@@ -229,6 +231,71 @@ TEST_F(StartupTest, ASecondPlayerIsRefused) {
     EXPECT_EQ(ended.exitCode, 1);  // a refused start is a failure to whoever started it
   }
   EXPECT_EQ(dialogs.Boxes().back().title, "Exiting");
+}
+
+// An empty lock file, as a power cut leaves it, used to refuse every start
+// with "already running", as did any other file left there; a FIFO held the
+// start before any window. Only a running player refuses the start.
+TEST_F(StartupTest, WhateverAnEndedPlayerLeftAtItsLockLetsThePlayerStart) {
+  const QString lock = platform::ConfigFolder() + "velmora-qx.lock";
+  for (const testing_support::LockLeftover& leftover : testing_support::LockLeftovers()) {
+    SCOPED_TRACE(leftover.what);
+    const auto watch = leftover.Put(lock);
+    {
+      frmStartup startup(services);
+      try {
+        startup.CheckForAnotherInstance();
+      } catch (const ProgramEnded&) {
+        ADD_FAILURE() << "refused";
+      }
+      // It holds the lock now: a second player is refused.
+      dialogs.ExpectMsgBox("Velmora 2004 is already running!");
+      frmStartup second(services);
+      EXPECT_THROW(second.CheckForAnotherInstance(), ProgramEnded);
+      // Asked last: the watch lets an open that waits on the FIFO go only until then.
+      if (watch) {
+        EXPECT_FALSE(watch->Waited()) << "a start waited on the FIFO";
+      }
+    }
+    EXPECT_TRUE(dialogs.AllUsed());
+  }
+  EXPECT_EQ(dialogs.Boxes().size(), testing_support::LockLeftovers().size());
+}
+
+// A player killed outright leaves its lock file as it stood: the next start
+// goes on once the running one is gone, and only then.
+TEST_F(StartupTest, APlayerRunningElsewhereRefusesTheStartUntilItIsGone) {
+  testing_support::LockHolder running(platform::ConfigFolder() + "velmora-qx.lock");
+  ASSERT_TRUE(running.Holds());
+  dialogs.ExpectMsgBox("Velmora 2004 is already running!");
+  {
+    frmStartup startup(services);
+    try {
+      startup.CheckForAnotherInstance();
+      ADD_FAILURE() << "the start went on beside a running player";
+    } catch (const ProgramEnded& ended) {
+      EXPECT_EQ(ended.exitCode, 1);
+    }
+  }
+  running.Kill();
+  frmStartup startup(services);
+  EXPECT_NO_THROW(startup.CheckForAnotherInstance());
+  EXPECT_EQ(dialogs.Boxes().size(), 1u);
+}
+
+// A lock that cannot be made at all (here a link into a folder that is not
+// there) tells of no running player: it is an error like any other, no
+// "already running", and Ignore starts the player without it.
+TEST_F(StartupTest, ALockThatCannotBeMadeIsAnErrorThatIgnoreGoesPast) {
+  const QString lock = platform::ConfigFolder() + "velmora-qx.lock";
+  ASSERT_TRUE(QFile::link(TempFolder() + "no such folder/lock", lock));
+  modErrorHandling::bErrorTrapping = true;  // as the sequence has it by then
+  modErrorHandling::sErrorProfile = "LOGANDNOTIFY";
+  dialogs.ExpectMsgBox("caused error 'No such file or directory: " + lock + "'", vbIgnore);
+  frmStartup startup(services);
+  EXPECT_NO_THROW(startup.CheckForAnotherInstance());
+  EXPECT_TRUE(dialogs.AllUsed());
+  EXPECT_EQ(dialogs.Boxes().size(), 1u);
 }
 
 TEST_F(StartupTest, IgnoreOnAProfileFolderGoesOnWithTheNextFolder) {

@@ -3,6 +3,7 @@
 #include "frame/INI.h"
 #include "lists/PlaylistRowCells.h"
 #include "player/library/LibraryTest.h"
+#include "support/FifoWatch.h"
 #include "support/UnlistableSongs.h"
 
 namespace player_test {
@@ -83,6 +84,24 @@ TEST_F(StartupScanTest, AListCutShortKeepsTheLibrary) {
   AskForScan();
   player::frmPlayer& frm = Loaded();
   EXPECT_EQ(Column(frm.lvwFull(), 6), (QStringList{"/m/song1.mp3", "/m/song2.mp3"}));
+  EXPECT_EQ(ReadProfile("PROG SETTINGS", "SCANFORNEW"), "False");
+  EXPECT_EQ(ReadRefresh("REFRESH"), "RUN");
+}
+
+// A FIFO in the media paths list's place used to hold the scan, and the
+// loading window with it, until something wrote to it, and every later
+// start too, the scan being still asked for. The list fails with a clear
+// error, the Library keeps its rows and the start goes on.
+TEST_F(StartupScanTest, AFifoForTheListFailsTheWalkAndTheStartGoesOn) {
+  testing_support::FifoWatch fifo(lists::MediaPathsListFile());
+  ListFile("fullplaylist.vlm", Rows(2));
+  AskForScan();
+  player::frmPlayer& frm = Loaded();
+  EXPECT_FALSE(fifo.Waited()) << "the scan waited on the FIFO";
+  EXPECT_EQ(Column(frm.lvwFull(), 6), (QStringList{"/m/song1.mp3", "/m/song2.mp3"}));
+  const QStringList errors = modVariables::sErrorText.split("\r\n", Qt::SkipEmptyParts).filter("LoadAllDirectories");
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains("Not a regular file: " + lists::MediaPathsListFile())) << errors[0].toStdString();
   EXPECT_EQ(ReadProfile("PROG SETTINGS", "SCANFORNEW"), "False");
   EXPECT_EQ(ReadRefresh("REFRESH"), "RUN");
 }

@@ -6,11 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "frame/INI.h"
+#include "frame/ReplaceFile.h"
 #include "frame/SettingsFiles.h"
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmLoading.h"
@@ -178,6 +181,24 @@ TEST_F(FileCopyTest, FailuresSetTheErrorAndLeaveNoCutFile) {
   EXPECT_FALSE(empty.HasError());
 }
 
+// The copy is written under the one name of a save's temporary copy, so
+// that the one a killed backup leaves can be told from the DJ's files.
+TEST_F(FileCopyTest, WhileItCopiesTheFileHasTheNameOfASavesCopy) {
+  QDir().mkpath(TempFolder() + "out");
+  clsFileCopy copy;
+  copy.setSource(WriteFile("source.bin", QByteArray(3 * clsFileCopy::kChunkSize, 'x')));
+  copy.setDestination(TempFolder() + "out/dest.ini");
+  QStringList during;
+  copy.OnCopyFile = [&](QString, QString, QString, QString) {
+    if (during.isEmpty()) during = QDir(TempFolder() + "out").entryList(QDir::Files | QDir::Hidden);
+  };
+  copy.StartCopy();
+  ASSERT_EQ(during.size(), 1);
+  EXPECT_TRUE(frame::IsSaveCopyName(during[0])) << during[0].toStdString();
+  EXPECT_TRUE(during[0].startsWith(".dest.ini.")) << during[0].toStdString();
+  EXPECT_EQ(QDir(TempFolder() + "out").entryList(QDir::Files | QDir::Hidden), QStringList{"dest.ini"});
+}
+
 TEST_F(FileCopyTest, AFileOfTwoGibibytesAndMoreIsCopiedByItsWholeLength) {
   // A sparse source takes no disk; the size limit ends the copy after its
   // first chunk, which shows the copy started on the whole length.
@@ -269,6 +290,26 @@ TEST_F(BackupTest, FilesThatCannotBeCopiedAreToldAtTheEnd) {
   EXPECT_TRUE(dialogs.AllUsed());
   EXPECT_EQ(b.FailedFiles(), QStringList{root + "profiles.vlm"});
   EXPECT_TRUE(QFileInfo::exists(target + "/Default/config/options/settings.ini"));
+}
+
+// A backup killed while it copied left its temporary file in the backup
+// folder for good. The next backup removes such files from each folder it
+// writes into; a copy being written now and the DJ's own files stay.
+TEST_F(BackupTest, ACopyAKilledBackupLeftGoesWithTheNextBackup) {
+  namespace fs = std::filesystem;
+  const QString options = target + "/Default/config/options/";
+  const QStringList stale = {WriteFile(options + ".settings.ini.velmora-save-Ab12Cd", "cut"),
+                             WriteFile(target + "/.profiles.vlm.velmora-save-Xy34Zw", "cut")};
+  const QString own = WriteFile(options + ".settings.ini.Ab12Cd", "the DJ's");
+  for (const QString& old : stale + QStringList{own})
+    fs::last_write_time(fs::path(old.toStdString()), fs::file_time_type::clock::now() - std::chrono::minutes(10));
+  const QString fresh = WriteFile(options + ".notes.lst.velmora-save-Fr35h1", "being written");
+  frmBackupProfiles b;
+  RunBackup(b);
+  for (const QString& path : stale) EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(own));
+  EXPECT_TRUE(QFileInfo::exists(fresh));
+  EXPECT_EQ(ReadFile(options + "settings.ini"), "[A]\r\nB=1\r\n");
 }
 
 class BackupStartTest : public BackupTest {
