@@ -147,6 +147,8 @@ void FileReplacement::Write(QByteArrayView bytes) {
   if (!WriteAll(fd_, bytes)) Fail(errno);
 }
 
+QString FileReplacement::CopyPath() const { return QFile::decodeName(copy_); }
+
 void FileReplacement::Commit() {
   if (error_ || fd_ < 0) Fail(error_ ? error_ : EBADF);
   // The bytes reach the disk before the rename, so that neither a full disk

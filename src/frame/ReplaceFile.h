@@ -45,6 +45,9 @@ class FileReplacement {
   FileReplacement& operator=(const FileReplacement&) = delete;
 
   void Write(QByteArrayView bytes);
+  // The temporary copy, for a program that writes the new content into it
+  // itself instead of Write (the Ogg comment tool).
+  QString CopyPath() const;
   void Commit();
   // Whether a write or the commit has failed: the file is not replaced.
   bool Failed() const { return error_ != 0; }
