@@ -4,15 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
+#include "frame/ErrorReporter.h"
 #include "platform/VbError.h"
 
 namespace frame {
@@ -38,6 +41,9 @@ constexpr char kCopyMark[] = ".velmora-save-";
     case ENOENT:
     case ENOTDIR:
       number = platform::vbErrPathNotFound;
+      break;
+    case EEXIST:
+      number = platform::vbErrFileExists;
       break;
     case EIO:
       number = platform::vbErrDeviceIO;
@@ -104,13 +110,16 @@ bool WriteAll(int fd, QByteArrayView bytes) {
 
 }  // namespace
 
-FileReplacement::FileReplacement(const QString& path) : path_(path) {
-  target_ = FileBehindLinks(QFile::encodeName(path));
+FileReplacement::FileReplacement(const QString& path, Existing existing) : path_(path), existing_(existing) {
+  // A new file is made at the path itself: whatever stands there, a link
+  // too, is the commit's to refuse.
+  const QByteArray named = QFile::encodeName(path);
+  target_ = existing == Existing::Refuse ? named : FileBehindLinks(named);
   if (target_.isEmpty()) FailWith(errno, path);
   // A read-only file stays as it is: the rename would otherwise replace it.
   // Its permission bits decide, not access(), which lets root write anything.
   const QFileInfo old(QFile::decodeName(target_));
-  if (old.exists() && !(old.permissions() & QFileDevice::WriteOwner))
+  if (existing == Existing::Replace && old.exists() && !(old.permissions() & QFileDevice::WriteOwner))
     throw platform::VbError(platform::vbErrPermissionDenied, QStringLiteral("Permission denied: ") + path);
   fd_ = CreateCopy(target_, copy_);
   if (fd_ < 0) FailWith(errno, path);
@@ -138,6 +147,8 @@ void FileReplacement::Write(QByteArrayView bytes) {
   if (!WriteAll(fd_, bytes)) Fail(errno);
 }
 
+QString FileReplacement::CopyPath() const { return QFile::decodeName(copy_); }
+
 void FileReplacement::Commit() {
   if (error_ || fd_ < 0) Fail(error_ ? error_ : EBADF);
   // The bytes reach the disk before the rename, so that neither a full disk
@@ -146,7 +157,9 @@ void FileReplacement::Commit() {
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) Fail(errno);
-  if (::rename(copy_.constData(), target_.constData()) != 0) Fail(errno);
+  const bool renamed = existing_ == Existing::Refuse ? RenameNoReplace(copy_, target_)
+                                                     : ::rename(copy_.constData(), target_.constData()) == 0;
+  if (!renamed) Fail(errno);
   copy_.clear();
 }
 
@@ -161,6 +174,17 @@ int CreateSaveCopy(const QString& path, QString& copy) {
   const int fd = CreateCopy(QFile::encodeName(path), name);
   copy = QFile::decodeName(name);
   return fd;
+}
+
+bool RenameNoReplace(const QByteArray& source, const QByteArray& target) {
+  if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (::link(source.constData(), target.constData()) != 0) return false;
+  if (::unlink(source.constData()) == 0) return true;
+  const int error = errno;
+  ::unlink(target.constData());
+  errno = error;
+  return false;
 }
 
 bool IsSaveCopyName(QStringView name) {
@@ -212,5 +236,11 @@ QStringList Sweep(const QString& folder, bool below) {
 QStringList RemoveStaleSaveCopies(const QString& folder) { return Sweep(folder, false); }
 
 QStringList RemoveStaleSaveCopiesBelow(const QString& folder) { return Sweep(folder, true); }
+
+void RemoveStaleSaveCopiesLogged(const QString& folder) {
+  for (const QString& name : RemoveStaleSaveCopies(folder))
+    modErrorHandling::LogEvent(QStringLiteral("Removed the temporary copy of a save cut short: ") +
+                               QDir(folder).filePath(name));
+}
 
 }  // namespace frame

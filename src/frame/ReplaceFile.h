@@ -8,7 +8,9 @@
 // then renames the copy over the file. A save that cannot finish (a full
 // disk, a file-size limit, a missing folder) keeps the old file whole and is
 // reported. A file reached through a symbolic link is replaced at the link's
-// target: the link stays a link.
+// target: the link stays a link. A new file that must never take the place
+// of another (a copied song) is made the same way, and its copy takes the
+// name only while nothing stands there.
 //
 // The copies have one name that nothing else has (see IsSaveCopyName), so
 // that copies left by a program killed mid-save can be told from a DJ's own
@@ -31,14 +33,21 @@ namespace frame {
 // numbered by their kind (a full disk is 61).
 class FileReplacement {
  public:
+  // What the commit does with a file that stands at the path: replaces it,
+  // or leaves it and fails (error 58), a link standing there included.
+  enum class Existing { Replace, Refuse };
+
   // The folder must exist; it is not created. A file without its owner's
   // write permission is not replaced.
-  explicit FileReplacement(const QString& path);
+  explicit FileReplacement(const QString& path, Existing existing = Existing::Replace);
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
   void Write(QByteArrayView bytes);
+  // The temporary copy, for a program that writes the new content into it
+  // itself instead of Write (the Ogg comment tool).
+  QString CopyPath() const;
   void Commit();
   // Whether a write or the commit has failed: the file is not replaced.
   bool Failed() const { return error_ != 0; }
@@ -47,6 +56,7 @@ class FileReplacement {
   [[noreturn]] void Fail(int error);
 
   QString path_;
+  Existing existing_;
   QByteArray target_, copy_;
   int fd_ = -1;
   int error_ = 0;  // the first failure's errno
@@ -61,6 +71,12 @@ void ReplaceFile(const QString& path, const QByteArray& bytes);
 // do. Its descriptor, open for writing, and its path in `copy`; -1 with
 // errno set when it cannot be made.
 int CreateSaveCopy(const QString& path, QString& copy);
+
+// Renames `source` to `target` unless something stands there: renameat2's
+// RENAME_NOREPLACE, or where the file system lacks it a hard link (which
+// never replaces) and the unlink of the source. False with errno set;
+// EEXIST: something stands at the target, EXDEV: another file system.
+bool RenameNoReplace(const QByteArray& source, const QByteArray& target);
 
 // Whether `name` (a file name without its folder) is that of a save's
 // temporary copy: "." and the name of the file it replaces, then
@@ -77,5 +93,8 @@ QStringList RemoveStaleSaveCopies(const QString& folder);
 // The same in `folder` and every folder below it (links to folders are not
 // followed); returns the paths removed, relative to `folder`.
 QStringList RemoveStaleSaveCopiesBelow(const QString& folder);
+// RemoveStaleSaveCopies with a line in the event log for each copy removed,
+// for a folder of songs before a copy is made there.
+void RemoveStaleSaveCopiesLogged(const QString& folder);
 
 }  // namespace frame

@@ -1,6 +1,9 @@
 #include "songs/OggCommentPacket.h"
 
+#include <QCryptographicHash>
 #include <QIODevice>
+#include <algorithm>
+#include <map>
 #include <optional>
 
 namespace songs {
@@ -35,6 +38,7 @@ bool seekCapture(QIODevice& file) {
 }
 
 struct Page {
+  qint64 start = 0;
   char flags = 0;
   quint32 serial = 0;
   QByteArray lacing;
@@ -55,6 +59,7 @@ std::optional<Page> readPageHeader(QIODevice& file) {
       continue;
     }
     Page page;
+    page.start = at;
     page.flags = header[5];
     page.serial = le32(header, 14);
     page.lacing = file.read(static_cast<unsigned char>(header[26]));
@@ -62,6 +67,19 @@ std::optional<Page> readPageHeader(QIODevice& file) {
     page.bodyStart = file.pos();
     return page;
   }
+}
+
+// Adds the bytes of `file` from `from` to `to` to `hash`, leaving the file
+// where it was.
+void AddBytes(QCryptographicHash& hash, QIODevice& file, qint64 from, qint64 to) {
+  const qint64 back = file.pos();
+  for (file.seek(from); from < to;) {
+    const QByteArray chunk = file.read(std::min(to - from, kScanChunk));
+    if (chunk.isEmpty()) break;
+    hash.addData(chunk);
+    from += chunk.size();
+  }
+  file.seek(back);
 }
 
 }  // namespace
@@ -137,6 +155,53 @@ OggComments ParseVorbisCommentPacket(const QByteArray& packet) {
   }
   if (at >= size || !(packet[at] & 1)) return fail(OggCommentFailure::NotClosed);
   return result;
+}
+
+QByteArray DigestBesideComments(QIODevice& file) {
+  constexpr auto kHash = QCryptographicHash::Sha256;
+  // Each stream's packets in their order, one digest a packet; the packet
+  // being gathered, and whether the file ends inside it.
+  struct Stream {
+    QCryptographicHash packets{kHash};
+    QCryptographicHash packet{kHash};
+    qint64 count = 0;
+    bool open = false;
+  };
+  std::map<quint32, Stream> streams;
+  std::optional<quint32> vorbisSerial;  // the stream whose comment header a rewrite replaces
+  QCryptographicHash outside(kHash);
+  qint64 end = file.pos();  // where the last whole page ended
+  while (const std::optional<Page> page = readPageHeader(file)) {
+    const QByteArray body = file.read(page->bodySize);
+    if (body.size() < page->bodySize) break;  // the file ends inside this page
+    AddBytes(outside, file, end, page->start);
+    end = file.pos();
+    if (!vorbisSerial && (page->flags & kBeginningOfStream) && body.startsWith(kIdentification))
+      vorbisSerial = page->serial;
+    Stream& stream = streams[page->serial];
+    const bool commented = vorbisSerial == page->serial;
+    qint64 offset = 0;
+    for (char lacingValue : page->lacing) {
+      const int segment = static_cast<unsigned char>(lacingValue);
+      const bool comments = commented && stream.count == 1;
+      if (!comments) stream.packet.addData(QByteArrayView(body).sliced(offset, segment));
+      offset += segment;
+      stream.open = segment == 255;
+      if (stream.open) continue;
+      if (!comments) stream.packets.addData(stream.packet.result());
+      stream.packet.reset();
+      ++stream.count;
+    }
+  }
+  AddBytes(outside, file, end, file.size());
+  QCryptographicHash digest(kHash);
+  for (const auto& [serial, stream] : streams) {
+    digest.addData(QByteArray::number(serial) + (stream.open ? " cut " : " whole "));
+    digest.addData(stream.packets.result());
+    if (stream.open) digest.addData(stream.packet.result());
+  }
+  digest.addData(outside.result());
+  return digest.result();
 }
 
 }  // namespace songs

@@ -79,13 +79,14 @@ QString CreateIDForMP3(const QString& sFilename) {
   return QString();
 }
 
-QString GetSongFileID(const QString& sFilename) {
+QString GetSongFileID(const QString& sFilename, const std::function<bool()>& mayWrite) {
   if (!IsTaggedSong(sFilename)) return QString();
   const QString known = StripSongIDTag(ReadSongComment(sFilename));
   if (IsSongID(known)) {
     if (!SongINIExists(known)) CreateSongINIFile(sFilename, known);
     return known;
   }
+  if (mayWrite && !mayWrite()) return QString();
   const QString id = CreateIDForMP3(sFilename);
   if (id.isEmpty()) return QString();
   CreateSongINIFile(sFilename, id);

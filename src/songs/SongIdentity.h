@@ -2,6 +2,7 @@
 // ID, so its per-song INI follows the file when it moves or is renamed.
 #pragma once
 #include <QString>
+#include <functional>
 
 namespace songs {
 
@@ -20,7 +21,8 @@ QString CreateIDForMP3(const QString& sFilename);
 
 // The song's ID from its comment (with or without "VLM:"), creating the ID
 // and the per-song INI when they are missing; "" for a file that is neither
-// MP3 nor Ogg and when no ID could be given.
-QString GetSongFileID(const QString& sFilename);
+// MP3 nor Ogg and when no ID could be given. A song without an ID gets one
+// only when `mayWrite`, if given, allows writing into its file.
+QString GetSongFileID(const QString& sFilename, const std::function<bool()>& mayWrite = {});
 
 }  // namespace songs

@@ -104,6 +104,35 @@ TEST_F(ReplaceFileTest, AFileReachedThroughLinksIsReplacedWhereItIs) {
   EXPECT_TRUE(QFileInfo(loop).isSymLink());
 }
 
+// A new file (a song copied into a folder) never takes the place of one
+// that came to stand at its name while it was written, a link included.
+TEST_F(ReplaceFileTest, ANewFileNeverTakesThePlaceOfAnother) {
+  const QString path = TempFolder() + "song.mp3";
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a link to nowhere" : "a file");
+    FileReplacement file(path, FileReplacement::Existing::Refuse);
+    file.Write("the copy");
+    if (link) ASSERT_TRUE(QFile::link(TempFolder() + "nowhere.mp3", path));
+    else WriteFile(path, "the DJ's own");
+    int number = 0;
+    try {
+      file.Commit();
+    } catch (const platform::VbError& error) {
+      number = error.Number;
+    }
+    EXPECT_EQ(number, platform::vbErrFileExists);
+    EXPECT_EQ(QFileInfo(path).isSymLink(), link);
+    if (!link) EXPECT_EQ(ReadFile(path), "the DJ's own");
+    EXPECT_FALSE(QFileInfo::exists(TempFolder() + "nowhere.mp3"));
+    QFile::remove(path);
+  }
+  FileReplacement file(path, FileReplacement::Existing::Refuse);
+  file.Write("the copy");
+  file.Commit();
+  EXPECT_EQ(ReadFile(path), "the copy");
+  EXPECT_EQ(FilesIn(TempFolder()), QStringList{"song.mp3"});
+}
+
 TEST_F(ReplaceFileTest, TheTemporaryCopyHasTheOneNameOfACopy) {
   const QString path = WriteFile("requests.vlm", "old");
   FileReplacement file(path);

@@ -1,5 +1,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
+#include <chrono>
+#include <filesystem>
 
 #include "SongTest.h"
 #include "frame/INI.h"
@@ -160,8 +162,9 @@ TEST_F(SongIdentityTest, TheOggToolWritesTheCommentAndKeepsTheOtherFields) {
 TEST_F(SongIdentityTest, TheToolGetsOneArgumentPerPiece) {
   const QString title = "He said \"hi\" -t GENRE=Hacked";
   const QStringList expected{"-R", "-d", "TITLE", "-t", "TITLE=" + title, "-d", "COMMENT", "-t",
-                             "COMMENT=VLM:1", "--", "/music/a \"b\".ogg"};
-  EXPECT_EQ(OggCommentToolArguments("/music/a \"b\".ogg", {{"TITLE", title}, {"COMMENT", "VLM:1"}}), expected);
+                             "COMMENT=VLM:1", "--", "/music/a \"b\".ogg", "/music/.new"};
+  EXPECT_EQ(OggCommentToolArguments("/music/a \"b\".ogg", "/music/.new", {{"TITLE", title}, {"COMMENT", "VLM:1"}}),
+            expected);
 
   const QString song = Copy("vendor29.ogg", "quote \"me\".ogg");
   ASSERT_TRUE(RunOggCommentTool(song, {{"TITLE", title}}));
@@ -224,6 +227,37 @@ TEST_F(SongIdentityTest, AFailingToolGivesNoID) {
   ASSERT_EQ(Messages().size(), 1);
   EXPECT_TRUE(Messages()[0].startsWith("Song information could not be saved to: "));
   EXPECT_TRUE(SongFolders().isEmpty());
+}
+
+// The tool drops what it cannot read: a page whose checksum fails and
+// everything after it, a page the file ends inside. Its result replaced the
+// song all the same, and a song of 10,819 bytes kept 3,968.
+TEST_F(SongIdentityTest, TheOggToolNeverCutsASongShort) {
+  for (const char* fixture : {"cutplays.ogg", "damaged.ogg", "cutnoaudio.ogg"}) {
+    SCOPED_TRACE(fixture);
+    const qsizetype told = Messages().size();
+    const QString song = Copy(fixture);
+    const QByteArray before = ReadFile(song);
+    EXPECT_EQ(GetSongFileID(song), "");
+    EXPECT_EQ(ReadFile(song), before);
+    EXPECT_EQ(Messages().mid(told), QStringList{"Song information could not be saved to: " + song});
+    EXPECT_FALSE(RunOggCommentTool(song, {{"TITLE", "Whole"}}));
+    EXPECT_EQ(ReadFile(song), before);
+  }
+  EXPECT_TRUE(SongFolders().isEmpty());
+  EXPECT_EQ(QDir(TempFolder()).entryList(QDir::Files | QDir::Hidden).filter(".velmora-save-"), QStringList{});
+}
+
+// The tool writes beside the song; a copy left by a rewrite cut short (the
+// player killed meanwhile) goes at a later rewrite there.
+TEST_F(SongIdentityTest, ARewriteCutShortLeavesNoCopyForGood) {
+  namespace fs = std::filesystem;
+  const QString stale = WriteFile(".tagged.ogg.velmora-save-Ab12Cd", "part of a song");
+  fs::last_write_time(fs::path(stale.toStdString()), fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  const QString song = Copy("vendor29.ogg", "other.ogg");
+  ASSERT_TRUE(RunOggCommentTool(song, {{"TITLE", "New"}}));
+  EXPECT_FALSE(QFileInfo::exists(stale));
+  EXPECT_TRUE(VorbisComments(song).contains("TITLE=New\n"));
 }
 
 TEST_F(SongIdentityTest, TheWaitForTheToolIsBounded) {

@@ -8,6 +8,7 @@
 
 #include "platform/RegularFile.h"
 #include "platform/sound/AudioThread.h"
+#include "platform/sound/Decoder.h"
 #include "platform/sound/Mixer.h"
 #include "platform/sound/Outputs.h"
 
@@ -171,6 +172,11 @@ int SoundEngine::Stream_Open(const QString& path, int mode, int offset, int leng
   if (path.isEmpty() || !file.exists()) return d.Fail(FSOUND_ERR_FILE_NOTFOUND), 0;
   if (!platform::OpenRegularFile(file, path)) return d.Fail(FSOUND_ERR_FILE_BAD), 0;
   return Stream_Open(file.readAll(), mode | FSOUND_LOADMEMORY, offset, length);
+}
+
+bool SoundEngine::IsSong(const QByteArray& image) {
+  int error = FSOUND_ERR_NONE;
+  return Decoder::Open(image, 0, image.size(), SoundKind::Song, &error) != nullptr;
 }
 
 int SoundEngine::Stream_Play(int channel, int stream) { return Stream_PlayEx(channel, stream, 0, false); }

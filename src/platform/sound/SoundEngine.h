@@ -58,6 +58,9 @@ class SoundEngine {
   int Stream_Open(const QByteArray& image, int mode, int offset, int length);
   // From a file (mode without FSOUND_LOADMEMORY), read whole at once.
   int Stream_Open(const QString& path, int mode, int offset, int length);
+  // Whether Stream_Open would take `image` for a song: the same test,
+  // without an engine or a stream.
+  static bool IsSong(const QByteArray& image);
   // Plays the stream on `channel` (FSOUND_FREE: any free channel); returns
   // the channel handle, or -1. A stream plays on at most one channel: playing
   // it again moves it. Play starts sounding at once; PlayEx may start paused.

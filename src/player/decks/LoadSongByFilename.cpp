@@ -16,6 +16,7 @@
 #include "player/decks/Decks.h"
 #include "player/mixer/BrakeAuto.h"
 #include "player/decks/KeyLock.h"
+#include "player/decks/SongOpening.h"
 #include "player/decks/SongTags.h"
 #include "player/mixer/PitchButtons.h"
 #include "player/window/frmPlayer.h"
@@ -84,12 +85,14 @@ bool LoadSongByFilename(frmPlayer& frm, bool bPlayer1, const QString& sFile, boo
   if (!bHeadphone) busy.emplace();
 
   QString id;
-  t.step([&] { id = songs::GetSongFileID(sFile); });
+  // A song without an ID gets one written into its file only when the deck
+  // will take it: a file refused below stays as it was.
+  t.step([&] { id = songs::GetSongFileID(sFile, [&] { return SongOpens(sFile); }); });
   if (id.isEmpty()) id = kNoID;
   SongTags tags;
   t.step([&] { tags = ReadSongTags(sFile); });
   if (t.left()) return false;
-  if (tags.IsMP3 && tags.SampleRate != u"44100") {
+  if (RateRefused(tags)) {
     frame::AddNewMessage(QStringLiteral("Invalid Sample Rate! Velmora only supports 44100\r\nThe current song is: ") +
                              tags.SampleRate,
                          QStringLiteral("Simple"), true, false, QStringLiteral("Crit"), 1, 5, true);

@@ -1,12 +1,16 @@
 #include "player/decks/SongOpening.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
 #include "audio/SoundState.h"
 #include "frame/Messages.h"
 #include "frame/Trap.h"
+#include "platform/RegularFile.h"
+#include "platform/sound/SoundEngine.h"
 #include "player/decks/DeckSound.h"
+#include "player/decks/SongTags.h"
 
 namespace player::decks {
 
@@ -14,6 +18,12 @@ bool IsSongFile(const QString& sFile) {
   if (sFile.isEmpty()) return false;
   const QFileInfo info(sFile);
   return info.isFile() && !info.isHidden();
+}
+
+bool SongOpens(const QString& sFile) {
+  if (RateRefused(ReadSongTags(sFile))) return false;
+  QFile file;
+  return platform::OpenRegularFile(file, sFile) && sound::SoundEngine::IsSong(file.readAll());
 }
 
 bool StartHeadphoneChannel(DeckSound& hp, frame::Trap& t) {

@@ -1,6 +1,7 @@
 // What every way of putting a song on an output shares: which files count
-// as songs, the message when a stream will not play, the start of the
-// headphones' channel, and the whole seconds the progress bars count in.
+// as songs and which open, the message when a stream will not play, the
+// start of the headphones' channel, and the whole seconds the progress bars
+// count in.
 #pragma once
 #include <QString>
 
@@ -16,6 +17,12 @@ inline const QString kNoSound = QStringLiteral("There was an error playing the s
 
 // An ordinary file: hidden files count as missing, as the search did.
 bool IsSongFile(const QString& sFile);
+
+// Whether a deck takes `sFile`, by the tests its load makes: the rate of an
+// MP3, and sound that the sound engine finds in the bytes. Asked before a
+// song's file is written to (its ID), so that one the deck then refuses is
+// left as it was.
+bool SongOpens(const QString& sFile);
 
 // Starts, paused, the headphones' channel on the stream just opened as
 // lngHPStream. When the stream or its channel failed, closes both and says

@@ -41,4 +41,6 @@ SongTags ReadSongTags(const QString& sFile) {
   return tags;
 }
 
+bool RateRefused(const SongTags& tags) { return tags.IsMP3 && tags.SampleRate != u"44100"; }
+
 }  // namespace player::decks

@@ -21,4 +21,8 @@ struct SongTags {
 // the title, artist and genre, and from an MP3's album, track and comment.
 SongTags ReadSongTags(const QString& sFile);
 
+// Whether the decks refuse the song for its rate: an MP3 at any rate but
+// 44100 Hz.
+bool RateRefused(const SongTags& tags);
+
 }  // namespace player::decks

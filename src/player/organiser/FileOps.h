@@ -8,13 +8,16 @@ namespace player::organiser {
 
 // Moves the regular file `source` to `target`, whose folder exists. False,
 // with nothing changed, when the source is no regular file, the target
-// exists, or the move fails. Across file systems the file is copied and the
-// source removed once the copy is whole.
+// exists, or the move fails. Across file systems the file is copied (as
+// CopyFile does) and the source removed once the copy is whole.
 bool MoveFile(const QString& source, const QString& target);
 
 // Copies the regular file `source` to a new file `target`. False, with
 // nothing left at the target, when the source is no regular file, the target
-// exists, or the copy fails.
+// exists, or the copy fails. The bytes go to a hidden temporary copy in the
+// target's folder, forced to the disk before it takes the target's name, so
+// that the name never holds part of a song. The temporary copies that copies
+// cut short there (the player killed) left behind go first.
 bool CopyFile(const QString& source, const QString& target);
 
 // Whether a regular file (not a link to one) stands at `path`.

@@ -65,7 +65,11 @@ void SetStatus(frmPlayer& frm, const QString& text) {
 }
 
 // One file: read whole, changed in memory, and replaced only when a value
-// changed (an untouched file keeps its time stamp). It ends in one CR LF.
+// changed (an untouched file keeps its time stamp). It ends in one CR LF;
+// only line breaks at its end are dropped. Text such as "<BR>" in a title
+// stays text: made a line break it would cut that song's row in two rows
+// that name no song, the first without a path, the second with every field
+// in the wrong column.
 void Rewrite(frmPlayer& frm, const QString& path, const QString& oldPath, const QString& newPath) {
   if (!IsRegularFile(path)) return;
   SetStatus(frm, QStringLiteral("Checking: ") + path);

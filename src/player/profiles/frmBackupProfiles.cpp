@@ -133,8 +133,7 @@ void frmBackupProfiles::PerformCopyFileTask(const QString& sSource, const QStrin
     }
     madeFolder_ = folder;
     // Copies that a backup killed while it copied left in this folder.
-    for (const QString& name : frame::RemoveStaleSaveCopies(folder))
-      modErrorHandling::LogEvent(QStringLiteral("Removed the temporary copy of a save cut short: ") + folder + '/' + name);
+    frame::RemoveStaleSaveCopiesLogged(folder);
   }
   shownPercentage_.clear();
   myFile = std::make_unique<clsFileCopy>();

@@ -104,6 +104,64 @@ TEST_F(LoadTest, TableOfSongsOntoAnEmptyDeck) {
   EXPECT_FALSE(songs::SongINIExists(QStringLiteral("00000000000000")));
 }
 
+class SongFileLoadTest : public DeckTest {
+ protected:
+  // `song` as the Library's one row, selected, and deck 1's Load button pressed.
+  void LoadFromTheLibrary(const QString& song) {
+    player::views::ShowPage(*frm, kLibrary);
+    frm->lvwFull().ListItems.Clear();
+    Select(frm->lvwFull(), AddRow(frm->lvwFull(), song));
+    Click(frm->picPLMenu()(142));
+  }
+};
+
+// A load gives a song without an ID one, written into its file. A file the
+// deck then refused used to be written all the same: a cut Ogg shrank when
+// the comment tool rewrote it, and the MP3s each grew a tag of 128 bytes.
+TEST_F(SongFileLoadTest, ASongTheDeckRefusesIsLeftAsItWas) {
+  struct Case {
+    const char* name;
+    const char* fixture;  // "" for an empty file
+    const char* as;
+  };
+  const Case cases[] = {
+      {"Ogg cut before its first sound", "songs/cutnoaudio.ogg", "cut.ogg"},
+      {"WAV under an MP3's name", "songs/wav.mp3", "wav.mp3"},
+      {"MP3 at 48 kHz", "sound/sine-48k.mp3", "48k.mp3"},
+      {"empty .mp3", "", "empty.mp3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString song = TempFolder() + c.as;
+    if (QString(c.fixture).isEmpty()) WriteFile(song, "");
+    else CopyFixture(c.fixture, song);
+    const QByteArray before = ReadFile(song);
+    LoadFromTheLibrary(song);
+    EXPECT_EQ(modVariables::lngP1Channel, 0);
+    EXPECT_EQ(ReadFile(song), before);
+  }
+  EXPECT_TRUE(QDir(modVariables::sSongINIPath).isEmpty());
+}
+
+// An Ogg the deck plays that the comment tool would cut short: it drops a
+// page whose checksum fails and all after it, and a page the file ends
+// inside. The song loads without an ID, and its file stays whole.
+TEST_F(SongFileLoadTest, AnOggTheCommentToolWouldCutShortLoadsWithoutAnID) {
+  for (const char* fixture : {"cutplays.ogg", "damaged.ogg"}) {
+    SCOPED_TRACE(fixture);
+    player::decks::UnloadPlayer(*frm, 1);
+    messages.clear();
+    const QString song = CopyFixture(QStringLiteral("songs/") + fixture, TempFolder() + fixture);
+    const QByteArray before = ReadFile(song);
+    LoadFromTheLibrary(song);
+    EXPECT_NE(modVariables::lngP1Channel, 0);
+    EXPECT_EQ(ReadFile(song), before);
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{"Song information could not be saved to: " + song});
+  }
+  EXPECT_TRUE(QDir(TempFolder()).entryList(QDir::Files | QDir::Hidden).filter(".velmora-save-").isEmpty());
+  EXPECT_TRUE(QDir(modVariables::sSongINIPath).isEmpty());
+}
+
 TEST_F(LoadTest, MissingFileLeavesTheWaitingDeckAlone) {
   ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, true, Song("deck.mp3"), false));
   const qint32 stream = modVariables::lngP1Stream;

@@ -5,6 +5,7 @@
 
 #include "frame/INI.h"
 #include "frame/SettingsFiles.h"
+#include "lists/PlaylistFile.h"
 #include "player/organiser/OrganiserTest.h"
 #include "player/organiser/Relink.h"
 #include "player/stats/PlayLogs.h"
@@ -63,7 +64,7 @@ TEST_F(RelinkTest, FilesOfEveryListedProfileFollowAndUntouchedOnesKeepTheirTime)
   WriteFile(Root() + "profiles.vlm", "\"Default\",\"d\",\"c\"\r\n\"Club\",\"d\",\"c\"\r\n\"..\",\"d\",\"c\"\r\n");
   const QString club = Root() + "Club/";
   WriteFile(club + "playlists/requests.vlm", "1\tt\ta\t1:00\tRock\t/w/a.mp3\r\n\r\n\r\n");
-  WriteFile(club + "playlists/saved/set.SPL", "1\tt <BR> x\ta\t1:00\tRock\t/w/a.mp3");
+  WriteFile(club + "playlists/saved/set.SPL", "1\tt\ta\t1:00\tRock\t/w/a.mp3");
   WriteFile(club + "playlists/saved/other.spl", "1\tt\ta\t1:00\tRock\t/w/b.mp3\r\n");
   const QDateTime before = QFileInfo(club + "playlists/saved/other.spl").lastModified();
   // A profile name that would lead out of the root is passed over.
@@ -71,9 +72,27 @@ TEST_F(RelinkTest, FilesOfEveryListedProfileFollowAndUntouchedOnesKeepTheirTime)
   WriteFile(outside, "x\t/w/a.mp3\r\n");
   Relink("/w/a.mp3", "/m/a.mp3");
   EXPECT_EQ(ReadFile(club + "playlists/requests.vlm"), "1\tt\ta\t1:00\tRock\t/m/a.mp3\r\n");
-  EXPECT_EQ(ReadFile(club + "playlists/saved/set.SPL"), "1\tt <BR> x\ta\t1:00\tRock\t/m/a.mp3\r\n");
+  EXPECT_EQ(ReadFile(club + "playlists/saved/set.SPL"), "1\tt\ta\t1:00\tRock\t/m/a.mp3\r\n");
   EXPECT_EQ(QFileInfo(club + "playlists/saved/other.spl").lastModified(), before);
   EXPECT_EQ(ReadFile(outside), "x\t/w/a.mp3\r\n");
+}
+
+// "<BR>" in a title is the title's own text. Were it taken for a line
+// break, the rewrite would cut the song's row in two rows that name no song
+// (one without a path, one with its fields in the wrong columns); at the
+// end of the file it is the last path's own tail, and stays too.
+TEST_F(RelinkTest, ALiteralBRInATitleStaysTextSoTheSongsRowStaysWhole) {
+  Load();
+  modVariables::sProfileRoot = Root();
+  WriteFile(Root() + "profiles.vlm", "\"Default\",\"d\",\"c\"\r\n");
+  const QString set = WriteFile(Profile("playlists/saved/set.spl"),
+                                "1\tLive <BR> Edit\tBand\t1:00\tRock\t/w/a.mp3\r\n"
+                                "2\tOther\tBand\t2:00\tPop\t/w/b.mp3<BR>\r\n");
+  Relink("/w/a.mp3", "/m/a.mp3");
+  const lists::ReadRows read = lists::ReadPlaylistV2(QString::fromUtf8(ReadFile(set)));
+  ASSERT_EQ(read.rows.size(), 2u);
+  EXPECT_EQ(read.rows[0], (lists::StoredRow{"1", "Live <BR> Edit", "Band", "1:00", "Rock", "/m/a.mp3"}));
+  EXPECT_EQ(read.rows[1].Filename, "/w/b.mp3<BR>");
 }
 
 // A day's play log as the play counting writes it (every field quoted, the
