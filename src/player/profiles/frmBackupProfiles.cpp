@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "frame/ErrorReporter.h"
 #include "frame/ReplaceFile.h"
 #include "frame/utilities/modProgressBar.h"
 #include "platform/Dialogs.h"
