@@ -9,11 +9,9 @@ namespace system_test {
 namespace {
 
 // Places on the main window, in pixels from its top left corner: the
-// More... and Song Info buttons, entries of their menus, and the boxes.
+// More... button, entries of its menu and the Song Info menu, and the boxes.
 const QPoint kMoreButton{38, 176};
-const QPoint kSongInfoButton{38, 214};
 const QPoint kManageWatchListEntry{180, 169};
-const QPoint kMp3InfoEntry{180, 146};
 const QPoint kCueInfoEntry{180, 180};
 const QPoint kLoopInfoEntry{180, 213};
 const QRect kCueList{388, 177, 176, 19};

@@ -1,5 +1,6 @@
 #include "platform/controls/TextBox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -9,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 #include "platform/controls/SelectionColors.h"
 #include "platform/controls/Twips.h"
@@ -58,6 +60,7 @@ void TextBox::setMultiLine(bool on) {
   lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   lines_->setGeometry(rect());
   lines_->installEventFilter(this);
+  lines_->viewport()->installEventFilter(this);
   setFocusProxy(lines_);
   connect(lines_, &QPlainTextEdit::textChanged, this, [this] {
     if (Change) Change();
@@ -91,11 +94,15 @@ void TextBox::setSelStart(int start) {
 void TextBox::setSelLength(int length) {
   const int start = SelStart();
   const int end = std::clamp(start + length, start, TextLength());
-  if (!lines_) return setSelection(start, end - start);
-  QTextCursor caret = lines_->textCursor();
-  caret.setPosition(start);
-  caret.setPosition(end, QTextCursor::KeepAnchor);
-  lines_->setTextCursor(caret);
+  if (!lines_) {
+    setSelection(start, end - start);
+  } else {
+    QTextCursor caret = lines_->textCursor();
+    caret.setPosition(start);
+    caret.setPosition(end, QTextCursor::KeepAnchor);
+    lines_->setTextCursor(caret);
+  }
+  OfferSelection();
 }
 
 void TextBox::setSelText(const QString& text) {
@@ -120,6 +127,7 @@ void TextBox::setBackColor(long color) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
+  offered_.reset();
   const Outcome outcome = dispatchKeyPress(*event);
   if (outcome.typed > 0 && !isReadOnly()) insert(QString(QChar(outcome.typed)));
   if (outcome.swallowed) return event->accept();
@@ -133,7 +141,39 @@ void TextBox::keyReleaseEvent(QKeyEvent* event) {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
+  FocusGained();
+}
+
+void TextBox::FocusGained() {
+  // Only what GotFocus selects is offered: a selection the box had already
+  // (a MultiLine box keeps one, a Tab selects) is left to a click as usual.
+  const Selection before = CurrentSelection();
   if (GotFocus) GotFocus();
+  if (CurrentSelection() != before) OfferSelection();
+}
+
+void TextBox::OfferSelection() {
+  const Selection shown = CurrentSelection();
+  offered_ = shown.length > 0 ? std::optional(shown) : std::nullopt;
+}
+
+// The press of the DJ's click would put the caret in place of the offered
+// selection, so it is held back while that selection stands; only a drag
+// lets it in, late, to select from where it began.
+bool TextBox::HoldsBack(QMouseEvent& event, QWidget& target) {
+  if (event.type() == QEvent::MouseButtonPress) {
+    const std::optional<Selection> offered = std::exchange(offered_, std::nullopt);
+    if (event.button() != Qt::LeftButton || offered != CurrentSelection()) return false;
+    heldPress_.reset(event.clone());
+    return true;
+  }
+  if (event.type() != QEvent::MouseMove || !heldPress_ || !(event.buttons() & Qt::LeftButton)) return false;
+  if ((event.position() - heldPress_->position()).manhattanLength() < QApplication::startDragDistance()) return true;
+  const std::unique_ptr<QMouseEvent> press = std::move(heldPress_);
+  // Pressed inside a selection, the lines' editor would drag the text itself.
+  setSelStart(SelStart());
+  QCoreApplication::sendEvent(&target, press.get());
+  return false;
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
@@ -147,9 +187,15 @@ void TextBox::resizeEvent(QResizeEvent* event) {
 }
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
+  if (lines_ && watched == lines_->viewport()) {
+    if (event->type() == QEvent::MouseButtonRelease) heldPress_.reset();
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove) return false;
+    return HoldsBack(*static_cast<QMouseEvent*>(event), *lines_->viewport());
+  }
   if (watched != lines_) return QLineEdit::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress: {
+      offered_.reset();
       const Outcome outcome = dispatchKeyPress(*static_cast<QKeyEvent*>(event));
       if (outcome.typed > 0 && !lines_->isReadOnly()) lines_->insertPlainText(QString(QChar(outcome.typed)));
       return outcome.swallowed;
@@ -157,7 +203,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
       return dispatchKeyRelease(*static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
-      if (GotFocus) GotFocus();
+      FocusGained();
       return false;
     case QEvent::FocusOut:
       if (LostFocus) LostFocus();
@@ -167,7 +213,18 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+void TextBox::mousePressEvent(QMouseEvent* event) {
+  if (HoldsBack(*event, *this)) return event->accept();
+  QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event) {
+  if (HoldsBack(*event, *this)) return event->accept();
+  QLineEdit::mouseMoveEvent(event);
+}
+
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+  heldPress_.reset();
   QLineEdit::mouseReleaseEvent(event);
   if (Click && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Click();
 }

@@ -5,6 +5,12 @@
 // ForeColor and BackColor are the colours the box paints its text and its
 // ground in.
 //
+// A selection the box gets without the DJ's hand, taken with the focus (the
+// one its GotFocus makes) or set through SelLength, stands through the DJ's
+// next click into the box, so that typing replaces it as it does after Tab;
+// a drag from that press selects from where it began, and once the DJ's
+// hand has been in the box a click places the caret.
+//
 // A MultiLine box holds several lines with a vertical scroll bar, Enter
 // starting a new line. Its Text has one LF at each line break, however the
 // break came in (typed, pasted or set by code as CR LF, CR, LF, U+2028 or
@@ -12,6 +18,8 @@
 #pragma once
 #include <QLineEdit>
 #include <QPointer>
+#include <memory>
+#include <optional>
 
 #include "platform/controls/Control.h"
 #include "platform/controls/KeyEvents.h"
@@ -37,7 +45,7 @@ class TextBox : public Control<QLineEdit>, public KeyEvents {
   // The selection, in characters of Text: where it starts (the caret when
   // nothing is selected) and how long it is. Setting the start moves the
   // caret there with nothing selected; setting the length then selects that
-  // many characters from it.
+  // many characters from it, for typing over (the DJ's next click keeps it).
   int SelStart() const;
   int SelLength() const;
   void setSelStart(int start);
@@ -70,14 +78,33 @@ class TextBox : public Control<QLineEdit>, public KeyEvents {
   void resizeEvent(QResizeEvent* event) override;
   // A MultiLine box's keys and focus, which its lines' editor takes.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  struct Selection {
+    int start, length;
+    bool operator==(const Selection&) const = default;
+  };
+  Selection CurrentSelection() const { return {SelStart(), SelLength()}; }
   // The length of Text, without making it.
   int TextLength() const;
+  // Runs GotFocus once the box has the focus.
+  void FocusGained();
+  // Keeps the selection now shown for the DJ's next click.
+  void OfferSelection();
+  // True when a mouse event on the text, `target` (the box or its lines'
+  // view), is held back to keep an offered selection.
+  bool HoldsBack(QMouseEvent& event, QWidget& target);
 
   int maxLength_ = 0;
   QPointer<QPlainTextEdit> lines_;
+  // The selection offered, until the DJ's next key or mouse press.
+  std::optional<Selection> offered_;
+  // The press of the click that kept it, held back in case it turns into
+  // a drag.
+  std::unique_ptr<QMouseEvent> heldPress_;
 };
 
 }  // namespace controls

@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/TextBox.h"
@@ -157,6 +159,128 @@ TEST_F(TextBoxTest, TheSelectionIsSetAndReadInEitherKindOfBox) {
     box.setSelStart(99);
     EXPECT_EQ(box.SelStart(), 5);
     EXPECT_EQ(box.SelLength(), 0);
+  }
+}
+
+// A box of either kind in an active window of its own, beside another box
+// that has the focus first, so that a click gives the box the focus as the
+// desktop does.
+class ClickedBox {
+ public:
+  explicit ClickedBox(bool multiLine) {
+    box.setMultiLine(multiLine);
+    other.Move(0, 0, 4500, 360);
+    box.Move(0, 600, 4500, multiLine ? 1500 : 360);
+    window.resize(320, 160);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    other.setFocus();
+  }
+  // Where the box's text takes the mouse: the box, or its lines' view.
+  QWidget& Surface() { return box.MultiLine() ? *Lines().viewport() : static_cast<QWidget&>(box); }
+  // The points of the surface left of the text and right of its end, on
+  // its first line.
+  int Line() { return box.MultiLine() ? 8 : Surface().height() / 2; }
+  QPoint Left() { return {2, Line()}; }
+  QPoint Right() { return {Surface().width() - 4, Line()}; }
+  // The position in the text under a point of the surface.
+  int PositionAt(QPoint at) {
+    return box.MultiLine() ? Lines().cursorForPosition(at).position() : box.cursorPositionAt(at);
+  }
+  void Click(QPoint at) { QTest::mouseClick(&Surface(), Qt::LeftButton, {}, at); }
+  // Keys as the window delivers them, to the widget with the focus.
+  void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+  QString Selected() { return box.Text().mid(box.SelStart(), box.SelLength()); }
+
+  QWidget window;
+  TextBox other{&window}, box{&window};
+
+ private:
+  QPlainTextEdit& Lines() { return *box.findChild<QPlainTextEdit*>(); }
+};
+
+// What GotFocus selects stands through the click that gave the focus, so
+// typing replaces it; the next click places the caret.
+TEST_F(TextBoxTest, WhatGotFocusSelectsStandsThroughTheClickThatGaveTheFocus) {
+  for (bool multiLine : {false, true}) {
+    SCOPED_TRACE(multiLine ? "MultiLine" : "one line");
+    ClickedBox t(multiLine);
+    t.box.setText("2002");
+    t.box.GotFocus = [&] {
+      if (multiLine) {
+        t.box.setSelStart(0);
+        t.box.setSelLength(4);
+      } else {
+        t.box.selectAll();
+      }
+    };
+    t.Click(t.Right());
+    ASSERT_TRUE(t.Surface().hasFocus());
+    EXPECT_EQ(t.Selected(), "2002");
+    t.Type("1987");
+    EXPECT_EQ(t.box.Text(), "1987");
+    t.Click(t.Left());
+    EXPECT_EQ(t.box.SelLength(), 0);
+    t.Type("x");
+    EXPECT_EQ(t.box.Text(), "x1987");
+  }
+}
+
+// A drag that begins with the press giving the focus selects from where
+// the press was, as a drag does; a hand's tremble is no drag.
+TEST_F(TextBoxTest, ADragFromTheClickThatGaveTheFocusSelectsFromWhereItBegan) {
+  for (bool multiLine : {false, true}) {
+    SCOPED_TRACE(multiLine ? "MultiLine" : "one line");
+    ClickedBox t(multiLine);
+    t.box.setText("one two three");
+    t.box.GotFocus = [&] {
+      t.box.setSelStart(0);
+      t.box.setSelLength(13);
+    };
+    const QPoint from(t.Surface().fontMetrics().horizontalAdvance("one t"), t.Line());
+    const int start = t.PositionAt(from);
+    ASSERT_GT(start, 0);
+    QTest::mousePress(&t.Surface(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(&t.Surface(), from + QPoint(1, 0));
+    EXPECT_EQ(t.Selected(), "one two three");
+    QTest::mouseMove(&t.Surface(), t.Right());
+    QTest::mouseRelease(&t.Surface(), Qt::LeftButton, {}, t.Right());
+    EXPECT_EQ(t.box.SelStart(), start);
+    EXPECT_EQ(t.box.SelStart() + t.box.SelLength(), 13);
+  }
+}
+
+// A selection set by code while the box has the focus stands through the
+// next click as well; a selection the DJ left in the box, or the one a Tab
+// into it makes, does not.
+TEST_F(TextBoxTest, ASelectionSetByCodeStandsThroughTheNextClickTheDjsOwnDoesNot) {
+  for (bool multiLine : {false, true}) {
+    SCOPED_TRACE(multiLine ? "MultiLine" : "one line");
+    ClickedBox t(multiLine);
+    t.box.setText("Start typing!");
+    t.Click(t.Right());
+    t.box.setSelStart(0);
+    t.box.setSelLength(13);
+    t.Click(t.Right());
+    EXPECT_EQ(t.Selected(), "Start typing!");
+    t.Type("Gig");
+    EXPECT_EQ(t.box.Text(), "Gig");
+
+    QTest::mousePress(&t.Surface(), Qt::LeftButton, {}, t.Left());
+    QTest::mouseMove(&t.Surface(), t.Right());
+    QTest::mouseRelease(&t.Surface(), Qt::LeftButton, {}, t.Right());
+    ASSERT_EQ(t.Selected(), "Gig");
+    t.other.setFocus();
+    t.Click(t.Right());
+    EXPECT_EQ(t.box.SelLength(), 0);
+
+    t.other.setFocus();
+    QTest::keyClick(&t.other, Qt::Key_Tab);
+    ASSERT_TRUE(t.box.hasFocus());
+    if (!multiLine) ASSERT_EQ(t.Selected(), "Gig");
+    t.Click(t.Right());
+    EXPECT_EQ(t.box.SelLength(), 0);
   }
 }
 

@@ -105,6 +105,18 @@ TEST_F(Notes, AddPutsAPlaceholderOnTopReadyToBeTypedOver) {
   EXPECT_EQ(Shown(), QStringList({"x", "A", "B"}));
 }
 
+// A click into the box over a note just added leaves its placeholder
+// selected, so that what the DJ types replaces it.
+TEST_F(Notes, AClickIntoANewNoteTypesOverItsPlaceholder) {
+  player::frmPlayer& frm = OnNotesPage();
+  ClickLabel(kAddLabel);
+  QWidget* text = qobject_cast<QPlainTextEdit*>(frm.txtNote().focusProxy())->viewport();
+  QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+  EXPECT_EQ(BoxSelection(), "Start typing!");
+  Type("Play the Ogg");
+  EXPECT_EQ(Full(), QStringList{"Play the Ogg"});
+}
+
 // The 50th character typed marks the display text; later ones leave it.
 TEST_F(Notes, ALongNoteIsShownShortenedWhileItsFullTextFollowsEveryKey) {
   OnNotesPage();

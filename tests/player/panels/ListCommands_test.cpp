@@ -73,6 +73,32 @@ TEST_F(ListCommandsTest, SaveAsThenLoadOfA500RowListGivesTheSameRows) {
   EXPECT_EQ(frm.lvwRequests().ListItems.Count(), 500);
 }
 
+// A name the DJ typed is selected by a click back into the name box, so
+// that the next name typed replaces it: the list is saved under that one.
+TEST_F(ListCommandsTest, AClickBackIntoTheNameBoxSelectsTheNameToTypeOver) {
+  player::frmPlayer& frm = Load();
+  frm.show();
+  frm.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+  ShowList(3);
+  Fill(frm.lvwDJPlaylist(), 2);
+  WriteFile(Saved("Friday.spl"), "taken");
+  ClickButton(frm, 8);
+  ClickButton(frm, 110);
+  controls::TextBox& name = frm.txtMP3Info()(5);
+  ASSERT_TRUE(name.hasFocus());
+  QTest::keyClicks(&name, "Friday");
+  ASSERT_TRUE(frm.chkOverwrite().Visible());  // the name is taken
+  QTest::mouseClick(&frm.chkOverwrite(), Qt::LeftButton);
+  ASSERT_FALSE(name.hasFocus());
+  QTest::mouseClick(&name, Qt::LeftButton, {}, name.rect().center());
+  QTest::keyClicks(&name, "Saturday");
+  EXPECT_EQ(name.Text(), "Saturday");
+  ClickButton(frm, 118);
+  EXPECT_TRUE(QFile::exists(Saved("Saturday.spl")));
+  EXPECT_EQ(ReadFile(Saved("Friday.spl")), "taken");
+}
+
 TEST_F(ListCommandsTest, TheSaveBoxModes) {
   player::frmPlayer& frm = Load();
   ShowList(3);

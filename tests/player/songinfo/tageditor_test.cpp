@@ -73,6 +73,41 @@ TEST_F(TagEditorTest, ASavedTitleShowsInTheStripUnderTheLists) {
   EXPECT_FALSE(Shown(11));
 }
 
+// A click into a field selects its text, as its focus does, so that what
+// the DJ types replaces it: Year at its four-character limit and Track
+// take the new numbers, and Enter saves them into the file.
+TEST_F(TagEditorTest, AClickIntoAFieldSelectsItsTextSoTypingReplacesIt) {
+  Library("click.mp3");
+  const QString path = PathOfRow(1);
+  songs::clsMP3 tag;
+  tag.SetFilePath(path);
+  tag.ReadMP3Info();
+  ASSERT_TRUE(tag.SetYear("2002"));
+  ASSERT_TRUE(tag.SetTrack("2"));
+  ClickRow(frm->lvwFull(), 1);
+  ClickButton(*frm, 1);  // Edit MP3
+  ASSERT_TRUE(Shown(11));
+  const struct {
+    int box;
+    const char *shown, *typed, *after;
+  } fields[] = {{2, "2002", "1987", "1987"}, {6, "2", "345", "34"}};
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.shown);
+    controls::TextBox& box = frm->txtMP3Info()(f.box);
+    ASSERT_EQ(box.Text(), f.shown);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().center());
+    ASSERT_TRUE(box.hasFocus());
+    QTest::keyClicks(&box, f.typed);
+    EXPECT_EQ(box.Text(), f.after);
+  }
+  QTest::keyClick(&frm->txtMP3Info()(6), Qt::Key_Return);
+  songs::clsMP3 saved;
+  saved.SetFilePath(path);
+  saved.ReadMP3Info();
+  EXPECT_EQ(saved.Year(), "1987");
+  EXPECT_EQ(saved.Track(), "34");
+}
+
 // A song whose tag names no year: a new genre picked and saved leaves the
 // year empty in the file and in the editor, no default date put in its place.
 TEST_F(TagEditorTest, SavingASongWithoutAYearLeavesItsYearEmpty) {
