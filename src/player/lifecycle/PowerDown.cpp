@@ -3,10 +3,10 @@
 // hook and the three sound engines are released, every list kept in memory
 // is written back, and the loading window thanks the DJ. Its pumps are
 // there for the loading window's progress alone: before the first, every
-// timer that could touch a closed engine stops (the one-second timer stays
-// on for the PC shut-down countdown alone), and the DJ's input is held
-// until the end, so that a click or key queued behind Yes cannot open a
-// window or start a search on the way.
+// timer but the one-second one stops (none re-enters the window or touches
+// a closed engine; the one-second timer stays on for the PC shut-down
+// countdown), and the DJ's input is held until the end, so that a click or
+// key queued behind Yes cannot open a window or start a search on the way.
 #include "audio/Engines.h"
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
@@ -17,6 +17,7 @@
 #include "platform/Events.h"
 #include "platform/LostDisplay.h"
 #include "player/autodj/AutoDJOptions.h"
+#include "player/autodj/AutoDJState.h"
 #include "player/keys/KeyboardHook.h"
 #include "player/favorites/NotesFile.h"
 #include "player/stats/StatLists.h"
@@ -57,7 +58,8 @@ void frmPlayer::PowerDownVelmora() {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("PowerDownVelmora")};
   const platform::InputHold noInput;
   t.step([&] {
-    for (platform::Timer* timer : {&TimerMessages, &TimerMP3s, &TimerScrollTitles, &TimerSpectrum})
+    for (platform::Timer* timer : {&TimerMessages, &TimerMP3s, &TimerScrollTitles, &TimerSpectrum,
+                                   &autodj::TimerAutoDJ(*this), &TimerBeatP1, &TimerBeatP2, &TimerShellWait})
       timer->setEnabled(false);
     bPoweredDown = true;
   });
