@@ -14,6 +14,7 @@
 #include "frame/startup/StartupVariables.h"
 #include "platform/EndSignals.h"
 #include "platform/Events.h"
+#include "player/autodj/AutoDJNext.h"
 #include "player/autodj/AutoDJState.h"
 #include "player/keys/KeyboardHook.h"
 #include "support/FileSizeLimit.h"
@@ -71,6 +72,22 @@ TEST_F(PowerDownTest, WritesTheKeysAndEveryListAndStopsTheTimers) {
   EXPECT_FALSE(modWinHook::KeyboardHookInstalled());
   EXPECT_TRUE(player::ScreenSaverEnabled());
   EXPECT_FALSE(frm.isVisible());
+}
+
+// Powered down, the one-second tick runs the PC shut-down countdown alone:
+// an Auto-DJ request or a watch-folder check falling due then would change
+// a list behind its save.
+TEST_F(PowerDownTest, AfterItTheOneSecondTickOnlyCountsDownToTheShutDown) {
+  player::frmPlayer& frm = Load();
+  frm.PowerDownVelmora();
+  modVariables::bAutoDJNextPending = true;
+  modVariables::sngAutoDJNextTime = clock.Monotonic();
+  frm.iWatchCounterMax = 10;
+  frm.iWatchCounter = 0;
+  clock.Advance(3);
+  frm.TimerOneSecond.Tick();
+  EXPECT_TRUE(modVariables::bAutoDJNextPending);
+  EXPECT_EQ(frm.iWatchCounter, 0);
 }
 
 TEST_F(PowerDownTest, TheNotesWrittenCanBeReadBack) {
