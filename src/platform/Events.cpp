@@ -1,10 +1,31 @@
 #include "platform/Events.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <memory>
 
 #include "platform/LostDisplay.h"
 
 namespace platform {
+namespace {
+
+// Set on the application while input is held: an application's filter sees
+// every event before its window or widget does. A modal window open is one
+// the program opened itself meanwhile (the error reporter's question): the
+// DJ must be able to answer it, and Qt keeps the other windows from input.
+class DropInput : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->isInputEvent() && !QApplication::activeModalWidget();
+  }
+};
+
+int inputHolds = 0;
+std::unique_ptr<DropInput> dropInput;
+
+}  // namespace
 
 void DoEvents() {
   if (!QCoreApplication::instance()) return;
@@ -12,6 +33,17 @@ void DoEvents() {
   // the program's own end runs instead, and nothing is pumped meanwhile.
   if (DisplayLost() && EndForLostDisplay()) return;
   QCoreApplication::processEvents();
+}
+
+InputHold::InputHold() {
+  if (inputHolds++ > 0 || !QCoreApplication::instance()) return;
+  dropInput = std::make_unique<DropInput>();
+  QCoreApplication::instance()->installEventFilter(dropInput.get());
+}
+
+InputHold::~InputHold() {
+  if (--inputHolds > 0) return;
+  dropInput.reset();  // a destroyed filter leaves the application's list
 }
 
 }  // namespace platform

@@ -7,4 +7,19 @@ namespace platform {
 
 void DoEvents();
 
+// While an InputHold exists no window takes the user's input: the clicks,
+// keys and wheel turns its pumps meet are dropped. A procedure that pumps
+// only so that its progress shows holds input, so that a click queued
+// behind the one that started it (a menu button, a modal window's opener, a
+// search) cannot run in the middle of it. A modal window the program opens
+// meanwhile (a question to the DJ) still takes input. Nestable; input flows
+// again when the last hold ends.
+class InputHold {
+ public:
+  InputHold();
+  ~InputHold();
+  InputHold(const InputHold&) = delete;
+  InputHold& operator=(const InputHold&) = delete;
+};
+
 }  // namespace platform

@@ -12,6 +12,9 @@
 namespace controls {
 class ListView;
 }
+namespace platform {
+class Timer;
+}
 
 namespace modVariables {
 
@@ -56,6 +59,8 @@ void AppendLibraryRow(frmPlayer& frm, controls::ListView& source, int libraryRow
 // window's other timers: its tick (TimerAutoDJ_Timer) does nothing while
 // the window loads.
 void CreateTimerAutoDJ(frmPlayer& frm);
+// That timer, once made.
+platform::Timer& TimerAutoDJ(frmPlayer& frm);
 // The tick: a running Auto-Fade first (also with Auto-DJ off), then, while
 // Auto-DJ is on, the button's blink, the headphone warnings, the start of a
 // cross-fade near the playing song's end, and one crossfader step with the

@@ -163,6 +163,10 @@ void CreateTimerAutoDJ(frmPlayer& frm) {
   timer->setHandler([&frm] { TimerAutoDJ_Timer(frm); });
 }
 
+platform::Timer& TimerAutoDJ(frmPlayer& frm) {
+  return *frm.findChild<platform::Timer*>(QStringLiteral("TimerAutoDJ"), Qt::FindDirectChildrenOnly);
+}
+
 void TimerAutoDJ_Timer(frmPlayer& frm) {
   if (frm.bStartup) return;
   static constexpr const char* kProc = "TimerAutoDJ_Timer";

@@ -1,9 +1,12 @@
 // PowerDownVelmora: the player's orderly end. The companions are told to
 // end, the settings kept in the window are stored, the wheel, the keyboard
 // hook and the three sound engines are released, every list kept in memory
-// is written back, and the loading window thanks the DJ. Every timer that
-// could touch a closed engine stops; the one-second timer stays on for the
-// PC shut-down countdown alone.
+// is written back, and the loading window thanks the DJ. Its pumps are
+// there for the loading window's progress alone: before the first, every
+// timer but the one-second one stops (none re-enters the window or touches
+// a closed engine; the one-second timer stays on for the PC shut-down
+// countdown), and the DJ's input is held until the end, so that a click or
+// key queued behind Yes cannot open a window or start a search on the way.
 #include "audio/Engines.h"
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
@@ -14,6 +17,7 @@
 #include "platform/Events.h"
 #include "platform/LostDisplay.h"
 #include "player/autodj/AutoDJOptions.h"
+#include "player/autodj/AutoDJState.h"
 #include "player/keys/KeyboardHook.h"
 #include "player/favorites/NotesFile.h"
 #include "player/stats/StatLists.h"
@@ -52,6 +56,13 @@ void KeepUnreadFile(const char* name) {
 
 void frmPlayer::PowerDownVelmora() {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("PowerDownVelmora")};
+  const platform::InputHold noInput;
+  t.step([&] {
+    for (platform::Timer* timer : {&TimerMessages, &TimerMP3s, &TimerScrollTitles, &TimerSpectrum,
+                                   &autodj::TimerAutoDJ(*this), &TimerBeatP1, &TimerBeatP2, &TimerShellWait})
+      timer->setEnabled(false);
+    bPoweredDown = true;
+  });
   frame::frmLoading* loading = nullptr;
   const QString settings = frame::ProfileSettingsFile(), refresh = frame::RefreshStatusFile();
   auto write = [&](const char* section, const char* key, const QString& value, const QString& file) {
@@ -73,11 +84,6 @@ void frmPlayer::PowerDownVelmora() {
   write("PROG SETTINGS", "CUESOUND", QString::number(cboSongInfo(1).ListIndex()), settings);
   write("PLAYER OPTIONS", "SPECTRUMFALL", QString::number(iMeterMode), settings);
   t.step([] { load::Progress(10); });
-  t.step([&] {
-    for (platform::Timer* timer : {&TimerMessages, &TimerMP3s, &TimerScrollTitles, &TimerSpectrum})
-      timer->setEnabled(false);
-    bPoweredDown = true;
-  });
   // With the display gone (the power-down for a lost display) no window
   // shows or hides.
   if (!platform::DisplayLost()) t.step([&] { loading->show(); });

@@ -4,6 +4,8 @@
 // loading window (the power-off faked), and the answers to words that ask
 // nothing.
 #include <QFile>
+#include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include "frame/ErrorReporter.h"
@@ -14,6 +16,8 @@
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmLoading.h"
 #include "player/panels/PanelSupport.h"
+#include "player/settings/ConfigDialog.h"
+#include "player/settings/frmConfig.h"
 #include "player/support/PlayerFixture.h"
 #include "player/window/PlayerVariables.h"
 
@@ -219,6 +223,35 @@ TEST_F(QuestionTest, ASecondYesWhileTheFirstWorksIsIgnored) {
   EXPECT_TRUE(disabledMeanwhile);
   EXPECT_EQ(powerOffs, 1);
   for (int i : {102, 103, 104}) EXPECT_TRUE(frm().picPLMenu()(i).isEnabled()) << i;
+}
+
+// On a loaded machine the DJ's next click can be queued behind Yes. The
+// power-down's pumps must not run it: Config Options, run there, opened its
+// window inside the power-down, which then waited for the DJ with the
+// lists unwritten (seen with a click queued behind Yes under load).
+TEST_F(QuestionTest, AClickQueuedBehindYesDoesNotRunInThePowerDown) {
+  Load();
+  ClickButton(frm(), 6);
+  // A settings window that opens anyway is closed, so that the test ends.
+  bool opened = false;
+  QTimer closer;
+  closer.setInterval(0);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    player::settings::frmConfig* cfg = player::settings::OpenConfigWindow();
+    if (!cfg || !cfg->isVisible()) return;
+    opened = true;
+    QTest::mouseClick(&cfg->cmdClose, Qt::LeftButton, {}, Centre(cfg->cmdClose));
+  });
+  closer.start();
+  controls::PictureBox& config = Reachable(frm(), 9);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    QCoreApplication::postEvent(&config, new QMouseEvent(type, Centre(config), config.mapToGlobal(Centre(config)),
+                                                         Qt::LeftButton,
+                                                         type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                         Qt::NoModifier));
+  EXPECT_TRUE(EndsProgram(102));
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(Events().contains("PL Code:9"));
 }
 
 TEST_F(QuestionTest, YesToMovingFilesClosesTheBoxAndKeepsItsLabels) {
