@@ -93,8 +93,7 @@ QStringList RemoveStaleSaveCopies(const QString& folder);
 // The same in `folder` and every folder below it (links to folders are not
 // followed); returns the paths removed, relative to `folder`.
 QStringList RemoveStaleSaveCopiesBelow(const QString& folder);
-// RemoveStaleSaveCopies with a line in the event log for each copy removed,
-// for a folder of songs before a copy is made there.
+// RemoveStaleSaveCopies with a line in the event log for each copy removed.
 void RemoveStaleSaveCopiesLogged(const QString& folder);
 
 }  // namespace frame

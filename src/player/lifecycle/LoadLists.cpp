@@ -121,13 +121,10 @@ std::vector<lists::StoredRow> RowsOf(controls::ListView& list) {
 // settings folder of all profiles. The copies' one name tells them from
 // anything else there. The profile's own are logged by their place in it.
 void RemoveStaleSaveCopies() {
-  const auto log = [](const QString& folder, const QStringList& names) {
-    for (const QString& name : names)
-      modErrorHandling::LogEvent(QStringLiteral("Removed the temporary copy of a save cut short: ") + folder + name);
-  };
-  log(platform::ConfigFolder(), frame::RemoveStaleSaveCopies(platform::ConfigFolder()));
-  log(modVariables::sProfileRoot, frame::RemoveStaleSaveCopies(modVariables::sProfileRoot));
-  log({}, frame::RemoveStaleSaveCopiesBelow(modVariables::sBasePath));
+  frame::RemoveStaleSaveCopiesLogged(platform::ConfigFolder());
+  frame::RemoveStaleSaveCopiesLogged(modVariables::sProfileRoot);
+  for (const QString& name : frame::RemoveStaleSaveCopiesBelow(modVariables::sBasePath))
+    modErrorHandling::LogEvent(QStringLiteral("Removed the temporary copy of a save cut short: ") + name);
 }
 
 }  // namespace
