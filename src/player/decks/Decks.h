@@ -30,9 +30,11 @@ bool GetFile2Bytes(frmPlayer& frm, const QString& sFile, int iPlayer);
 // the output holds the song paused at its cue.
 bool LoadCue(frmPlayer& frm, int iPlayer, const QString& sFile, double dblCueTime);
 
-// The one way a song gets onto a deck: checks the file and the deck, reads
-// the song's identity, tags and default cue, loads it paused at its cue,
-// arms the deck's effects, shows its title and BPM, and with `bRemove` takes
+// A song onto a deck from a list, a drop, a key or the Auto-DJ (the cue
+// list and a loop open a deck's streams through LoadCue and LoadLoop,
+// without these steps): checks the file and the deck, reads the song's
+// identity, tags and default cue, loads it paused at its cue, arms the
+// deck's effects, shows its title and BPM, and with `bRemove` takes
 // the row out of the DJ Playlist, the Auto-DJ list or Requests when that
 // list is shown. With `bHeadphone` the deck's song goes to the headphones.
 // True when the song was loaded.
