@@ -89,19 +89,33 @@ Pick RandomDraw(frmPlayer& frm, controls::ListView& list) {
   return {};
 }
 
+// The first Library row, in order, that is not a deck's song; 0 for none.
+int FirstRowNotInADeck(frmPlayer& frm, controls::ListView& library) {
+  for (int r = 1; r <= library.ListItems.Count(); ++r)
+    if (!InADeck(frm, views::RowPath(library, r))) return r;
+  return 0;
+}
+
 // One Library row for the top-up: the first draw is taken unless played;
 // redraws (counted over the whole top-up) refuse deck songs and, once more
-// than the Library's rows were made, take played ones. 0 once the redraws
-// pass twice the Library's rows: no row can pass.
+// than the Library's rows were made, take played ones. 0 when no row can
+// pass (every Library row is a deck's song) or the Library shrank under
+// the draw.
 int DrawLibraryRow(frmPlayer& frm, long& redraws) {
   controls::ListView& library = frm.lvwFull();
   int r = ticker::GetRandomIndex(library.ListItems.Count());
   platform::DoEvents();
   bool refused = false;
+  long passRedraws = 0;
   while (r >= 1 && r <= library.ListItems.Count() && (Played(library, r) || refused)) {
-    if (redraws >= 2L * library.ListItems.Count()) return 0;
+    // If every row is a deck's song the draws would never end. Twice the
+    // rows in this pass means more redraws than rows in the top-up, so any
+    // row not in a deck may be taken by now: a last walk in order finds one
+    // whenever there is one, and the pass still adds a song.
+    if (passRedraws >= 2L * library.ListItems.Count()) return FirstRowNotInADeck(frm, library);
     r = ticker::GetRandomIndex(library.ListItems.Count());
     ++redraws;
+    ++passRedraws;
     refused = InADeck(frm, views::RowPath(library, r));
     const bool takePlayed = !refused && redraws > library.ListItems.Count();
     platform::DoEvents();

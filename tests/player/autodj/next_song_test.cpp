@@ -128,6 +128,44 @@ TEST_F(NextSongTest, TheTopUpSkipsA48kHzMp3WithItsMessage) {
   }
 }
 
+// The top-up's redraws pile up over its passes, yet each pass adds a song
+// while some Library row can pass, and never a deck's song. Library: one
+// unplayed song, and four played ones, two of them the decks' songs. One
+// whose every row is a deck's song ends the top-up with nothing added.
+TEST_F(NextSongTest, EveryPassOfTheTopUpAddsASongWhileSomeRowCanPass) {
+  const QString playing = player::decks::DeckOf(*frm, 2).s.sFilename;
+  struct Case {
+    const char* name;
+    bool otherSongs;
+    int added;
+  };
+  for (const Case c : {Case{"one unplayed, two played beside the decks' songs", true, 10},
+                       Case{"only the decks' songs", false, 0}}) {
+    SCOPED_TRACE(c.name);
+    controls::ListView& library = frm->lvwFull();
+    library.ListItems.Clear();
+    frm->lvwAutoDJList().ListItems.Clear();
+    const QString inDeck1 = Song("loop.mp3", "deck1.mp3");
+    if (c.otherSongs) AddSongs(library, QStringLiteral("library"), 3);
+    AddRow(library, inDeck1);
+    AddRow(library, playing);
+    for (int row = c.otherSongs ? 2 : 1; row <= library.ListItems.Count(); ++row)
+      library.ListItems(row).setForeColor(kRed);
+    ASSERT_TRUE(LoadDeck(1, inDeck1));
+    const auto list = AddSongs(frm->lvwAutoDJList(), QStringLiteral("list"), 1);
+    frm->cboSongInfo(6).setListIndex(1);  // from the top: the list's own song goes
+    platform::SeedRandom(3);
+    AskForDeck1();
+    EXPECT_EQ(Deck1(), list[0]);
+    controls::ListView& added = frm->lvwAutoDJList();
+    EXPECT_EQ(added.ListItems.Count(), c.added);
+    for (int row = 1; row <= added.ListItems.Count(); ++row) {
+      EXPECT_NE(added.ListItems(row).SubItems(6), inDeck1) << row;
+      EXPECT_NE(added.ListItems(row).SubItems(6), playing) << row;
+    }
+  }
+}
+
 // Lists the Auto-DJ only reads give a random row that is in no deck and
 // keep all their rows; a Search List holding one song gives that song.
 TEST_F(NextSongTest, ListsThatAreOnlyReadGiveARowNotInADeckAndKeepTheirRows) {
