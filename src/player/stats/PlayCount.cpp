@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "frame/DateForms.h"
+#include "frame/ErrorLogEntry.h"
 #include "frame/INI.h"
 #include "frame/Trap.h"
 #include "platform/Clock.h"
@@ -68,7 +69,15 @@ bool UpdateNumOfPlays(frmPlayer& frm, const QString& path, int deck) {
     // Made now, counted on the next tick.
     t.step([&] {
       if (id.isEmpty()) id = songs::CreateIDForMP3(path);
-      if (!songs::IsSongID(id)) NoSongINI(path);
+      if (!songs::IsSongID(id)) {
+        // The file takes no ID (a cut Ogg, the comment tool missing): the
+        // song plays uncounted. Nothing is asked, since there is nothing
+        // to decide and a question would stop the deck's displays.
+        modFunctions::LogError(t.objectName(), t.procedureName(),
+                               platform::VbError(platform::vbErrPathFileAccess,
+                                                 QStringLiteral("No song ID could be written to ") + path));
+        return;
+      }
       songs::CreateSongINIFile(path, id);
       if (!songs::SongINIExists(id)) NoSongINI(path);
       platform::DoEvents();

@@ -17,9 +17,10 @@ bool* PlayDueOf(frmPlayer& frm, int deck);
 // without a song ID or per-song INI is given them first and counted on the
 // next tick: nothing is counted now and the deck's play-counted flag is
 // cleared, so the play tracking counts the play again. Returns whether the
-// play was counted. When no ID or INI can be made, the failure is reported
-// once and the flag stays set, so the load's play is used up rather than
-// retried every second.
+// play was counted. A song whose file takes no ID goes uncounted: the
+// failure goes to the error log without a question. When its INI cannot be
+// made, the failure is reported. Either way the flag stays set, so the
+// load's play is used up rather than retried every second.
 bool UpdateNumOfPlays(frmPlayer& frm, const QString& path, int deck);
 
 // Appends the play's date and time to the song's play history.

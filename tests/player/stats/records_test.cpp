@@ -80,17 +80,37 @@ TEST_F(RecordsTest, ThePlayCountInTheSongsINI) {
   EXPECT_EQ(QString::fromUtf8(ReadFile(SongFolder(song) + "/playhistory.log")).count("\r\n"), 5);
 }
 
-// An Ogg song whose ID cannot be written (no comment tool): one failure for
-// the load's play, not one every second, and no folder made for it.
-TEST_F(RecordsTest, ASongThatCannotGetAnIDFailsOnce) {
-  songs::SetOggCommentTool("/nonexistent/vorbiscomment");
-  const QString song = TempFolder() + "untagged.ogg";
-  ASSERT_TRUE(QFile::copy(Fixture("sound/sine440-48k.ogg"), song));
-  LoadAndPlay(1, song);
-  messages.clear();
-  for (int i = 0; i < 5; ++i) TickAt(1, 1600);
-  EXPECT_EQ(MessageTexts(), std::vector<QString>{"A component used to save song information is missing!\r\nPlease re-install Velmora!"});
-  EXPECT_EQ(modVariables::sErrorText.count("UpdateNumOfPlays"), 1);
+// A song whose ID cannot be written goes uncounted, its load's play used
+// up: not one failure every second, no folder made for it, and no question,
+// which would stop the deck's displays until answered. One line goes to the
+// error log. An Ogg while the comment tool is missing, and an Ogg cut short
+// (made with truncate), which the tool would cut shorter.
+TEST_F(RecordsTest, ASongThatCannotGetAnIDGoesUncountedWithoutAQuestion) {
+  modErrorHandling::sErrorProfile = "LOGANDNOTIFY";
+  struct Case {
+    const char* name;
+    const char* fixture;
+    const char* tool;  // "" for the one installed
+    const char* message;
+  };
+  const Case cases[] = {
+      {"comment tool missing", "sound/sine440-48k.ogg", "/nonexistent/vorbiscomment",
+       "A component used to save song information is missing!\r\nPlease re-install Velmora!"},
+      {"Ogg cut short", "songs/cutplays.ogg", "", "Song information could not be saved to: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    songs::SetOggCommentTool(c.tool);
+    modVariables::sErrorText.clear();
+    const QString song = CopyFixture(c.fixture, TempFolder() + "untagged.ogg");
+    LoadAndPlay(1, song);
+    messages.clear();
+    for (int i = 0; i < 5; ++i) TickAt(1, 1600);  // of two seconds
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{c.message + QString(*c.tool ? "" : song)});
+    EXPECT_EQ(modVariables::sErrorText.count("UpdateNumOfPlays"), 1);
+    EXPECT_TRUE(frm->DeckP1.bPlayDue);
+  }
+  EXPECT_EQ(dialogs.Asked(), QStringList{});
   EXPECT_TRUE(QDir(modVariables::sSongINIPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
   EXPECT_FALSE(QFile::exists(Profile("config/dailyplays")));
 }
