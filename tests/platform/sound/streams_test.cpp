@@ -106,6 +106,23 @@ TEST_F(StreamsTest, TwoStreamsShareOneImage) {
   EXPECT_EQ(engine.Stream_GetTime(b), 1200);
 }
 
+// The streams of one image (two on a deck, one more on the headphones) share
+// its one decoding while any of them holds it; once all have let go it is
+// gone, and the image's next stream starts a decoding of its own.
+TEST_F(StreamsTest, OneDecodingServesAnImageWhileItIsHeld) {
+  const QByteArray image = Song("sine1k.mp3");
+  int error = 0;
+  std::shared_ptr<DecodedSong> first = DecodedSong::Of(image, 0, 0, &error);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(DecodedSong::Of(image, 0, 0, &error).get(), first.get());
+  const std::weak_ptr<DecodedSong> released = first;
+  first.reset();
+  EXPECT_TRUE(released.expired());
+  const std::shared_ptr<DecodedSong> next = DecodedSong::Of(image, 0, 0, &error);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next.use_count(), 1);
+}
+
 TEST_F(StreamsTest, PlayingAStreamAgainMovesItToTheNewChannel) {
   const int stream = Open(Song("sine1k.mp3"));
   const int first = engine.Stream_Play(FSOUND_FREE, stream);

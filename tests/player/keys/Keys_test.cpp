@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "frame/modVariables.h"
 #include "player/keys/KeyboardHook.h"
 #include "player/window/PlayerVariables.h"
 #include "platform/listview/ListViewWidget.h"
@@ -227,6 +228,26 @@ TEST_F(KeysTest, CtrlArrowsStepTheListsWithTheirButtonsShownPressed) {
   QTest::keyRelease(Target(), Qt::Key_Left, Qt::ControlModifier);
   EXPECT_EQ(frm.iViewPLIndex, 1);
   EXPECT_EQ(frm.picPLMenu()(144).Picture().Number(), 119);
+}
+
+// The search-list keys step through the five search lists only while one is
+// shown: over the Library they find none and change nothing, and looking
+// for one raises no error on the ticker.
+TEST_F(KeysTest, CtrlUpAndDownWithNoSearchListShownDoNothing) {
+  player::frmPlayer& frm = Active();
+  player::views::ShowPage(frm, 1);
+  frm.iViewPLIndex = 1;
+  frm.lvwFull().View()->setFocus();
+  const std::string ticker = frm.lblMessage->Caption().toStdString();
+  for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+    Type(key, Qt::ControlModifier);
+    EXPECT_EQ(frm.iViewPLIndex, 1);
+    EXPECT_TRUE(frm.lvwFull().Visible());
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(frm.lvwSearch(i).Visible()) << "search list " << i;
+    EXPECT_FALSE(frm.bSearchFocus);
+    EXPECT_EQ(frm.lblMessage->Caption().toStdString(), ticker);
+  }
+  EXPECT_EQ(modVariables::iErrorCount, 0);
 }
 
 }  // namespace

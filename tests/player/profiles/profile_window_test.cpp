@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 #include "frame/ErrorReporter.h"
@@ -77,6 +78,21 @@ class ProfileWindowTest : public testing_support::VelmoraTest {
   QString root;
   std::unique_ptr<frmLocationProfile> form;
 };
+
+// The window opens at its own size, with the profile list inside it.
+TEST_F(ProfileWindowTest, TheWindowOpensAt535By294WithTheListInside) {
+  Open({{"Home Set", "", ""}});
+  form->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  const QSize size = form->windowHandle()->size();
+  EXPECT_EQ(size.width(), 535);
+  EXPECT_EQ(size.height(), 294);
+  const controls::ListViewWidget& list = *form->lstvwProfiles.View();
+  ASSERT_TRUE(list.isVisible());
+  const QRect at(list.mapTo(form.get(), QPoint(0, 0)), list.size());
+  EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(at))
+      << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+}
 
 // Stored roots that cannot be used: only Set Location and Quit stay, and
 // no list is read.
