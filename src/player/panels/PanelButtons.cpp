@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "platform/listview/ListViewWidget.h"
 #include "player/panels/ButtonStates.h"
 #include "player/panels/ConnectorRoom.h"
 #include "player/panels/Dispatcher.h"
@@ -80,7 +81,13 @@ void Build(frmPlayer& frm) {
 
   // Second-level sub-windows (the song-info pages lay out their own).
   const double moreColumn = FirstColumn(kMorePanelLeft), saveColumn = FirstColumn(kSaveBoxLeft);
-  Row(menu, &menu(111), {112, 113}, moreColumn, 3800, 1100);
+  // Under the saved playlists' list, clear of it: Ok at its left, Remove at
+  // its right, apart from Ok, since a removal asks nothing and cannot be
+  // undone.
+  const controls::ListViewWidget& saved = *frm.lvwSavedPlaylists().View();
+  const double underSaved = saved.Top() + saved.Height() + 60;
+  Button(menu, 113, &menu(111), saved.Left(), underSaved);
+  Button(menu, 112, &menu(111), saved.Left() + saved.Width() - LookOf(112)->Size.width() * 15.0, underSaved);
   menu(118).Move(saveColumn, 1260);
   Button(menu, 117, &menu(115), saveColumn + 1100, 1260);
   Row(menu, &menu(119), {120, 121}, moreColumn, 3800, 1100);

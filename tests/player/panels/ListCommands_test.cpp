@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "lists/SavedPlaylistNames.h"
+#include "platform/listview/ListViewWidget.h"
 #include "player/panels/PanelSupport.h"
 #include "player/support/PlayerFixture.h"
 #include "player/views/PageSwitch.h"
@@ -293,6 +294,23 @@ TEST_F(ListCommandsTest, RemoveDeletesTheChosenPlaylistByItsNameAndNothingWithou
   EXPECT_EQ(saved.ListItems.Count(), 2);
   EXPECT_TRUE(QFile::exists(Saved("alpha.spl")));
   EXPECT_TRUE(QFile::exists(Saved("beta.spl")));
+}
+
+// On the opened panel, under the list and clear of it, Ok stands at the
+// lower left and Remove at the lower right, level with it.
+TEST_F(ListCommandsTest, TheSavedPlaylistsPanelHasOkAtTheLowerLeftAndRemoveAtTheLowerRight) {
+  player::frmPlayer& frm = Load();
+  ClickButton(frm, 8);
+  ClickButton(frm, 109);
+  ASSERT_TRUE(Open(111));
+  const QRect panel = frm.picPLMenu()(111).rect(), list = frm.lvwSavedPlaylists().View()->geometry();
+  const QRect ok = frm.picPLMenu()(113).geometry(), remove = frm.picPLMenu()(112).geometry();
+  EXPECT_TRUE(Open(113) && Open(112));
+  EXPECT_TRUE(panel.contains(ok) && panel.contains(remove));
+  EXPECT_GT(ok.top(), list.bottom());
+  EXPECT_EQ(ok.top(), remove.top());
+  EXPECT_EQ(ok.left(), list.left());
+  EXPECT_EQ(remove.right(), list.right());
 }
 
 TEST_F(ListCommandsTest, LoadingASavedPlaylistIsRefusedOnListsTheDJDoesNotFill) {
