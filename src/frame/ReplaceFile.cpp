@@ -149,11 +149,21 @@ void FileReplacement::Write(QByteArrayView bytes) {
 
 QString FileReplacement::CopyPath() const { return QFile::decodeName(copy_); }
 
+void FileReplacement::KeepModeAndTimes(const struct stat& source) { kept_ = source; }
+
 void FileReplacement::Commit() {
   if (error_ || fd_ < 0) Fail(error_ ? error_ : EBADF);
   // The bytes reach the disk before the rename, so that neither a full disk
   // found late nor a crash after the rename leaves a cut-short file.
   if (::fdatasync(fd_) != 0) Fail(errno);
+  // Set last: the copy's old date must not make a sweep take it for one
+  // left by a save cut short while its bytes are still being forced out.
+  // The set-user and set-group bits are not the copier's to give.
+  if (kept_) {
+    const timespec times[2] = {kept_->st_atim, kept_->st_mtim};
+    (void)::fchmod(fd_, kept_->st_mode & 0777);
+    (void)::futimens(fd_, times);
+  }
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) Fail(errno);

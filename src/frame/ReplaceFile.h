@@ -16,11 +16,14 @@
 // that copies left by a program killed mid-save can be told from a DJ's own
 // copies beside the lists and removed at the next start.
 #pragma once
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 
 namespace frame {
 
@@ -48,6 +51,11 @@ class FileReplacement {
   // The temporary copy, for a program that writes the new content into it
   // itself instead of Write (the Ogg comment tool).
   QString CopyPath() const;
+  // The commit gives the new file the permission bits and the access and
+  // modification times of `source`, a file copied whole, as a move keeps
+  // them. Only where the file system takes them: one that holds no such
+  // bits (a FAT stick) still takes the file, as it does from mv.
+  void KeepModeAndTimes(const struct stat& source);
   void Commit();
   // Whether a write or the commit has failed: the file is not replaced.
   bool Failed() const { return error_ != 0; }
@@ -60,6 +68,7 @@ class FileReplacement {
   QByteArray target_, copy_;
   int fd_ = -1;
   int error_ = 0;  // the first failure's errno
+  std::optional<struct stat> kept_;
 };
 
 // Replaces `path` with `bytes` through a FileReplacement.

@@ -1,5 +1,7 @@
 #include "player/organiser/FileOps.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -22,15 +24,15 @@ fs::file_type TypeAt(const QString& path) {
   return fs::symlink_status(Native(path).toStdString(), ec).type();
 }
 
-}  // namespace
-
-bool IsRegularFile(const QString& path) { return !path.isEmpty() && TypeAt(path) == fs::file_type::regular; }
-
-bool CopyFile(const QString& source, const QString& target) {
+// CopyFile's copy; `keep`: the copy takes the source's permission bits and
+// times, read before the copy reads it (a read may date its access).
+bool Copy(const QString& source, const QString& target, bool keep) {
   // A taken name, a link to nowhere too, is refused before a byte is copied.
   if (!IsRegularFile(source) || TypeAt(target) != fs::file_type::not_found) return false;
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) return false;
+  struct stat before {};
+  keep = keep && ::fstat(in.handle(), &before) == 0;
   // Copies cut short here before (the player killed mid-copy) left their
   // temporary copies: they go now (one still being made is too young to go).
   frame::RemoveStaleSaveCopiesLogged(QFileInfo(target).path());
@@ -43,6 +45,7 @@ bool CopyFile(const QString& source, const QString& target) {
       if (chunk.isEmpty() || in.error() != QFileDevice::NoError) return false;
       out.Write(chunk);
     }
+    if (keep) out.KeepModeAndTimes(before);
     out.Commit();
     return true;
   } catch (const platform::VbError&) {
@@ -50,10 +53,16 @@ bool CopyFile(const QString& source, const QString& target) {
   }
 }
 
+}  // namespace
+
+bool IsRegularFile(const QString& path) { return !path.isEmpty() && TypeAt(path) == fs::file_type::regular; }
+
+bool CopyFile(const QString& source, const QString& target) { return Copy(source, target, false); }
+
 bool MoveFile(const QString& source, const QString& target) {
   if (!IsRegularFile(source)) return false;
   if (frame::RenameNoReplace(Native(source), Native(target))) return true;
-  if (errno != EXDEV || !CopyFile(source, target)) return false;
+  if (errno != EXDEV || !Copy(source, target, true)) return false;
   if (QFile::remove(source)) return true;
   QFile::remove(target);  // the song stays where it was, once only
   return false;

@@ -2,6 +2,7 @@
 // the player killed mid-copy, never leaves part of a song at the song's name,
 // the temporary copy it leaves is removed by a later copy into that folder,
 // and a file standing at the target is never replaced.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -114,6 +115,39 @@ TEST_F(FileOpsTest, AMoveToAnotherFileSystemKilledMidCopyLeavesTheSongWhereItWas
   EXPECT_EQ(ReadFile(music + "a.mp3"), bytes);
   EXPECT_FALSE(QFileInfo::exists(source));
   EXPECT_EQ(Hidden(music), QStringList{});
+}
+
+// A moved song keeps its date and its permission bits, as mv keeps them:
+// across file systems too, where the song at its new name is a new file
+// (the hidden copy), which took the move's time and the umask's mode.
+TEST_F(FileOpsTest, AMovedSongKeepsItsDateAndMode) {
+  QTemporaryDir memory("/dev/shm/velmora-test-XXXXXX");
+  const QString other = OtherFileSystem(TempFolder(), memory);
+  const mode_t umask = ::umask(022);  // new files 0644
+  const timespec played = {981173045, 0}, added = {949000000, 0};  // 2001, 2000
+  struct Case {
+    const char* name;
+    QString folder;
+  };
+  const Case cases[] = {{"same file system", TempFolder() + "music/"}, {"another file system", other}};
+  for (const Case& c : cases) {
+    if (c.folder.isEmpty()) continue;  // no second file system here
+    SCOPED_TRACE(c.name);
+    QDir().mkpath(c.folder);
+    const QString source = Song("watch/a.mp3");
+    ASSERT_TRUE(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const timespec times[2] = {played, added};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(source).constData(), times, 0), 0);
+    const QString target = c.folder + "a.mp3";
+    ASSERT_TRUE(MoveFile(source, target));
+    struct stat moved {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &moved), 0);
+    EXPECT_EQ(moved.st_mode & 07777, 0640u);
+    EXPECT_EQ(moved.st_mtim.tv_sec, added.tv_sec);
+    EXPECT_EQ(moved.st_atim.tv_sec, played.tv_sec);
+    EXPECT_EQ(Hidden(c.folder), QStringList{});
+  }
+  ::umask(umask);
 }
 
 TEST_F(FileOpsTest, AFileStandingAtTheTargetIsNeverReplaced) {
