@@ -15,6 +15,11 @@ using namespace newsongs;
 enum class Decision { Keep, Remove };
 
 // The New Songs row (its position) that the review row stands for; 0 for none.
+// Not simply the first row of the same file: a song can stand in New Songs
+// twice, and then every review row of it would find the upper row, so Keep
+// All would date the upper row twice and leave the lower one expired. The
+// Last Play the review row was copied with tells the two apart; the first
+// row of the file is taken only when none has that Last Play any more.
 int MatchedRow(controls::ListView& songs, const controls::ListItem& reviewed) {
   const QString file = reviewed.SubItems(review::kFilename);
   const QString lastPlay = reviewed.SubItems(review::kLastPlay);
