@@ -80,6 +80,9 @@ void UnLoadHeadPhone(frmPlayer& frm, int deck) {
       const int hertz = hp.FSOUND_GetFrequency(lngHPChannel);
       if (hertz <= 0) return;
       sound.FSOUND_SetFrequency(d.lngChannel, hertz);
+      // Loop channel B takes the pitch too, on deck 2 as on deck 1: a loop
+      // plays on A and B in turn, and its turns on B would otherwise go at
+      // the pitch B had before the cue.
       sound.FSOUND_SetFrequency(d.lngChannelB, hertz);
     });
     t.step([&] { hp.CloseStream(lngHPStream, lngHPChannel); });
