@@ -5,6 +5,7 @@
 // stops on false and changes nothing more). A procedure lives in the file
 // of its name unless its comment names another.
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 namespace controls {
@@ -21,14 +22,19 @@ namespace player::decks {
 // Reads the whole of `sFile` into the memory image of output `iPlayer` (1,
 // 2, 3): the file's bytes and one 0 byte after them. False, reported, when
 // the file cannot be read whole; the image is empty then. Other outputs:
-// nothing, true.
-bool GetFile2Bytes(frmPlayer& frm, const QString& sFile, int iPlayer);
+// nothing, true. `read`, when not empty, is that image read already
+// (ReadSongImage), taken instead of reading the file again.
+bool GetFile2Bytes(frmPlayer& frm, const QString& sFile, int iPlayer, const QByteArray& read = {});
+// GetFile2Bytes.cpp: the image of `sFile` as GetFile2Bytes reads it. A
+// file that is no regular file, or cannot be read whole, throws.
+QByteArray ReadSongImage(const QString& sFile);
 
 // Opens `sFile` on deck `iPlayer` (1, 2) paused at `dblCueTime` ms (0: the
 // deck's stored cue time), or, for 3, the song of the deck the headphones
 // follow on the headphone engine, paused where that deck stands. True when
-// the output holds the song paused at its cue.
-bool LoadCue(frmPlayer& frm, int iPlayer, const QString& sFile, double dblCueTime);
+// the output holds the song paused at its cue. `image`, when not empty, is
+// the deck's song read already (ReadSongImage): the file is not read again.
+bool LoadCue(frmPlayer& frm, int iPlayer, const QString& sFile, double dblCueTime, const QByteArray& image = {});
 
 // A song onto a deck from a list, a drop, a key or the Auto-DJ (the cue
 // list and a loop open a deck's streams through LoadCue and LoadLoop,

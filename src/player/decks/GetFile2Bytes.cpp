@@ -8,7 +8,20 @@
 
 namespace player::decks {
 
-bool GetFile2Bytes(frmPlayer&, const QString& sFile, int iPlayer) {
+QByteArray ReadSongImage(const QString& sFile) {
+  // Play re-reads a stopped deck's file by its name: whatever now stands
+  // there must not make the window wait (a FIFO put in the song's place).
+  QFile file;
+  if (!platform::OpenRegularFile(file, sFile))
+    throw platform::VbError(platform::vbErrFileNotFound, QStringLiteral("File not found"));
+  const qint64 length = file.size();
+  QByteArray bytes(length + 1, '\0');
+  if (file.read(bytes.data(), length) != length)
+    throw platform::VbError(platform::vbErrInputPastEnd, QStringLiteral("Input past end of file"));
+  return bytes;
+}
+
+bool GetFile2Bytes(frmPlayer&, const QString& sFile, int iPlayer, const QByteArray& read) {
   QByteArray* image = iPlayer == 1   ? &modVariables::bytP1File
                       : iPlayer == 2 ? &modVariables::bytP2File
                       : iPlayer == 3 ? &modVariables::bytHPFile
@@ -17,18 +30,9 @@ bool GetFile2Bytes(frmPlayer&, const QString& sFile, int iPlayer) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("GetFile2Bytes")};
   bool whole = false;
   t.step([&] {
-    // Play re-reads a stopped deck's file by its name: whatever now stands
-    // there must not make the window wait (a FIFO put in the song's place).
-    QFile file;
-    if (!platform::OpenRegularFile(file, sFile))
-      throw platform::VbError(platform::vbErrFileNotFound, QStringLiteral("File not found"));
-    const qint64 length = file.size();
     // A new image, never one a stream still reads: the streams share the
     // old bytes and keep them for as long as they play.
-    QByteArray bytes(length + 1, '\0');
-    if (file.read(bytes.data(), length) != length)
-      throw platform::VbError(platform::vbErrInputPastEnd, QStringLiteral("Input past end of file"));
-    *image = std::move(bytes);
+    *image = read.isEmpty() ? ReadSongImage(sFile) : read;
     whole = true;
   });
   if (!whole) image->clear();

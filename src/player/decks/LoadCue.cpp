@@ -19,7 +19,7 @@ const QString kPlaying = QStringLiteral("Cannot load song while player is playin
 
 // Steps 7 to 17 of a deck load, after the checks and the stop.
 bool OpenOnDeck(frmPlayer& frm, const Deck& d, const QString& sFile, double dblCueTime, const SongTags& tags,
-                frame::Trap& t) {
+                const QByteArray& image, frame::Trap& t) {
   DeckState& s = d.s;
   DeckSound sound = d.sound();
   s.Loop = false;
@@ -27,7 +27,7 @@ bool OpenOnDeck(frmPlayer& frm, const Deck& d, const QString& sFile, double dblC
   s.sFilename = sFile;
   t.step([&] { sound.CloseStream(d.lngStream, d.lngChannel); });
   bool read = false;
-  t.step([&] { read = GetFile2Bytes(frm, sFile, d.number); });
+  t.step([&] { read = GetFile2Bytes(frm, sFile, d.number, image); });
   if (t.left()) return false;
   // The image is the file and one spare byte: the stream gets the file only.
   if (read) t.step([&] { d.lngStream = sound.FSOUND_Stream_Open(d.bytFile, d.bytFile.size() - 1); });
@@ -126,7 +126,7 @@ bool OpenOnHeadphones(frmPlayer& frm, const QString& sFile, frame::Trap& t) {
 
 }  // namespace
 
-bool LoadCue(frmPlayer& frm, int iPlayer, const QString& sFile, double dblCueTime) {
+bool LoadCue(frmPlayer& frm, int iPlayer, const QString& sFile, double dblCueTime, const QByteArray& image) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("LoadCue")};
   SongTags tags;
   t.step([&] { tags = ReadSongTags(sFile); });
@@ -143,7 +143,7 @@ bool LoadCue(frmPlayer& frm, int iPlayer, const QString& sFile, double dblCueTim
   // whether or not the deck had a channel to stop.
   t.step([&] { d.sound().CloseStream(d.lngStreamB, d.lngChannelB); });
   if (t.left() || !IsSongFile(sFile)) return false;
-  return OpenOnDeck(frm, d, sFile, dblCueTime, tags, t);
+  return OpenOnDeck(frm, d, sFile, dblCueTime, tags, image, t);
 }
 
 }  // namespace player::decks

@@ -86,8 +86,11 @@ bool LoadSongByFilename(frmPlayer& frm, bool bPlayer1, const QString& sFile, boo
 
   QString id;
   // A song without an ID gets one written into its file only when the deck
-  // will take it: a file refused below stays as it was.
-  t.step([&] { id = songs::GetSongFileID(sFile, [&] { return SongOpens(sFile); }); });
+  // will take it: a file refused below stays as it was. The bytes read to
+  // find that out are the ones the deck opens, so that a first load reads
+  // the file once: the ID is a tag, the song's sound is the same.
+  QByteArray image;
+  t.step([&] { id = songs::GetSongFileID(sFile, [&] { return SongOpens(sFile, image); }); });
   if (id.isEmpty()) id = kNoID;
   SongTags tags;
   t.step([&] { tags = ReadSongTags(sFile); });
@@ -123,7 +126,7 @@ bool LoadSongByFilename(frmPlayer& frm, bool bPlayer1, const QString& sFile, boo
   // The rest only makes sense with the song on the output: a failed cue load
   // has said why (or refused a playing output) and the deck is left as it is.
   bool loaded = false;
-  t.step([&] { loaded = LoadCue(frm, bHeadphone ? 3 : d.number, sFile, 0); });
+  t.step([&] { loaded = LoadCue(frm, bHeadphone ? 3 : d.number, sFile, 0, image); });
   if (!loaded || t.left()) return false;
   if (!bHeadphone) mixer::CancelDeckEffects(frm, d.number);
   s.bCueSet = true;

@@ -1,15 +1,15 @@
 #include "player/decks/SongOpening.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
 #include "audio/SoundState.h"
 #include "frame/Messages.h"
 #include "frame/Trap.h"
-#include "platform/RegularFile.h"
+#include "platform/VbError.h"
 #include "platform/sound/SoundEngine.h"
 #include "player/decks/DeckSound.h"
+#include "player/decks/Decks.h"
 #include "player/decks/SongTags.h"
 
 namespace player::decks {
@@ -20,10 +20,15 @@ bool IsSongFile(const QString& sFile) {
   return info.isFile() && !info.isHidden();
 }
 
-bool SongOpens(const QString& sFile) {
+bool SongOpens(const QString& sFile, QByteArray& image) {
   if (RateRefused(ReadSongTags(sFile))) return false;
-  QFile file;
-  return platform::OpenRegularFile(file, sFile) && sound::SoundEngine::IsSong(file.readAll());
+  try {
+    image = ReadSongImage(sFile);
+  } catch (const platform::VbError&) {
+    return false;  // the deck's own load says why
+  }
+  // The stream gets the file's bytes, not the image's spare byte.
+  return sound::SoundEngine::IsSong(QByteArray::fromRawData(image.constData(), image.size() - 1));
 }
 
 bool StartHeadphoneChannel(DeckSound& hp, frame::Trap& t) {

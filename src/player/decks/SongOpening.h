@@ -3,6 +3,7 @@
 // start of the headphones' channel, and the whole seconds the progress bars
 // count in.
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 namespace frame {
@@ -19,10 +20,11 @@ inline const QString kNoSound = QStringLiteral("There was an error playing the s
 bool IsSongFile(const QString& sFile);
 
 // Whether a deck takes `sFile`, by the tests its load makes: the rate of an
-// MP3, and sound that the sound engine finds in the bytes. Asked before a
-// song's file is written to (its ID), so that one the deck then refuses is
-// left as it was.
-bool SongOpens(const QString& sFile);
+// MP3, and sound that the sound engine finds in the bytes, read into
+// `image` (as ReadSongImage reads them) for the load to open. Asked before
+// a song's file is written to (its ID), so that one the deck then refuses
+// is left as it was.
+bool SongOpens(const QString& sFile, QByteArray& image);
 
 // Starts, paused, the headphones' channel on the stream just opened as
 // lngHPStream. When the stream or its channel failed, closes both and says

@@ -162,6 +162,34 @@ TEST_F(SongFileLoadTest, AnOggTheCommentToolWouldCutShortLoadsWithoutAnID) {
   EXPECT_TRUE(QDir(modVariables::sSongINIPath).isEmpty());
 }
 
+// The bytes this process has read from files so far (the kernel's count).
+qint64 BytesRead() {
+  QFile file(QStringLiteral("/proc/self/io"));
+  const QByteArray io = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  const qsizetype at = io.indexOf("rchar:");
+  return at < 0 ? -1 : io.mid(at + 6, io.indexOf('\n', at) - at - 6).trimmed().toLongLong();
+}
+
+// A song's first load reads its file once: the bytes read to learn whether
+// the deck takes the song, before its ID is written, are the ones the deck
+// opens. Reading them twice doubled the first load of a long song. The
+// song is a minute of silence made here, MPEG audio frames (44100 Hz,
+// mono, 320 kbit/s) holding nothing: 2.4 MB, against which the tag reads
+// (64 KB each) are small.
+TEST_F(SongFileLoadTest, ASongsFirstLoadReadsItsFileOnce) {
+  QByteArray frame(1044, '\0');  // 144 * 320000 / 44100 bytes, no padding
+  frame[0] = char(0xff), frame[1] = char(0xfb), frame[2] = char(0xe0), frame[3] = char(0xc0);
+  const QString song = WriteFile("first.mp3", frame.repeated(60 * 44100 / 1152));
+  const qint64 size = QFileInfo(song).size();
+  const qint64 before = BytesRead();
+  LoadFromTheLibrary(song);
+  const qint64 read = BytesRead() - before;
+  ASSERT_NE(modVariables::lngP1Channel, 0);
+  EXPECT_TRUE(songs::IsSongID(songs::StripSongIDTag(songs::ReadSongComment(song))));
+  EXPECT_GE(read, size);
+  EXPECT_LT(read, 2 * size);
+}
+
 TEST_F(LoadTest, MissingFileLeavesTheWaitingDeckAlone) {
   ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, true, Song("deck.mp3"), false));
   const qint32 stream = modVariables::lngP1Stream;
