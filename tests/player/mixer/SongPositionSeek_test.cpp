@@ -70,12 +70,16 @@ TEST_F(SeekTest, ADragFollowsThePointerAndIsHeldToTheSongOutsideTheBar) {
   EXPECT_EQ(Position(1), 3000);
 }
 
-// tone.wma is about 1.53 s long: its length in whole seconds, 2, lies half
-// a second past its end. (The load takes the length the decoder knows at
-// that moment, which for a WMA can still be short, so the test sets it.)
+// tone.wma decodes to 1.486 s; until its decoding ends, its length is the
+// file's own estimate, 1.532 s. A bar of 2 whole seconds (the load rounds
+// the length it finds, which may be the estimate, so the test sets it) ends
+// half a second past the stream's end. The test reads the stream's end once
+// the decoding has ended: read sooner, it may be the estimate while the
+// press, a moment later, is held to the decoded end.
 TEST_F(SeekTest, TheRightEndOfTheBarIsTheStreamsEndNotPastIt) {
   OnDeck(1, "tone.wma", {}, false);
   frm->DeckP1.iProgMax = 2;
+  WaitDecoded(player::decks::DeckOf(*frm, 1).bytFile);
   const qint32 length = player::decks::DeckSound(1).FSOUND_Stream_GetLengthMs(modVariables::lngP1Stream);
   ASSERT_LT(length, 2000);
   frm->DeckP1.bCuePreset = true;
