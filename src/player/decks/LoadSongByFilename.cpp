@@ -1,4 +1,5 @@
-// The one way a song gets onto a deck (or, for cueing, onto the headphones).
+// A song onto a deck from a list, a drop, a key or the Auto-DJ (or, for
+// cueing, onto the headphones).
 #include <QFileInfo>
 #include <cmath>
 #include <optional>
