@@ -1,5 +1,4 @@
 // velmora-qx: the DJ player.
-#include <QTimer>
 #include <chrono>
 #include <memory>
 
@@ -39,8 +38,8 @@ int main(int argc, char** argv) {
   app::PlayerStartup services([&] {
     player = std::make_unique<player::frmPlayer>();
     player->Form_Load();
-    // In the event loop: the power-down's end of the program ends that loop.
-    if (endPending) QTimer::singleShot(0, [&] { player::PowerDownOnEndSignal(*player); });
+    // The power-down put off while the load ran; it ends the program.
+    if (endPending) player::PowerDownOnEndSignal(*player);
   });
   frame::frmStartup startup(services);
   startup.Form_Load();

@@ -23,7 +23,6 @@ bool PowerDownOnEndSignal(frmPlayer& frm) {
   } done;
   const modFunctions::LogReportsOnly nobodyToAsk;
   ticker::PowerDownAndEnd(frm);
-  return true;
 }
 
 }  // namespace player

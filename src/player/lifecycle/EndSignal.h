@@ -9,11 +9,12 @@ namespace player {
 
 class frmPlayer;
 
-// Runs the power-down for an end signal. False while the window's load is
-// still running (its lists are half read, saving them would lose the rest):
-// the caller asks again once the load has ended. A window already powered
-// down, or one whose power-down for an end signal is running, is left as it
-// is.
+// Runs the power-down for an end signal, and the program ends there,
+// whatever procedure's pump the signal came in. False while the window's
+// load is still running (its lists are half read, saving them would lose
+// the rest): the caller asks again once the load has ended. True, with
+// nothing done, for a window whose power-down has begun already: that
+// power-down goes on to its own end.
 bool PowerDownOnEndSignal(frmPlayer& frm);
 
 }  // namespace player

@@ -1,6 +1,5 @@
 #include "player/ticker/YesNoQuestions.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 
 #include "frame/ErrorReporter.h"
@@ -216,9 +215,10 @@ void PowerDownAndEnd(frmPlayer& frm) {
   frm.PowerDownVelmora();
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("PowerDownVelmora")};
   t.step([] { modErrorHandling::WriteErrorLog(); });
-  // Asked from inside the event loop (a close, a signal): the loop ends and
-  // the program with it.
-  QCoreApplication::exit(0);
+  // Asked from inside whatever was pumping (a tick, the organiser): that
+  // procedure must not go on over the closed engines and the lists just
+  // written, so the program ends here.
+  platform::dialogs().EndProgram(0);
 }
 
 }  // namespace player::ticker

@@ -45,7 +45,7 @@ void ShellShutDown(frmPlayer& frm);
 
 // The end the window manager's close and the desktop's end signals ask for:
 // the power-down sequence, the session's error log, and the end of the
-// program; the stored shut-down choice is left as it is.
-void PowerDownAndEnd(frmPlayer& frm);
+// program, there and then; the stored shut-down choice is left as it is.
+[[noreturn]] void PowerDownAndEnd(frmPlayer& frm);
 
 }  // namespace player::ticker

@@ -96,8 +96,8 @@ TEST_F(PowerDownRefusalTest, TheWindowsCloseIsRefusedWhileADeckPlays) {
   EXPECT_TRUE(frm->isVisible());
   EXPECT_EQ(Refusals(), 1);
 
-  Click(PlayButton(1));  // paused: the close powers down
-  frm->windowHandle()->close();
+  Click(PlayButton(1));  // paused: the close powers down, and the program ends
+  EXPECT_THROW(frm->windowHandle()->close(), platform::ProgramEnded);
   EXPECT_TRUE(frm->bPoweredDown);
   EXPECT_EQ(Refusals(), 1);
 }
@@ -109,7 +109,11 @@ TEST_F(PowerDownRefusalTest, AnEndSignalPowersDownWhileADeckPlays) {
   ASSERT_EQ(::raise(SIGTERM), 0);
   QElapsedTimer waited;
   waited.start();
-  while (!frm->bPoweredDown && waited.elapsed() < 10000) platform::DoEvents();
+  EXPECT_THROW(
+      {
+        while (waited.elapsed() < 10000) platform::DoEvents();
+      },
+      platform::ProgramEnded);
   EXPECT_TRUE(frm->bPoweredDown);
   EXPECT_EQ(Refusals(), 0);
 }

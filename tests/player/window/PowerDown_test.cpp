@@ -152,7 +152,21 @@ TEST_F(PowerDownTest, AFifoInAListFilesPlaceIsLeftAsItIs) {
   EXPECT_TRUE(modVariables::sErrorText.contains(QStringLiteral("Not a regular file")));
 }
 
-class EndSignalTest : public PlayerTest {};
+class EndSignalTest : public PlayerTest {
+ protected:
+  // Lets events run until the program ends, for five seconds at most;
+  // whether it ended, with exit status 0.
+  bool PumpUntilTheEnd() {
+    QElapsedTimer waited;
+    waited.start();
+    try {
+      while (waited.elapsed() < 5000) platform::DoEvents();
+    } catch (const platform::ProgramEnded& end) {
+      return end.exitCode == 0;
+    }
+    return false;
+  }
+};
 
 // Logout, kill and the terminal's Ctrl+C and Ctrl+\: the signal reaches the
 // real window through the program's signal handling, and the lists are saved
@@ -165,9 +179,7 @@ TEST_P(EachEndSignalTest, SavesEveryListThroughThePowerDown) {
   platform::EndSignals endSignals([&] { player::PowerDownOnEndSignal(frm); });
   frm.lvwDJPlaylist().ListItems.Add("1").setSubItems(6, "/m/dj.mp3");
   ASSERT_EQ(::raise(signalNumber), 0);
-  QElapsedTimer waited;
-  waited.start();
-  while (!frm.bPoweredDown && waited.elapsed() < 5000) platform::DoEvents();
+  ASSERT_TRUE(PumpUntilTheEnd());
   ASSERT_TRUE(frm.bPoweredDown);
   EXPECT_EQ(ProfileFile("playlists/djplaylist.vlm"), "\t\t\t\t\t/m/dj.mp3\r\n");
   // An end signal is no answer to the question: the DJ's stored shut-down
@@ -194,11 +206,9 @@ TEST_F(EndSignalTest, ThePowerDownForAnEndSignalLogsItsErrorsWithoutAsking) {
   frm.lvwWatchFLDR().ListItems.Add("1").setSubItems(6, "/m/watch.mp3");
   QDir().mkpath(Profile("playlists/requests.vlm"));  // a folder where the file should be
   ASSERT_EQ(::raise(SIGTERM), 0);
-  QElapsedTimer waited;
-  waited.start();
-  while (!frm.bPoweredDown && waited.elapsed() < 5000) platform::DoEvents();
+  ASSERT_TRUE(PumpUntilTheEnd());
   ASSERT_TRUE(frm.bPoweredDown);
-  EXPECT_TRUE(dialogs.Asked().isEmpty()) << dialogs.Asked().join(" | ").toStdString();
+  EXPECT_EQ(dialogs.Asked(), QStringList{"EndProgram"});
   EXPECT_TRUE(modVariables::sErrorText.contains(QStringLiteral("SavePlaylist_v2")));
   EXPECT_EQ(ProfileFile("playlists/watch.vlm"), "\t\t\t\t\t/m/watch.mp3\r\n");
 
@@ -233,7 +243,7 @@ TEST_F(EndSignalTest, AnEndSignalDuringTheLoadWaitsForItsEnd) {
   EXPECT_FALSE(frm.bPoweredDown);
   EXPECT_FALSE(QFile::exists(Profile("playlists/djplaylist.vlm")));
   Load();
-  EXPECT_TRUE(player::PowerDownOnEndSignal(frm));
+  EXPECT_THROW(player::PowerDownOnEndSignal(frm), platform::ProgramEnded);
   EXPECT_TRUE(frm.bPoweredDown);
   EXPECT_TRUE(QFile::exists(Profile("playlists/djplaylist.vlm")));
 }
@@ -247,6 +257,10 @@ TEST_F(EndSignalTest, ASignalDuringThePowerDownStartsNoSecondOne) {
   bool raisedAgain = false, nestedPowerDown = false;
   platform::EndSignals endSignals([&] {
     ++depth;
+    struct Leave {
+      int& depth;
+      ~Leave() { --depth; }
+    } leave{depth};
     if (!raisedAgain) {
       raisedAgain = true;
       ASSERT_EQ(::raise(SIGHUP), 0);  // delivered at the power-down's first pump
@@ -254,12 +268,9 @@ TEST_F(EndSignalTest, ASignalDuringThePowerDownStartsNoSecondOne) {
     const bool poweredDownBefore = frm.bPoweredDown;
     player::PowerDownOnEndSignal(frm);
     if (depth > 1 && !poweredDownBefore && frm.bPoweredDown) nestedPowerDown = true;
-    --depth;
   });
   ASSERT_EQ(::raise(SIGTERM), 0);
-  QElapsedTimer waited;
-  waited.start();
-  while (!(frm.bPoweredDown && depth == 0) && waited.elapsed() < 5000) platform::DoEvents();
+  ASSERT_TRUE(PumpUntilTheEnd());
   ASSERT_TRUE(frm.bPoweredDown);
   EXPECT_TRUE(raisedAgain);
   EXPECT_FALSE(nestedPowerDown);

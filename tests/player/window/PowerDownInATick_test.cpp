@@ -1,0 +1,87 @@
+// A power-down that begins inside the fast tick's pump (the desktop's close,
+// queued while the tick lets events run) is the program's last act: the
+// rest of that tick never runs. It used to go on over the closed engines
+// once the lists were written: a paused deck's end-of-song step stopped the
+// deck again ("Turn On Player 1 Controls").
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+
+#include "audio/Engines.h"
+#include "frame/startup/StartupVariables.h"
+#include "platform/sound/Fsound.h"
+#include "player/decks/Decks.h"
+#include "player/support/PlayerFixture.h"
+#include "player/window/Pause.h"
+#include "player/window/TickGuard.h"
+
+namespace player_test {
+namespace {
+
+class PowerDownInATickTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    modVariables::sSongINIPath = Profile(QStringLiteral("config/songs/"));
+    QDir().mkpath(modVariables::sSongINIPath);
+    for (sound::SoundEngine* engine : Engines()) {
+      engine->Close();
+      ASSERT_TRUE(engine->SetOutput(sound::SoundEngine::Output::Manual));
+      ASSERT_TRUE(engine->Init(44100, 32, sound::FSOUND_INIT_ENABLESYSTEMCHANNELFX));
+    }
+    frm = &Load();
+    HoldTheTicks(*frm);
+    // A song paused on deck 1: no deck plays, so nothing refuses the end.
+    const QString song = CopyFixture(QStringLiteral("sound/deck.mp3"), TempFolder() + QStringLiteral("deck.mp3"));
+    QFile::setPermissions(song, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(player::decks::LoadSongByFilename(*frm, true, song, false));
+    frm->lvwDJPlaylist().ListItems.Add(QStringLiteral("1")).setSubItems(6, song);
+    // The power-down's thank-you pause comes once every list is written.
+    player::setPause([this](int) { eventsWhenWritten = Events().size(); });
+  }
+  void TearDown() override {
+    player::ticks::setStepRecorder(nullptr);
+    for (sound::SoundEngine* engine : Engines()) engine->Close();
+    PlayerTest::TearDown();
+  }
+  static std::vector<sound::SoundEngine*> Engines() {
+    return {&modFMod::Engine(), &modFMod2::Engine(), &modFMod3::Engine()};
+  }
+
+  // One fast tick, with what `post` queues delivered at its first pump;
+  // whether the program ended inside it. Records the tick steps that ran
+  // once the power-down had begun.
+  bool Tick(const std::function<void()>& post) {
+    player::ticks::setStepRecorder([this](const char* step) {
+      if (frm->bPoweredDown) stepsAfter << QString::fromLatin1(step);
+    });
+    post();
+    try {
+      frm->TimerSpectrum.Tick();
+    } catch (const platform::ProgramEnded&) {
+      return true;
+    }
+    return false;
+  }
+  // The events logged after the lists were written.
+  QStringList EventsAfter() {
+    return eventsWhenWritten < 0 ? QStringList{"<never written>"} : Events().mid(eventsWhenWritten);
+  }
+
+  player::frmPlayer* frm = nullptr;
+  qsizetype eventsWhenWritten = -1;
+  QStringList stepsAfter;
+};
+
+// Alt+F4 with no deck playing, as the window manager delivers it.
+TEST_F(PowerDownInATickTest, TheDesktopsCloseEndsTheProgramInThePump) {
+  EXPECT_TRUE(Tick([this] { QCoreApplication::postEvent(frm, new QCloseEvent); }));
+  EXPECT_TRUE(frm->bPoweredDown);
+  EXPECT_EQ(dialogs.Asked().join(" | ").toStdString(), "EndProgram");
+  EXPECT_TRUE(ProfileFile("playlists/djplaylist.vlm").contains("deck.mp3"));
+  EXPECT_EQ(stepsAfter.join(' ').toStdString(), "");
+  EXPECT_EQ(EventsAfter().join(" | ").toStdString(), "");
+}
+
+}  // namespace
+}  // namespace player_test
