@@ -3,10 +3,13 @@
 // hook and the three sound engines are released, every list kept in memory
 // is written back, and the loading window thanks the DJ. Its pumps are
 // there for the loading window's progress alone: before the first, every
-// timer but the one-second one stops (none re-enters the window or touches
-// a closed engine; the one-second timer stays on for the PC shut-down
-// countdown), and the DJ's input is held until the end, so that a click or
-// key queued behind Yes cannot open a window or start a search on the way.
+// timer of the window stops (none re-enters the window or touches a closed
+// engine), and the DJ's input is held until the end, so that a click or key
+// queued behind Yes cannot open a window or start a search on the way.
+//
+// It is the program's last act: each of its callers ends the program after
+// it, or waits there for the end (ticker/ShutDownWait.h), since it may have
+// begun in any procedure's pump and that procedure must not go on.
 #include "audio/Engines.h"
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
@@ -58,7 +61,7 @@ void frmPlayer::PowerDownVelmora() {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("PowerDownVelmora")};
   const platform::InputHold noInput;
   t.step([&] {
-    for (platform::Timer* timer : {&TimerMessages, &TimerMP3s, &TimerScrollTitles, &TimerSpectrum,
+    for (platform::Timer* timer : {&TimerMessages, &TimerMP3s, &TimerScrollTitles, &TimerSpectrum, &TimerOneSecond,
                                    &autodj::TimerAutoDJ(*this), &TimerBeatP1, &TimerBeatP2, &TimerShellWait})
       timer->setEnabled(false);
     bPoweredDown = true;

@@ -1,7 +1,6 @@
 // The one-second tick (TimerOneSecond): the window's housekeeping that needs
 // a clock but not display speed. Intervals are measured on the monotonic
 // clock; wall time only for the day's 08:00 renewal of the session dates.
-// After power-down it runs the PC shut-down countdown alone.
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
 #include "frame/Messages.h"
@@ -78,19 +77,10 @@ void frmPlayer::TimerOneSecond_Timer() {
   if (bStartup) return;
   static constexpr const char* kProc = "TimerOneSecond_Timer";
   using ticks::step;
-  // Powered down, the lists are written (or being written, by a power-down
-  // that pumps) and the engines closed: the PC shut-down countdown is all
-  // that is left to do. An Auto-DJ top-up, a watch-folder reload or a play
-  // counted now would change a list behind its save.
-  if (bPoweredDown) {
-    step(kProc, "ShutDownCountdown", [&] { countdowns::ShutDownCountdown(*this); });
-    return;
-  }
   step(kProc, "Uptime", [&] { displays::ShowUptime(*this); });
   step(kProc, "SessionDates", [&] { RenewSessionDates(*this); });
   step(kProc, "LogErrorsReminder", [&] { RemindLogErrorsOff(*this); });
   step(kProc, "HeadphoneBlink", [&] { displays::BlinkHeadphoneButtons(*this); });
-  step(kProc, "ShutDownCountdown", [&] { countdowns::ShutDownCountdown(*this); });
   step(kProc, "AutoDJRefill", [&] { RefillAutoDJ(*this); });
   step(kProc, "YesNoCountdown", [&] { countdowns::YesNoCountdown(*this); });
   bool ended = false;

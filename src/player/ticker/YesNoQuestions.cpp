@@ -16,6 +16,7 @@
 #include "player/decks/Decks.h"
 #include "player/library/SongDeletion.h"
 #include "player/organiser/MoveSongs.h"
+#include "player/ticker/ShutDownWait.h"
 #include "player/views/Membership.h"
 #include "player/window/PlayerVariables.h"
 #include "player/window/frmPlayer.h"
@@ -52,6 +53,9 @@ class AnswerInProgress {
   frmPlayer& frm_;
 };
 
+// Powered down, the program never goes back to the procedure whose pump
+// took the Yes (a tick, a search): it would go on over closed engines and
+// lists already written. It ends here, or waits here for its end.
 void AnswerShutdown(frmPlayer& frm, frame::Trap& t) {
   const bool wanted = frm.chkShutdownPC->Value() == controls::vbChecked;
   t.step([&] { frm.PowerDownVelmora(); });
@@ -62,7 +66,7 @@ void AnswerShutdown(frmPlayer& frm, frame::Trap& t) {
     t.step([&] { ShellShutDown(frm); });
     t.step([&] { frm.picPLMenu()(10).hide(); });
     t.step([&] { ResetMessageYesNo(frm); });
-    return;
+    WaitForTheEnd(frm);
   }
   if (!wanted) {
     WriteShutdownChoice(t, false);
@@ -85,6 +89,7 @@ void AnswerShutdown(frmPlayer& frm, frame::Trap& t) {
   });
   t.step([&] { frm.picPLMenu()(10).hide(); });
   t.step([&] { ResetMessageYesNo(frm); });
+  WaitForTheEnd(frm);
 }
 
 void AnswerMoveFiles(frmPlayer& frm, frame::Trap& t) {

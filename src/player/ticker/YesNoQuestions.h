@@ -3,7 +3,8 @@
 // (lblPlaylistInfo(11)), the action word (lblPlaylistInfo(12)) and the
 // countdown ("No in 5" or "Ok in 5", lblPlaylistInfo(13)) and shows the box;
 // Yes acts on the action word alone:
-//   "shutdown"   power down, then end the program or shut the PC down
+//   "shutdown"   power down, then end the program, or shut the PC down and
+//                wait for the end (ShutDownWait.h)
 //   "movefiles"  start moving the organiser's songs
 //   "RF:..."     delete the song file recorded with the question
 // Any other word (a notice's "ok", the idle "none") has nothing to carry out:

@@ -262,8 +262,8 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   // The one-second tick's own state.
   bool bSessionDatesUpdated = false;
   int iWatchCounter = 0;
-  // Power-down has run: the engines are closed; only the one-second timer
-  // still ticks, for the PC shut-down countdown.
+  // Power-down has begun: the window's timers are stopped and the engines
+  // closed or closing; the program ends after it.
   bool bPoweredDown = false;
 
   // --- the mixer's continuous controls (player/mixer/) ---

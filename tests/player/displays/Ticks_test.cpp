@@ -36,7 +36,7 @@ TEST_F(TicksTest, EachTickRunsItsStepsInOrder) {
   EXPECT_EQ(Trace(&player::frmPlayer::TimerMP3s_Timer).join(' '), "UpdateClock");
 
   const QString second =
-      "Uptime SessionDates LogErrorsReminder HeadphoneBlink ShutDownCountdown AutoDJRefill YesNoCountdown TappedBPM "
+      "Uptime SessionDates LogErrorsReminder HeadphoneBlink AutoDJRefill YesNoCountdown TappedBPM "
       "CompanionStatus TickerColor WatchFolders PlayTracking1 PlayTracking2 TickerIdle CommandModeCountdown";
   EXPECT_EQ(Trace(&player::frmPlayer::TimerOneSecond_Timer).join(' '), second);
 }

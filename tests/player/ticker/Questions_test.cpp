@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
@@ -15,6 +16,7 @@
 #include "frame/shutdown/modReboot.h"
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmLoading.h"
+#include "platform/Timer.h"
 #include "player/panels/PanelSupport.h"
 #include "player/settings/ConfigDialog.h"
 #include "player/settings/frmConfig.h"
@@ -58,6 +60,24 @@ class QuestionTest : public PlayerTest {
       return true;
     }
     return false;
+  }
+  // Clicks the box button `Index` whose answer powers down and then waits
+  // for the program's end: `during` runs inside that wait, given the wait's
+  // one-second timer; then the loading window's Cancel ends the program.
+  // Whether the answer waited, and the program ended there.
+  bool WaitsForTheEnd(int Index, const std::function<void(platform::Timer& second)>& during) {
+    bool waited = false;
+    QTimer inTheWait;
+    QObject::connect(&inTheWait, &QTimer::timeout, [&] {
+      auto* second = frm().findChild<platform::Timer*>(QStringLiteral("TimerShutDown"));
+      if (!second) return;
+      inTheWait.stop();
+      waited = true;
+      during(*second);
+      frame::frmLoading::Instance().cmdCancelShutdown_Click();
+    });
+    inTheWait.start(0);
+    return EndsProgram(Index) && waited;
   }
   QString LoadStatus() { return frame::frmLoading::Instance().lblLoadStatus->Caption(); }
 
@@ -145,33 +165,38 @@ TEST_F(QuestionTest, PowerDownYesWithoutShutdownSavesWritesTheErrorLogAndEnds) {
   EXPECT_TRUE(dialogs.Asked().contains("EndProgram"));
 }
 
+// The answer never goes back to its caller (that may be a tick whose pump
+// took the click): the countdown runs in its wait.
 TEST_F(QuestionTest, PowerDownYesWithShutdownCountsFiveSecondsThenPowersOff) {
   Load();
   ClickButton(frm(), 6);
   frm().chkShutdownPC->setValue(controls::vbChecked);
-  EXPECT_FALSE(EndsProgram(102));
-  EXPECT_TRUE(frm().bPoweredDown);
-  EXPECT_EQ(ShutdownSetting(), "True");
-  EXPECT_FALSE(BoxShown());
-  EXPECT_EQ(LoadStatus(), "Shutting Down your PC in 5 seconds...");
-  EXPECT_TRUE(frame::frmLoading::Instance().cmdCancelShutdown->isVisibleTo(&frame::frmLoading::Instance()));
-  QStringList seen;
-  for (int second = 1; second <= 5; ++second) {
-    clock.Advance(1.0);
-    Tick();
-    seen << LoadStatus();
-    EXPECT_EQ(powerOffs, 0) << second;
-  }
-  EXPECT_EQ(seen.first(), "Shutting Down your PC in 4 seconds...");
-  EXPECT_EQ(seen.last(), "Shutting Down your PC in 0 seconds...");
-  clock.Advance(0.1);
-  Tick();
-  EXPECT_EQ(powerOffs, 1);
-  EXPECT_EQ(LoadStatus(), "Your PC is now shutting down...");
-  EXPECT_FALSE(frame::frmLoading::Instance().cmdCancelShutdown->isVisibleTo(&frame::frmLoading::Instance()));
-  clock.Advance(5);
-  Tick();
-  EXPECT_EQ(powerOffs, 1);  // asked once
+  EXPECT_TRUE(WaitsForTheEnd(102, [&](platform::Timer& second) {
+    EXPECT_TRUE(frm().bPoweredDown);
+    EXPECT_EQ(ShutdownSetting(), "True");
+    EXPECT_FALSE(BoxShown());
+    EXPECT_EQ(LoadStatus(), "Shutting Down your PC in 5 seconds...");
+    EXPECT_TRUE(frame::frmLoading::Instance().cmdCancelShutdown->isVisibleTo(&frame::frmLoading::Instance()));
+    EXPECT_TRUE(second.IsCounting());
+    EXPECT_EQ(second.Interval(), 1000);
+    QStringList seen;
+    for (int n = 1; n <= 5; ++n) {
+      clock.Advance(1.0);
+      second.Tick();
+      seen << LoadStatus();
+      EXPECT_EQ(powerOffs, 0) << n;
+    }
+    EXPECT_EQ(seen.first(), "Shutting Down your PC in 4 seconds...");
+    EXPECT_EQ(seen.last(), "Shutting Down your PC in 0 seconds...");
+    clock.Advance(0.1);
+    second.Tick();
+    EXPECT_EQ(powerOffs, 1);
+    EXPECT_EQ(LoadStatus(), "Your PC is now shutting down...");
+    EXPECT_FALSE(frame::frmLoading::Instance().cmdCancelShutdown->isVisibleTo(&frame::frmLoading::Instance()));
+    clock.Advance(5);
+    second.Tick();
+    EXPECT_EQ(powerOffs, 1);  // asked once
+  }));
 }
 
 // A refused power-off used to leave "Your PC is now shutting down..." with
@@ -181,31 +206,33 @@ TEST_F(QuestionTest, ARefusedPowerOffIsReportedAndTheCancelButtonComesBack) {
   powerOffWorks = false;
   ClickButton(frm(), 6);
   frm().chkShutdownPC->setValue(controls::vbChecked);
-  ClickButton(frm(), 102);
-  clock.Advance(5.5);
-  Tick();
-  EXPECT_EQ(powerOffs, 1);
-  frame::frmLoading& loading = frame::frmLoading::Instance();
-  EXPECT_NE(LoadStatus(), "Your PC is now shutting down...");
-  EXPECT_TRUE(loading.cmdCancelShutdown->isVisibleTo(&loading));
-  EXPECT_TRUE(loading.cmdCancelShutdown->isEnabled());
-  EXPECT_THROW(loading.cmdCancelShutdown_Click(), platform::ProgramEnded);
+  // The Cancel that ends the wait is the one that came back.
+  EXPECT_TRUE(WaitsForTheEnd(102, [&](platform::Timer& second) {
+    clock.Advance(5.5);
+    second.Tick();
+    EXPECT_EQ(powerOffs, 1);
+    frame::frmLoading& loading = frame::frmLoading::Instance();
+    EXPECT_NE(LoadStatus(), "Your PC is now shutting down...");
+    EXPECT_TRUE(loading.cmdCancelShutdown->isVisibleTo(&loading));
+    EXPECT_TRUE(loading.cmdCancelShutdown->isEnabled());
+  }));
 }
 
-// As the desktop's shell the answer shuts down at once; the session's
-// error log used to be lost on this path.
+// As the desktop's shell the answer shuts down at once, then waits for the
+// computer's end; the session's error log used to be lost on this path.
 TEST_F(QuestionTest, AsTheShellYesShutsDownAtOnceAndStillWritesTheErrorLog) {
   Load();
   modVariables::bBootShell = true;
   WriteFile(frame::GlobalSettingsFile(), "[PROG SETTINGS]\r\nSHUTDOWNPC=Keep\r\n");
   modVariables::sErrorText = QStringLiteral("\r\nERROR NUM: 7, DESCRIPTION=shell entry");
   ClickButton(frm(), 6);
-  EXPECT_FALSE(EndsProgram(102));
-  EXPECT_EQ(powerOffs, 1);
-  EXPECT_FALSE(modVariables::bShutdownPending);
-  EXPECT_EQ(ShutdownSetting(), "Keep");
-  EXPECT_FALSE(BoxShown());
-  EXPECT_TRUE(QString::fromUtf8(ReadFile(modErrorHandling::ErrorLogFile())).contains("shell entry"));
+  EXPECT_TRUE(WaitsForTheEnd(102, [&](platform::Timer&) {
+    EXPECT_EQ(powerOffs, 1);
+    EXPECT_FALSE(modVariables::bShutdownPending);
+    EXPECT_EQ(ShutdownSetting(), "Keep");
+    EXPECT_FALSE(BoxShown());
+    EXPECT_TRUE(QString::fromUtf8(ReadFile(modErrorHandling::ErrorLogFile())).contains("shell entry"));
+  }));
 }
 
 // The answer lets window events run while it powers down; a second Yes in
@@ -219,7 +246,7 @@ TEST_F(QuestionTest, ASecondYesWhileTheFirstWorksIsIgnored) {
     disabledMeanwhile = !frm().picPLMenu()(102).isEnabled();
     frm().picPLMenu_Click(102);  // the click the dispatcher would pass on
   });
-  ClickButton(frm(), 102);
+  EXPECT_TRUE(WaitsForTheEnd(102, [](platform::Timer&) {}));
   EXPECT_TRUE(disabledMeanwhile);
   EXPECT_EQ(powerOffs, 1);
   for (int i : {102, 103, 104}) EXPECT_TRUE(frm().picPLMenu()(i).isEnabled()) << i;

@@ -1,16 +1,22 @@
 // A power-down that begins inside the fast tick's pump (the desktop's close,
-// queued while the tick lets events run) is the program's last act: the
-// rest of that tick never runs. It used to go on over the closed engines
-// once the lists were written: a paused deck's end-of-song step stopped the
-// deck again ("Turn On Player 1 Controls").
+// or Yes to Power Down, each queued while the tick lets events run) is the
+// program's last act: the rest of that tick never runs. It used to go on
+// over the closed engines once the lists were written: a paused deck's
+// end-of-song step stopped the deck again ("Turn On Player 1 Controls").
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include "audio/Engines.h"
+#include "frame/shutdown/modReboot.h"
 #include "frame/startup/StartupVariables.h"
+#include "frame/startup/frmLoading.h"
+#include "platform/Timer.h"
 #include "platform/sound/Fsound.h"
 #include "player/decks/Decks.h"
+#include "player/panels/PanelSupport.h"
 #include "player/support/PlayerFixture.h"
 #include "player/window/Pause.h"
 #include "player/window/TickGuard.h"
@@ -29,6 +35,10 @@ class PowerDownInATickTest : public PlayerTest {
       ASSERT_TRUE(engine->SetOutput(sound::SoundEngine::Output::Manual));
       ASSERT_TRUE(engine->Init(44100, 32, sound::FSOUND_INIT_ENABLESYSTEMCHANNELFX));
     }
+    modReboot::setPowerOff([this] {
+      ++powerOffs;
+      return true;
+    });
     frm = &Load();
     HoldTheTicks(*frm);
     // A song paused on deck 1: no deck plays, so nothing refuses the end.
@@ -41,6 +51,7 @@ class PowerDownInATickTest : public PlayerTest {
   }
   void TearDown() override {
     player::ticks::setStepRecorder(nullptr);
+    modReboot::setPowerOff(nullptr);
     for (sound::SoundEngine* engine : Engines()) engine->Close();
     PlayerTest::TearDown();
   }
@@ -67,10 +78,17 @@ class PowerDownInATickTest : public PlayerTest {
   QStringList EventsAfter() {
     return eventsWhenWritten < 0 ? QStringList{"<never written>"} : Events().mid(eventsWhenWritten);
   }
+  void PostClick(controls::PictureBox& button) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+      QCoreApplication::postEvent(
+          &button, new QMouseEvent(type, Centre(button), button.mapToGlobal(Centre(button)), Qt::LeftButton,
+                                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+  }
 
   player::frmPlayer* frm = nullptr;
   qsizetype eventsWhenWritten = -1;
   QStringList stepsAfter;
+  int powerOffs = 0;
 };
 
 // Alt+F4 with no deck playing, as the window manager delivers it.
@@ -80,6 +98,33 @@ TEST_F(PowerDownInATickTest, TheDesktopsCloseEndsTheProgramInThePump) {
   EXPECT_EQ(dialogs.Asked().join(" | ").toStdString(), "EndProgram");
   EXPECT_TRUE(ProfileFile("playlists/djplaylist.vlm").contains("deck.mp3"));
   EXPECT_EQ(stepsAfter.join(' ').toStdString(), "");
+  EXPECT_EQ(EventsAfter().join(" | ").toStdString(), "");
+}
+
+// Yes with "Shutdown PC?" ticked never goes back to the tick: it waits for
+// the end, the countdown running there all the same, until Cancel (or the
+// computer) ends the program.
+TEST_F(PowerDownInATickTest, YesWithTheShutDownOfThePCWaitsForTheEndInThePump) {
+  ClickButton(*frm, 6);
+  frm->chkShutdownPC->setValue(controls::vbChecked);
+  bool waited = false;
+  QTimer inTheWait;
+  QObject::connect(&inTheWait, &QTimer::timeout, [&] {
+    auto* countdown = frm->findChild<platform::Timer*>(QStringLiteral("TimerShutDown"));
+    if (!countdown) return;
+    inTheWait.stop();
+    waited = true;
+    clock.Advance(5.5);
+    countdown->Tick();
+    EXPECT_EQ(powerOffs, 1);
+    frame::frmLoading::Instance().cmdCancelShutdown_Click();
+  });
+  inTheWait.start(0);
+  EXPECT_TRUE(Tick([&] { PostClick(Reachable(*frm, 102)); }));
+  EXPECT_TRUE(waited);
+  EXPECT_TRUE(frm->bPoweredDown);
+  EXPECT_TRUE(ProfileFile("playlists/djplaylist.vlm").contains("deck.mp3"));
+  EXPECT_EQ(stepsAfter.join(' ').toStdString(), "ShutDownCountdown");  // the wait's own
   EXPECT_EQ(EventsAfter().join(" | ").toStdString(), "");
 }
 

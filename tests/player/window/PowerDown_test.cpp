@@ -14,7 +14,6 @@
 #include "frame/startup/StartupVariables.h"
 #include "platform/EndSignals.h"
 #include "platform/Events.h"
-#include "player/autodj/AutoDJNext.h"
 #include "player/autodj/AutoDJState.h"
 #include "player/keys/KeyboardHook.h"
 #include "support/FileSizeLimit.h"
@@ -61,33 +60,18 @@ TEST_F(PowerDownTest, WritesTheKeysAndEveryListAndStopsTheTimers) {
   }
   EXPECT_EQ(ProfileFile("config/options/notes.lst"), "\"Call CHR(34)AnnCHR(34)\",\"Call Ann at 9\"\r\n");
 
+  // The one-second tick too: an Auto-DJ top-up or a watch-folder reload
+  // falling due would change a list behind its save.
   const std::pair<const char*, platform::Timer*> stopped[] = {
       {"TimerMessages", &frm.TimerMessages}, {"TimerMP3s", &frm.TimerMP3s},
       {"TimerScrollTitles", &frm.TimerScrollTitles}, {"TimerSpectrum", &frm.TimerSpectrum},
-      {"TimerAutoDJ", &player::autodj::TimerAutoDJ(frm)}, {"TimerBeatP1", &frm.TimerBeatP1},
-      {"TimerBeatP2", &frm.TimerBeatP2}, {"TimerShellWait", &frm.TimerShellWait}};
+      {"TimerOneSecond", &frm.TimerOneSecond}, {"TimerAutoDJ", &player::autodj::TimerAutoDJ(frm)},
+      {"TimerBeatP1", &frm.TimerBeatP1}, {"TimerBeatP2", &frm.TimerBeatP2}, {"TimerShellWait", &frm.TimerShellWait}};
   for (auto [name, timer] : stopped) EXPECT_FALSE(timer->Enabled()) << name;
-  EXPECT_TRUE(frm.TimerOneSecond.Enabled());  // for the PC shut-down countdown
   EXPECT_TRUE(frm.bPoweredDown);
   EXPECT_FALSE(modWinHook::KeyboardHookInstalled());
   EXPECT_TRUE(player::ScreenSaverEnabled());
   EXPECT_FALSE(frm.isVisible());
-}
-
-// Powered down, the one-second tick runs the PC shut-down countdown alone:
-// an Auto-DJ request or a watch-folder check falling due then would change
-// a list behind its save.
-TEST_F(PowerDownTest, AfterItTheOneSecondTickOnlyCountsDownToTheShutDown) {
-  player::frmPlayer& frm = Load();
-  frm.PowerDownVelmora();
-  modVariables::bAutoDJNextPending = true;
-  modVariables::sngAutoDJNextTime = clock.Monotonic();
-  frm.iWatchCounterMax = 10;
-  frm.iWatchCounter = 0;
-  clock.Advance(3);
-  frm.TimerOneSecond.Tick();
-  EXPECT_TRUE(modVariables::bAutoDJNextPending);
-  EXPECT_EQ(frm.iWatchCounter, 0);
 }
 
 TEST_F(PowerDownTest, TheNotesWrittenCanBeReadBack) {
