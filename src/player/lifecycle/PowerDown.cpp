@@ -9,7 +9,8 @@
 //
 // It is the program's last act: each of its callers ends the program after
 // it, or waits there for the end (ticker/ShutDownWait.h), since it may have
-// begun in any procedure's pump and that procedure must not go on.
+// begun in any procedure's pump and that procedure must not go on. A song
+// the organiser had moved when it began is followed in the lists first.
 #include "audio/Engines.h"
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
@@ -23,6 +24,7 @@
 #include "player/autodj/AutoDJState.h"
 #include "player/keys/KeyboardHook.h"
 #include "player/favorites/NotesFile.h"
+#include "player/organiser/MoveSongs.h"
 #include "player/stats/StatLists.h"
 #include "player/lifecycle/Load.h"
 #include "player/window/Pause.h"
@@ -66,6 +68,7 @@ void frmPlayer::PowerDownVelmora() {
       timer->setEnabled(false);
     bPoweredDown = true;
   });
+  t.step([&] { organiser::FollowSongInHand(*this); });
   frame::frmLoading* loading = nullptr;
   const QString settings = frame::ProfileSettingsFile(), refresh = frame::RefreshStatusFile();
   auto write = [&](const char* section, const char* key, const QString& value, const QString& file) {

@@ -132,6 +132,15 @@ void HandOverToLibrary(frmPlayer& frm, const QString& path) {
   }
 }
 
+// A moved song followed: out of the Watch Folder list into the Library,
+// then re-linked in every list and every profile's files. Each part
+// changes only what still names the old path.
+void FollowMovedSong(frmPlayer& frm, frame::Trap& t, const QString& from, const QString& to) {
+  t.step([&] { HandOverToLibrary(frm, from); });
+  frm.sWatchFldrTotal.remove(from);
+  t.step([&] { UpdatePlaylistFilenames(frm, from, to); });
+}
+
 // One song moved and followed everywhere; false when it stays (and the DJ
 // is told why, once a run for each reason).
 bool MoveOne(frmPlayer& frm, frame::Trap& t, const QString& root, const QString& path, const SongTags& tags,
@@ -163,13 +172,19 @@ bool MoveOne(frmPlayer& frm, frame::Trap& t, const QString& root, const QString&
     }
     return false;
   }
+  // From here to the end of its follow the song is in hand: the pumps
+  // between (the status shown, the re-link's progress) may run a
+  // power-down, which follows it before it writes the lists
+  // (FollowSongInHand) and ends the program. Deferring the end instead
+  // would not do: Qt reports a lost display in such a pump and ends the
+  // program right after.
+  MoveStateOf(frm).songInHand = MoveState::MovedSong{path, *target};
   t.step([&] {
     frm.lblPlaylistInfo()(kStatus).setCaption(QStringLiteral("Changing playlist filenames"));
     platform::DoEvents();
   });
-  t.step([&] { HandOverToLibrary(frm, path); });
-  frm.sWatchFldrTotal.remove(path);
-  t.step([&] { UpdatePlaylistFilenames(frm, path, *target); });
+  FollowMovedSong(frm, t, path, *target);
+  MoveStateOf(frm).songInHand.reset();
   return true;
 }
 
@@ -295,6 +310,15 @@ void StartMovingFiles(frmPlayer& frm) {
     }
   }
   EndRun(frm);
+}
+
+void FollowSongInHand(frmPlayer& frm) {
+  std::optional<MoveState::MovedSong>& inHand = MoveStateOf(frm).songInHand;
+  if (!inHand) return;
+  const MoveState::MovedSong song = *inHand;
+  frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("StartMovingFiles")};
+  FollowMovedSong(frm, t, song.from, song.to);
+  inHand.reset();
 }
 
 }  // namespace player::organiser

@@ -1,10 +1,13 @@
 // What the move-songs panel keeps with the main window besides its
 // controls: its two song lists (0 the Watch Folder songs not chosen, 1 the
-// songs to move) and the DJ's request that a running move stop. The window
-// itself says whether a move runs (frmPlayer::bMovingFiles).
+// songs to move), the DJ's request that a running move stop, and the song
+// in hand. The window itself says whether a move runs
+// (frmPlayer::bMovingFiles).
 #pragma once
 #include <QObject>
+#include <QString>
 #include <array>
+#include <optional>
 
 #include "platform/listview/ListView.h"
 
@@ -19,6 +22,12 @@ class MoveState : public QObject {
   explicit MoveState(QObject* window) : QObject(window) { setObjectName(QStringLiteral("MoveState")); }
   std::array<controls::ListView, 2> lstvwMoveSongs;
   bool bInterruptMovingFiles = false;
+  // The song whose file has moved while the lists do not all follow it yet,
+  // by its old and new path: from its move until its follow is done.
+  struct MovedSong {
+    QString from, to;
+  };
+  std::optional<MovedSong> songInHand;
 };
 
 // The window's move state, made with the panel (BuildMovePanel, in
