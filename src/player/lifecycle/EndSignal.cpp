@@ -1,6 +1,8 @@
 #include "player/lifecycle/EndSignal.h"
 
 #include "frame/ErrorReporter.h"
+#include "platform/Dialogs.h"
+#include "player/ticker/ShutDownWait.h"
 #include "player/ticker/YesNoQuestions.h"
 #include "player/window/frmPlayer.h"
 
@@ -15,6 +17,10 @@ bool powerDownRunning = false;
 }  // namespace
 
 bool PowerDownOnEndSignal(frmPlayer& frm) {
+  // Powered down and waiting for the PC's shut-down: the signal is most
+  // likely the computer going down. Ignored, it would hold the shut-down
+  // up until the program is killed.
+  if (ticker::WaitingForTheEnd()) platform::dialogs().EndProgram(0);
   if (frm.bPoweredDown || powerDownRunning) return true;
   if (frm.bStartup) return false;
   powerDownRunning = true;

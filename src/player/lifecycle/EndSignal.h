@@ -14,7 +14,8 @@ class frmPlayer;
 // load is still running (its lists are half read, saving them would lose
 // the rest): the caller asks again once the load has ended. True, with
 // nothing done, for a window whose power-down has begun already: that
-// power-down goes on to its own end.
+// power-down goes on to its own end. Once it has written the lists and
+// waits for the PC's shut-down, the signal ends the program.
 bool PowerDownOnEndSignal(frmPlayer& frm);
 
 }  // namespace player

@@ -19,6 +19,8 @@
 namespace player::ticker {
 namespace {
 
+bool waiting = false;
+
 void ShutDownCountdown() {
   if (!modVariables::bShutdownPending) return;
   frame::frmLoading& loading = frame::frmLoading::Instance();
@@ -54,10 +56,16 @@ void WaitForTheEnd(frmPlayer& frm) {
   second.setHandler([] { ticks::step("WaitForTheEnd", "ShutDownCountdown", [] { ShutDownCountdown(); }); });
   second.setInterval(1000);
   QEventLoop wait;
+  struct Waiting {
+    Waiting() { waiting = true; }
+    ~Waiting() { waiting = false; }
+  } inTheWait;
   wait.exec();
   // Only the application's own end (the desktop's session closing) leaves
   // the loop: the program ends with it.
   platform::dialogs().EndProgram(0);
 }
+
+bool WaitingForTheEnd() { return waiting; }
 
 }  // namespace player::ticker

@@ -18,4 +18,8 @@ namespace player::ticker {
 // program ends by that Cancel, or with the computer.
 [[noreturn]] void WaitForTheEnd(frmPlayer& frm);
 
+// Whether the program is in that wait: its lists are written and nothing
+// is left to save.
+bool WaitingForTheEnd();
+
 }  // namespace player::ticker

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <functional>
 
 #include "frame/ErrorReporter.h"
@@ -16,7 +17,9 @@
 #include "frame/shutdown/modReboot.h"
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmLoading.h"
+#include "platform/EndSignals.h"
 #include "platform/Timer.h"
+#include "player/lifecycle/EndSignal.h"
 #include "player/panels/PanelSupport.h"
 #include "player/settings/ConfigDialog.h"
 #include "player/settings/frmConfig.h"
@@ -216,6 +219,39 @@ TEST_F(QuestionTest, ARefusedPowerOffIsReportedAndTheCancelButtonComesBack) {
     EXPECT_TRUE(loading.cmdCancelShutdown->isVisibleTo(&loading));
     EXPECT_TRUE(loading.cmdCancelShutdown->isEnabled());
   }));
+}
+
+// The power-off asked, the computer sends its end signal: with the lists
+// written the program ends at once (ignored, it held the shut-down up
+// until the program was killed).
+TEST_F(QuestionTest, AnEndSignalInTheWaitForThePCsShutDownEndsTheProgram) {
+  Load();
+  platform::EndSignals endSignals([this] { player::PowerDownOnEndSignal(frm()); });
+  ClickButton(frm(), 6);
+  frm().chkShutdownPC->setValue(controls::vbChecked);
+  bool signalled = false, cancelled = false;
+  int turnsSince = 0;
+  QTimer inTheWait;
+  QObject::connect(&inTheWait, &QTimer::timeout, [&] {
+    auto* second = frm().findChild<platform::Timer*>(QStringLiteral("TimerShutDown"));
+    if (!second) return;
+    if (!signalled) {
+      clock.Advance(5.5);
+      second->Tick();
+      ASSERT_EQ(powerOffs, 1);
+      signalled = ::raise(SIGTERM) == 0;
+    } else if (++turnsSince == 200) {
+      // The signal was left unanswered: the test ends the wait itself.
+      inTheWait.stop();
+      cancelled = true;
+      frame::frmLoading::Instance().cmdCancelShutdown_Click();
+    }
+  });
+  inTheWait.start(1);
+  EXPECT_TRUE(EndsProgram(102));
+  EXPECT_TRUE(signalled);
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(dialogs.Asked().count("EndProgram"), 1);
 }
 
 // As the desktop's shell the answer shuts down at once, then waits for the
