@@ -14,7 +14,7 @@
 #include "player/stats/PlayTracking.h"
 #include "player/ticker/TickerDisplay.h"
 #include "player/keys/CommandMode.h"
-#include "player/lifecycle/PowerOffCountdowns.h"
+#include "player/lifecycle/QuestionCountdown.h"
 #include "player/window/TickGuard.h"
 #include "player/window/frmPlayer.h"
 

@@ -1,4 +1,4 @@
-// The one-second tick's countdown of the question box (PowerOffCountdowns.cpp).
+// The one-second tick's countdown of the question box (QuestionCountdown.cpp).
 // The PC's shut-down counts down in the wait that follows its Yes
 // (ticker/ShutDownWait.h); the end of the keyboard's command mode is the
 // keys' own (keys/CommandMode.h).

@@ -2,7 +2,7 @@
 // tick.
 #include "platform/VbError.h"
 #include "player/ticker/YesNoQuestions.h"
-#include "player/lifecycle/PowerOffCountdowns.h"
+#include "player/lifecycle/QuestionCountdown.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::countdowns {
