@@ -8,6 +8,7 @@
 
 #include "frame/Trap.h"
 #include "platform/Dialogs.h"
+#include "platform/controls/VbFont.h"
 #include "platform/Events.h"
 #include "platform/pictures/PictureTable.h"
 
@@ -104,8 +105,15 @@ frmLoading::frmLoading()
   bar.setBackColor(0xFFFF80);
   Place(bar, 19, 94, 398, 12);
   cmdCancelShutdown->setCaption(QStringLiteral("Cancel Shutdown of PC"));
-  Place(*cmdCancelShutdown, 143, 63, 140, 18);
   platform::ApplyDialogStyle(*cmdCancelShutdown);  // a dark button on the dark splash
+  // A font of its own: it would otherwise take the heading's, which the
+  // picture is given to draw it. Sized to its caption with the style's
+  // padding (a fixed 140 x 18 cut it to "el Shutdown"), centred where the
+  // design has it, and standing on the status line rather than over it.
+  cmdCancelShutdown->setFont(controls::VbFont(QStringLiteral("Trebuchet MS"), 9, true));
+  cmdCancelShutdown->ensurePolished();
+  const QSize fits = cmdCancelShutdown->sizeHint().expandedTo(QSize(140, 18));
+  Place(*cmdCancelShutdown, 213 - fits.width() / 2, 77 - fits.height(), fits.width(), fits.height());
   cmdCancelShutdown->hide();
   cmdCancelShutdown->Click = [this] { cmdCancelShutdown_Click(); };
 }

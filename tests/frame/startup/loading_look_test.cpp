@@ -77,6 +77,25 @@ TEST_P(LoadingLookTest, TextStandsOutAndNothingLiesUnderIt) {
 
 INSTANTIATE_TEST_SUITE_P(StartUpAndPowerDown, LoadingLookTest, testing::Values(1, 2));
 
+// The PC's shut-down countdown shows its Cancel button above the status line:
+// whole, its caption not cut, and over none of the lines.
+TEST_F(LoadingLook, TheCancelButtonHoldsItsCaptionAndLiesOverNoLine) {
+  frmLoading& w = frmLoading::Instance();
+  w.ShowPicture(2);
+  w.lblLoadStatus->setCaption(QStringLiteral("Shutting Down your PC in 5 seconds..."));
+  w.cmdCancelShutdown->show();
+  w.show();
+  if (qEnvironmentVariableIsSet("VELMORA_SHOTS"))
+    w.Picture1->Snapshot().save(qEnvironmentVariable("VELMORA_SHOTS") + QStringLiteral("/loading_cancel.png"));
+  const QRect button = w.cmdCancelShutdown->geometry();
+  EXPECT_TRUE(w.Picture1->rect().contains(button));
+  EXPECT_GE(button.width(), w.cmdCancelShutdown->sizeHint().width());
+  EXPECT_GE(button.height(), w.cmdCancelShutdown->sizeHint().height());
+  for (controls::Label* label : {w.lblLoadStatus, w.lblVersion, w.lblProfile})
+    EXPECT_FALSE(button.intersects(label->geometry())) << label->Caption().toStdString();
+  EXPECT_FALSE(button.intersects(w.picLoadProg(0).geometry()));
+}
+
 TEST_F(LoadingLook, PowerDownAfterStartUpShowsItsOwnHeadingOnly) {
   frmLoading& w = frmLoading::Instance();
   w.ShowPicture(1);
