@@ -46,11 +46,7 @@ class DeckTest : public PlayerTest {
     PlayerTest::SetUp();
     modVariables::sSongINIPath = Profile(QStringLiteral("config/songs/"));
     QDir().mkpath(modVariables::sSongINIPath);
-    for (sound::SoundEngine* engine : Engines()) {
-      engine->Close();
-      ASSERT_TRUE(engine->SetOutput(sound::SoundEngine::Output::Manual));
-      ASSERT_TRUE(engine->Init(44100, 32, sound::FSOUND_INIT_ENABLESYSTEMCHANNELFX));
-    }
+    ASSERT_TRUE(EnginesOnManualOutput());
     modVariables::iP1Volume = modVariables::iP2Volume = modVariables::iHPVolume = 255;
     // The sound-device window's faders: the load's crossfader applies them.
     modVariables::iP1Fader = modVariables::iP2Fader = 255;

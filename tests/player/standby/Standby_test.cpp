@@ -15,7 +15,6 @@
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmDisplayBack.h"
-#include "platform/sound/Fsound.h"
 #include "player/decks/Decks.h"
 #include "player/panels/PanelSupport.h"
 #include "player/standby/frmStandby.h"
@@ -147,11 +146,7 @@ TEST_F(StandbyTest, EachMarqueeKeepsWrappingPassAfterPass) {
 // The caption scroll turns the title round one character a tick while one
 // deck alone plays; "Stand By..." when both or neither do.
 TEST_F(StandbyTest, TheCaptionScrollsThePlayingDecksTitle) {
-  for (sound::SoundEngine* engine : {&modFMod::Engine(), &modFMod2::Engine(), &modFMod3::Engine()}) {
-    engine->Close();
-    ASSERT_TRUE(engine->SetOutput(sound::SoundEngine::Output::Manual));
-    ASSERT_TRUE(engine->Init(44100, 32, sound::FSOUND_INIT_ENABLESYSTEMCHANNELFX));
-  }
+  ASSERT_TRUE(EnginesOnManualOutput());
   modVariables::sSongINIPath = Profile(QStringLiteral("config/songs/"));
   QDir().mkpath(modVariables::sSongINIPath);
   QDir().mkpath(TempFolder());

@@ -5,12 +5,14 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "audio/Engines.h"
 #include "frame/ErrorReporter.h"
 #include "frame/modVariables.h"
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmLoading.h"
 #include "platform/Folders.h"
 #include "platform/Timer.h"
+#include "platform/sound/Fsound.h"
 #include "player/lifecycle/Companions.h"
 #include "player/window/Pause.h"
 
@@ -79,6 +81,16 @@ void HoldTheTicks(player::frmPlayer& frm) {
   for (platform::Timer* timer : {&frm.TimerSpectrum, &frm.TimerScrollTitles, &frm.TimerMessages, &frm.TimerMP3s,
                                  &frm.TimerOneSecond, frm.findChild<platform::Timer*>(QStringLiteral("TimerAutoDJ"))})
     timer->setEnabled(false);
+}
+
+bool EnginesOnManualOutput() {
+  for (sound::SoundEngine* engine : {&modFMod::Engine(), &modFMod2::Engine(), &modFMod3::Engine()}) {
+    engine->Close();
+    if (!engine->SetOutput(sound::SoundEngine::Output::Manual) ||
+        !engine->Init(44100, 32, sound::FSOUND_INIT_ENABLESYSTEMCHANNELFX))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace player_test

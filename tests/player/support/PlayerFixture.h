@@ -58,4 +58,8 @@ class PlayerTest : public testing_support::VelmoraTest {
 // of its own between two of the test's.
 void HoldTheTicks(player::frmPlayer& frm);
 
+// Puts the three sound engines on the manual output (real decoding, time
+// moving only when a test renders); false when one would not start.
+bool EnginesOnManualOutput();
+
 }  // namespace player_test

@@ -14,7 +14,6 @@
 #include "frame/startup/StartupVariables.h"
 #include "frame/startup/frmLoading.h"
 #include "platform/Timer.h"
-#include "platform/sound/Fsound.h"
 #include "player/decks/Decks.h"
 #include "player/panels/PanelSupport.h"
 #include "player/support/PlayerFixture.h"
@@ -30,11 +29,7 @@ class PowerDownInATickTest : public PlayerTest {
     PlayerTest::SetUp();
     modVariables::sSongINIPath = Profile(QStringLiteral("config/songs/"));
     QDir().mkpath(modVariables::sSongINIPath);
-    for (sound::SoundEngine* engine : Engines()) {
-      engine->Close();
-      ASSERT_TRUE(engine->SetOutput(sound::SoundEngine::Output::Manual));
-      ASSERT_TRUE(engine->Init(44100, 32, sound::FSOUND_INIT_ENABLESYSTEMCHANNELFX));
-    }
+    ASSERT_TRUE(EnginesOnManualOutput());
     modReboot::setPowerOff([this] {
       ++powerOffs;
       return true;
