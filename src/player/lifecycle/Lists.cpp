@@ -111,9 +111,13 @@ void frmPlayer::BuildLists() {
   // The iPod bar under the list, in the panels' dark like the rest of the face.
   picPLMenu_.Load(161, &picPlaylists(10)).setBackColor(face::kPanel);
   organiser::BuildIPodBar(*this);
+  // The saved playlists' list fills the panel at the size it opens at
+  // (panels/Dispatcher.cpp), leaving room under it for Ok and Remove.
+  controls::PictureBox& savedPanel = picPLMenu_(111);
+  savedPanel.Move(panels::kMorePanelLeft, 85, 7860, 5745);
   const double savedLeft = panels::FirstColumn(panels::kMorePanelLeft);
-  MakeList(lvwSavedPlaylists_, QStringLiteral("lvwSavedPlaylists"), -1, kSavedColumns, &picPLMenu_(111), savedLeft,
-           75, picPLMenu_(111).Width() - savedLeft - 75, picPLMenu_(111).Height() - 675);
+  MakeList(lvwSavedPlaylists_, QStringLiteral("lvwSavedPlaylists"), -1, kSavedColumns, &savedPanel, savedLeft, 75,
+           savedPanel.Width() - savedLeft - 75, savedPanel.Height() - 840);
   MakeList(lvwPlayHistory, QStringLiteral("lvwPlayHistory"), -1, kPlayHistoryColumns, &picPLMenu_(108), 225, 600,
            7410, 4920);
   // The working lists are never shown.

@@ -313,6 +313,21 @@ TEST_F(ListCommandsTest, TheSavedPlaylistsPanelHasOkAtTheLowerLeftAndRemoveAtThe
   EXPECT_EQ(remove.right(), list.right());
 }
 
+// The list reaches across the opened panel, from the column right of the
+// connector to the panel's right edge, and down to the buttons under it.
+TEST_F(ListCommandsTest, TheSavedPlaylistsListFillsItsOpenedPanel) {
+  player::frmPlayer& frm = Load();
+  ClickButton(frm, 8);
+  ClickButton(frm, 109);
+  ASSERT_TRUE(Open(111));
+  const QRect panel = frm.picPLMenu()(111).rect(), list = frm.lvwSavedPlaylists().View()->geometry();
+  const QRect ok = frm.picPLMenu()(113).geometry();
+  EXPECT_TRUE(panel.contains(list));
+  EXPECT_LE(panel.right() - list.right(), 5) << "list " << list.width() << " wide in a panel " << panel.width();
+  EXPECT_LE(ok.top() - list.bottom(), 5);
+  EXPECT_LE(panel.bottom() - ok.bottom(), 10);
+}
+
 TEST_F(ListCommandsTest, LoadingASavedPlaylistIsRefusedOnListsTheDJDoesNotFill) {
   player::frmPlayer& frm = Load();
   ClickButton(frm, 8);
