@@ -12,8 +12,7 @@ inline constexpr double kConnectorRight = 4260 + 300;
 constexpr double FirstColumn(double panelLeft) { return kConnectorRight - panelLeft + 30; }
 
 // Where the save box (SaveBox.cpp) and the More menu's other panels
-// (Dispatcher.cpp) open. The save box is wider by what the connector takes
-// of it, so that its column keeps room for the burn option's caption.
-inline constexpr double kSaveBoxLeft = 4350, kSaveBoxWidth = 4290, kMorePanelLeft = 4365;
+// (Dispatcher.cpp) open, and the save box's width.
+inline constexpr double kSaveBoxLeft = 4350, kSaveBoxWidth = 4140, kMorePanelLeft = 4365;
 
 }  // namespace player::panels

@@ -47,8 +47,11 @@ void OpenOrClose(frmPlayer& frm) {
   name.setText(QString());
   frm.Playlists().txtMP3Info_Change(kNameBox);
   // "Copy files" keeps its tick from an earlier opening (a copy the list
-  // refused, say), and Save would copy: the box shows that, not a name box
-  // Save would ignore, nor an iPod box beside it.
+  // refused, say), and Save would copy. Left as the name box's handler sets
+  // it, the box would ask for a name that Save ignores, with Cancel hidden
+  // and the name box over the copy's progress area: Save would then copy
+  // files where the box promises a saved playlist. So the box is set for
+  // the copy it will do.
   if (Ticked(frm.chkLogOptions()(kBurnCopy))) stats::chkLogOptions_Click(frm, kBurnCopy);
   if (name.Visible()) name.setFocus();
 }
