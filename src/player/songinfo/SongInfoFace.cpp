@@ -175,10 +175,8 @@ void Loops(frmPlayer& frm) {
   frm.cboSongInfo.Load(2, &page).Move(270, 1350, 7755, 315);
   Nudge(frm, 139, page, 2730, 2145, 4, 5);
   Nudge(frm, 138, page, 6510, 2145, 2, 3);
-  // In the transport row the wider pictures of play, stop and forward stand
-  // a little right of their design places so that none covers another.
-  Buttons(menu, page, {{82, 8205, 1230}, {90, 1140, 2925}, {91, 4920, 2925}, {85, 1530, 4095}, {84, 2085, 4095},
-                       {81, 3090, 4095}, {86, 4095, 4095}, {89, 4845, 4080}, {87, 5655, 4110}, {88, 7335, 4080},
+  Buttons(menu, page, {{82, 8205, 1230}, {90, 1140, 2925}, {91, 4920, 2925}, {85, 1530, 4095}, {84, 1995, 4095},
+                       {81, 2790, 4095}, {86, 3765, 4095}, {89, 4845, 4080}, {87, 5655, 4110}, {88, 7335, 4080},
                        {79, 255, 4890}, {83, 8175, 4905}});
 }
 

@@ -84,6 +84,21 @@ class LoopsTest : public SongInfoTest {
   const QString kTooShort = QStringLiteral("Note: Loops cannot be less than half a second.");
 };
 
+// The page's twelve buttons each stand clear of the others, the transport
+// row of rewind, play, stop and forward included: a click lands on the
+// button under the mouse.
+TEST_F(LoopsTest, ThePageButtonsStandClearOfEachOther) {
+  LongSong();
+  OpenLoops(1);
+  const int buttons[] = {79, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91};
+  for (int a : buttons)
+    for (int b : buttons)
+      if (a < b) {
+        const QRect first = frm->picPLMenu()(a).geometry(), second = frm->picPLMenu()(b).geometry();
+        EXPECT_FALSE(first.intersects(second)) << a << " and " << b;
+      }
+}
+
 TEST_F(LoopsTest, TheListShowsEachLoopAndThePickedOneIsEdited) {
   const QString id = LongSong();
   SetLoop(id, 1, "12345.6", "20000");
