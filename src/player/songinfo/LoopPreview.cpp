@@ -1,6 +1,5 @@
 #include "player/songinfo/LoopPreview.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "audio/SoundState.h"
@@ -89,8 +88,7 @@ void StartStopSkippingLoop(frmPlayer& frm) {
 
 void ChangeLoopSkipWindow(frmPlayer& frm, int direction) {
   if (!frm.bPlayingTempLoop) return;
-  double& window = frm.SongInfo().Loop.dblLoopSkipWindow;
-  window = std::max(kShortestSkipWindowMs, window + direction * 100.0);
+  frm.SongInfo().Loop.dblLoopSkipWindow += direction * 100.0;
 }
 
 void CheckForSongInfoLoopSkipping(frmPlayer& frm) {

@@ -11,17 +11,13 @@ class frmPlayer;
 
 namespace player::songinfo {
 
-// The shortest window skip audition repeats: a shorter one would seek on
-// every tick.
-inline constexpr double kShortestSkipWindowMs = 100;
-
 // Starts the pre-listen, or resumes it where the headphones stand.
 void StartPlayingForSongInfoLoop(frmPlayer& frm);
 // Ends the pre-listen and loads the selected loop again.
 void StopPlayingForSongInfoLoop(frmPlayer& frm);
 void StartStopSkippingLoop(frmPlayer& frm);
-// Lengthens (+1) or shortens (-1) the skip window by 100 ms, never below
-// kShortestSkipWindowMs; only while the pre-listen runs.
+// Lengthens (+1) or shortens (-1) the skip window by 100 ms, without a
+// bound; only while the pre-listen runs. Play and Stop set it back.
 void ChangeLoopSkipWindow(frmPlayer& frm, int direction);
 // Loop-back 90 ms before the stop, the song started again at its end, the
 // mark following the headphones, and the skip window repeated.

@@ -343,7 +343,7 @@ TEST_F(LoopsTest, ALoopUnderHalfASecondIsNotStored) {
 
 // Skip audition repeats the window after the mark while a start is looked
 // for, and the window before it while the stop is; plus, minus and the
-// steps move them. The window never goes under 100 ms.
+// steps move them. Plus and minus know no bound; Stop sets 1500 ms back.
 TEST_F(LoopsTest, SkipAuditionRepeatsTheWindowBesideTheMark) {
   LongSong();
   OpenLoops(1);
@@ -377,12 +377,9 @@ TEST_F(LoopsTest, SkipAuditionRepeatsTheWindowBesideTheMark) {
   EXPECT_EQ(ButtonPicture(87), 84);
   SeekStrip(45);
   ClickButton(*frm, 87);
+  const double window = Loop().dblLoopSkipWindow;
   for (int i = 0; i < 20; ++i) ClickButton(*frm, 89);
-  frm->TimerSpectrum_Timer();
-  EXPECT_EQ(HeadphoneTime(), 44900) << "the shortest window, 100 ms";
-  RenderMs(3, 50);
-  frm->TimerSpectrum_Timer();
-  EXPECT_EQ(HeadphoneTime(), 44950);
+  EXPECT_EQ(Loop().dblLoopSkipWindow, window - 2000) << "down through 0 and below it";
   // Stop ends skipping and sets the window back.
   ClickButton(*frm, 81);
   EXPECT_EQ(ButtonPicture(87), 84);
