@@ -1,7 +1,10 @@
 // A membership text: the whole paths of one list's songs (New Songs, the
 // songs counted as played, Most Played, the Watch Folder list), compared
 // without regard to case. A path belongs when it was added whole; a path is
-// never found inside a longer one.
+// never found inside a longer one. Kept as one run-together text searched
+// for the path, "Song.mp3" would be found inside "Song.mp3 (2).mp3" or across
+// two neighbours, and removing it would cut a piece out of the other path:
+// songs would take another song's colour and lose their own.
 #pragma once
 #include <QSet>
 #include <QString>

@@ -49,7 +49,9 @@ void ReportAnswer(frmPlayer& frm, frame::Trap& t, bool done) {
   frm.Timer_RefreshStop = platform::clock().Monotonic();
   const double elapsed = frm.Timer_RefreshStop - frm.Timer_RefreshStart.value_or(frm.sngLoadStartTime);
   if (!done) {
-    // A failed refresh took no time worth keeping as the next one's guess.
+    // "ERROR" is the library manager's failure: told as "Refresh Complete!"
+    // it would pass for a refreshed Library. Nor is its time kept as the
+    // next refresh's guess.
     t.step([] { Announce(QStringLiteral("Refresh Failed!\r\nThe Library was not refreshed.")); });
     return;
   }

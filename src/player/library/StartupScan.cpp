@@ -59,7 +59,9 @@ void StartupScanForFiles(frmPlayer& frm) {
 void LoadAllDirectories(frmPlayer& frm) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("LoadAllDirectories")};
   const QString copy = modVariables::sBasePath + QStringLiteral("config/options/vlmrf.tmp");
-  // A copy an earlier scan left is never walked in place of a list that is gone.
+  // A copy an earlier scan left is never walked in place of a list that is
+  // gone: the Library would be emptied and filled from media folders the
+  // profile no longer names.
   bool copied = false;
   t.step([&] { copied = ::lists::CopyFolderList(::lists::MediaPathsListFile(), copy); });
   if (!copied) return;

@@ -57,6 +57,8 @@ Matches MatchingRows(controls::ListView& source, int bpm) {
 void SearchSongsForBPM(frmPlayer& frm, qint16 bpm, int Index) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("SearchSongsForBPM")};
   frm.bSearching = true;
+  // Its one caller, the text search, hands over only tempos above 60: no
+  // path for lower ones is kept here.
   SongReaders readers;  // released with the search
   t.step([&] { ShowSearchCaption(frm, Index); });
   t.step([&] { ClearAndShowResultList(frm, Index); });
