@@ -89,10 +89,11 @@ void CueRelease(frmPlayer& frm, int deck) {
   }
 }
 
-// One hertz below or above the deck's frequency on its pitch slider.
+// One hertz below or above the deck's frequency, through its pitch slider,
+// which leaves a deck without a song alone.
 void Nudge(frmPlayer& frm, int deck, int hertz) {
   const double slider = deck == 1 ? frm.iP1PitchY : frm.iP2PitchY;
-  mixer::PitchMove(frm, deck - 1, 75, static_cast<float>(slider + 1300 + hertz), true);
+  mixer::picPitch_MouseMove(frm, deck - 1, 1, 0, 75, static_cast<float>(slider + 1300 + hertz));
 }
 
 void DeckKeyDown(frmPlayer& frm, const DeckKey& k) {

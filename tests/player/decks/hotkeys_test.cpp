@@ -190,6 +190,20 @@ TEST_F(HotKeyTest, PitchNudgesOnEveryKeyDownAndFlagsTheHeldKeys) {
   EXPECT_TRUE(frm->bF10Pressed);
 }
 
+// A deck without a song keeps its pitch: the key is only flagged.
+TEST_F(HotKeyTest, PitchKeysLeaveADeckWithoutASongAlone) {
+  Loaded(2);
+  const double p1 = frm->iP1PitchY;
+  const QString label = frm->lblPitch(0).Caption();
+  Key(List(), QEvent::KeyPress, Qt::Key_F9);
+  Key(List(), QEvent::KeyPress, Qt::Key_F10, true);
+  Key(List(), QEvent::KeyPress, Qt::Key_F10, true);
+  EXPECT_TRUE(frm->bF9Pressed);
+  EXPECT_TRUE(frm->bF10Pressed);
+  EXPECT_DOUBLE_EQ(frm->iP1PitchY, p1);
+  EXPECT_EQ(frm->lblPitch(0).Caption(), label);
+}
+
 TEST_F(HotKeyTest, DeleteAndKeypadKeysWorkTheShownListOnEveryKeyDown) {
   player::views::ShowPage(*frm, kDJPlaylist);
   controls::ListView& list = frm->lvwDJPlaylist();
