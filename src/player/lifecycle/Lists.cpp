@@ -12,6 +12,7 @@
 #include "platform/listview/StoredWidth.h"
 #include "platform/controls/VbColor.h"
 #include "platform/controls/VbFont.h"
+#include "player/mixer/Volumes.h"
 #include "player/organiser/iPod.h"
 #include "player/panels/ConnectorRoom.h"
 #include "player/window/Face.h"
@@ -79,8 +80,9 @@ void frmPlayer::BuildLists() {
   const double noteBoxWidth = notesPage.Width() * 0.4;
   MakeList(lvwNotes_, QStringLiteral("lvwNotes"), -1, kNotesColumns, &notesPage, noteBoxWidth, 0,
            notesPage.Width() - noteBoxWidth);
-  // The note box, with Add and Remove under it.
-  constexpr double kNoteLabelHeight = 300;
+  // The note box, with Add and Remove under it: high enough for their
+  // 15.75-point captions.
+  constexpr double kNoteLabelHeight = 375;
   txtNote_->setMultiLine(true);
   txtNote_->Move(75, 75, noteBoxWidth - 150, notesPage.Height() - 150 - 2 * kNoteLabelHeight);
   txtNote_->setFont(controls::VbFont(QStringLiteral("Trebuchet MS"), 12, true));
@@ -93,9 +95,10 @@ void frmPlayer::BuildLists() {
     label.Move(75 + (i - 4) * labelWidth, labelTop, labelWidth, kNoteLabelHeight);
     label.setAlignment(controls::vbCenter);
     label.setCaption(i == 4 ? QStringLiteral("Add") : QStringLiteral("Remove"));
-    label.setFont(QStringLiteral("Trebuchet MS"), 9.75, true);
-    label.setForeColor(controls::vbWhite);
-    label.setBackStyle(controls::vbTransparent);
+    label.setFont(QStringLiteral("Arial"), 15.75, false);
+    label.setForeColor(controls::SystemColor(18));
+    label.setBackStyle(controls::vbOpaque);
+    label.setBackColor(mixer::kNoteButtonUp);
     label.setVisible(true);
   }
   controls::PictureBox& favPage = picPlaylists(8);

@@ -63,7 +63,12 @@ void Wire(frmPlayer& frm) {
     box.MouseMove = [&frm, i](int b, int s, float x, float y) { picVolume_MouseMove(frm, i, b, s, x, y); };
     box.MouseUp = [&frm, i](int b, int s, float x, float y) { picVolume_MouseUp(frm, i, b, s, x, y); };
   }
-  for (int i : {4, 5}) frm.lblPlaylistInfo()(i).Click = [&frm, i] { lblPlaylistInfo_Click(frm, i); };
+  for (int i : {4, 5}) {
+    controls::Label& button = frm.lblPlaylistInfo()(i);
+    button.Click = [&frm, i] { lblPlaylistInfo_Click(frm, i); };
+    button.MouseDown = [&frm, i](int b, int s, float x, float y) { lblPlaylistInfo_MouseDown(frm, i, b, s, x, y); };
+    button.MouseUp = [&frm, i](int b, int s, float x, float y) { lblPlaylistInfo_MouseUp(frm, i, b, s, x, y); };
+  }
   for (int i = 6; i <= 10; ++i) {
     controls::Label& label = frm.lblPlaylistInfo()(i);
     label.Click = [&frm, i] { lblPlaylistInfo_Click(frm, i); };

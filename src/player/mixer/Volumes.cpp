@@ -148,6 +148,8 @@ void lblPlaylistInfo_Click(frmPlayer& frm, int Index) {
 }
 
 void lblPlaylistInfo_MouseDown(frmPlayer& frm, int Index, int, int, float, float Y) {
+  // The notes' Add and Remove buttons look pressed while the button is down.
+  if (Index == 4 || Index == 5) return frm.lblPlaylistInfo()(Index).setBackColor(kNoteButtonDown);
   if (Index != kLevelLabel) return;
   frm.bVolumeDrag = 1;
   frm.lngVolumeDragY = WholeY(Y);
@@ -158,6 +160,7 @@ void lblPlaylistInfo_MouseMove(frmPlayer& frm, int, int, int, float, float Y) {
 }
 
 void lblPlaylistInfo_MouseUp(frmPlayer& frm, int Index, int, int, float, float Y) {
+  if (Index == 4 || Index == 5) return frm.lblPlaylistInfo()(Index).setBackColor(kNoteButtonUp);
   if (Index != kLevelLabel) return;
   frm.bVolumeDrag = 0;
   frm.lngVolumeDragY = WholeY(Y);

@@ -43,6 +43,9 @@ void picVolume_MouseDown(frmPlayer& frm, int Index, int Button, int Shift, float
 void picVolume_MouseMove(frmPlayer& frm, int Index, int Button, int Shift, float X, float Y);
 void picVolume_MouseUp(frmPlayer& frm, int Index, int Button, int Shift, float X, float Y);
 
+// The notes' Add and Remove buttons: dark grey, light grey while pressed.
+inline constexpr long kNoteButtonUp = 0x404040, kNoteButtonDown = 0xC0C0C0;
+
 // The notes page's Add (4) and Remove (5) add and delete a note. The volume
 // panel's labels: the level label (6) drags like the knob, with any
 // button; the four tabs (7 Master, 8 deck 1, 9 deck 2, 10 headphones) load

@@ -105,6 +105,23 @@ TEST_F(Notes, AddPutsAPlaceholderOnTopReadyToBeTypedOver) {
   EXPECT_EQ(Shown(), QStringList({"x", "A", "B"}));
 }
 
+// Add and Remove are dark grey buttons that turn light grey while the mouse
+// button is held on them; the note is added or removed by the click.
+TEST_F(Notes, AddAndRemoveLookPressedWhileHeld) {
+  WriteNotes("\"A\",\"A\"\r\n");
+  player::frmPlayer& frm = OnNotesPage();
+  for (int index : {kAddLabel, kRemoveLabel}) {
+    SCOPED_TRACE(index);
+    controls::Label& label = frm.lblPlaylistInfo()(index);
+    EXPECT_EQ(label.BackStyle(), controls::vbOpaque);
+    EXPECT_EQ(label.BackColor(), 0x404040);
+    QTest::mousePress(&label, Qt::LeftButton, {}, label.rect().center());
+    EXPECT_EQ(label.BackColor(), 0xC0C0C0);
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, label.rect().center());
+    EXPECT_EQ(label.BackColor(), 0x404040);
+  }
+}
+
 // A click into the box over a note just added leaves its placeholder
 // selected, so that what the DJ types replaces it.
 TEST_F(Notes, AClickIntoANewNoteTypesOverItsPlaceholder) {
