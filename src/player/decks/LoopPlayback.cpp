@@ -45,6 +45,9 @@ void Switch(const Deck& d) {
     return;
   }
   sound.FSOUND_SetPaused(w, false);
+  // Named active before events run: a check made meanwhile must measure the
+  // stream just started, or it would find the old one still near the stop
+  // and switch back, pausing the stream that had just begun.
   d.iLoopStream = d.iLoopStream == 2 ? 1 : 2;
   platform::DoEvents();
   if (!Unchanged(d, p, w)) return;

@@ -26,7 +26,9 @@ void TapDeck(frmPlayer& frm, int deck) {
   const qint32 channel = deck == 1 ? modVariables::lngP1Channel : modVariables::lngP2Channel;
   const bool hpOn = deck == 1 ? modVariables::bHPOnP1 : modVariables::bHPOnP2;
   auto tap = [&] { deck == 1 ? player::mixer::TapBPMPlayer1(frm) : player::mixer::TapBPMPlayer2(frm); };
-  // One tap per press, also when both play it.
+  // One tap per press, also when both play it: a second tap at the same
+  // moment would measure an interval of no time and throw the whole tapped
+  // sequence away, so a cued deck that still plays could never be tapped.
   if (player::decks::DeckSound(deck).IsPlaying(channel) ||
       (hpOn && player::decks::DeckSound(3).IsPlaying(modVariables::lngHPChannel)))
     tap();

@@ -94,6 +94,9 @@ void picCrossfade_MouseMove(frmPlayer& frm, int Button, int, float X, float Y) {
   if (Button == 1) CrossfadeMove(frm, X, Y, true);
 }
 
+// Kept within the fader's own range: steps past its end would change
+// nothing the DJ hears yet have to be stepped back one by one before the
+// other key moved the fader again, and past 16 bits they would fail.
 void CrossfadeStep(frmPlayer& frm, int step) {
   modVariables::iCrossfade = std::clamp(modVariables::iCrossfade + step, -255, 255);
   CrossfadeMove(frm, static_cast<float>(modVariables::iCrossfade), 0, true);
