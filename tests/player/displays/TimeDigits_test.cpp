@@ -135,7 +135,7 @@ TEST_F(TimeDigitsTest, BpmDigits) {
     const char* shown;
   } cases[] = {{"0", "000.0"},     {"7.24", "007.2"},   {"9.96", "010.0"},   {"95.34", "095.3"},
                {"127.96", "128.0"}, {"128.46", "128.5"}, {"128", "128.0"},    {"999.94", "999.9"},
-               {"999.96", "999.9"}, {"1000", "999.9"},   {"1000.5", "999.9"}, {"-5", "000.0"}};
+               {"999.96", "999.9"}, {"1000", "999.9"},   {"1000.5", "999.9"}};
   for (const auto& c : cases) {
     frm.ChangeBMPDigits(2, QString::fromLatin1(c.number));
     EXPECT_EQ(shown(2), QString::fromLatin1(c.shown)) << c.number;
@@ -148,6 +148,11 @@ TEST_F(TimeDigitsTest, BpmDigits) {
   frm.ChangeBMPDigits(1, QStringLiteral("fast"));
   EXPECT_EQ(modVariables::iErrorCount, errors + 1);
   EXPECT_EQ(shown(1), "123.4");
+  // Negative: its sign takes the units place; reported after the two
+  // leading zeros are drawn.
+  frm.ChangeBMPDigits(1, QStringLiteral("-5"));
+  EXPECT_EQ(modVariables::iErrorCount, errors + 2);
+  EXPECT_EQ(shown(1), "003.4");
 }
 
 }  // namespace
