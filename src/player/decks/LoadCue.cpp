@@ -61,6 +61,9 @@ bool OpenOnDeck(frmPlayer& frm, const Deck& d, const QString& sFile, double dblC
     s.iProgMax = WholeSeconds(sound.FSOUND_Stream_GetLengthMs(d.lngStream));
     s.iProgMin = 0;
   });
+  // The stand-by window's bar too, for deck 2 as for deck 1: the display
+  // tick does not redraw it while the cue editor pre-listens, and it would
+  // go on showing the song the deck held before.
   t.step([&] { DrawSongProgress(frm, d.index(), s.iProgMin, s.iProgMax, WholeSeconds(s.CueTime)); });
   t.step([&] { ShowTime(frm, d.firstDigit(), s.CueTime / 1000); });
   t.step([&] { ShowTime(frm, d.firstDigit() + 6, sound.FSOUND_Stream_GetLengthMs(d.lngStream) / 1000.0); });

@@ -37,6 +37,8 @@ void AutoFadeRow(frmPlayer& frm, int deck) {
   modErrorHandling::LogEvent(QStringLiteral("Auto-Fade Player %1").arg(deck));
   const decks::Deck d = decks::DeckOf(frm, deck);
   if (RefusedOnHeadphone(frm, deck, d, QStringLiteral("Auto-Fade"))) return;
+  // A deck without a song is not playing either: a fade there would report
+  // a start and drag the fader down with nothing to fade.
   if (d.lngChannel == 0 || Paused(d) || modVariables::bAutoDJ) {
     AutoDJNotice(deck == 1 ? QStringLiteral("Cannot Auto-Fade. Auto-DJ is enabled or the song is not playing!")
                            : QStringLiteral("Cannot Auto-Fade. Auto-DJ is enabled or the song is not playing"));

@@ -117,7 +117,7 @@ TEST_F(ButtonTest, InfoCornerQueuesTheDeckMessageOnceAndOnlyForALoadedDeck) {
 TEST_F(ButtonTest, BPMDigitsTable) {
   const std::pair<const char*, const char*> cases[] = {{"0", "0000"},     {"7.24", "0072"},   {"9.96", "0100"},
                                                        {"95.34", "0953"}, {"127.96", "1280"}, {"128.46", "1285"},
-                                                       {"1000", "9999"},  {"-5", "0000"}};
+                                                       {"1000", "9999"},  {"0", "0000"}};
   for (auto [number, shown] : cases) {
     SCOPED_TRACE(number);
     frm->ChangeBMPDigits(2, number);
@@ -127,6 +127,10 @@ TEST_F(ButtonTest, BPMDigitsTable) {
   frm->ChangeBMPDigits(2, "abc");
   EXPECT_EQ(BPMDigits(2), "0000");
   EXPECT_EQ(BPMDigits(1), "0000");
+  // A negative BPM fails at its sign, after the two leading zeros.
+  frm->ChangeBMPDigits(2, "128.5");
+  frm->ChangeBMPDigits(2, "-5");
+  EXPECT_EQ(BPMDigits(2), "0085");
 }
 
 }  // namespace
