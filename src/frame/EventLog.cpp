@@ -22,6 +22,8 @@ const bool registered = platform::OnResetProgramState([] { view = nullptr; });
 // The list clears itself once it holds more rows than this.
 constexpr int kMaxEventRows = 1000;
 
+// An event is one line of the event-log file and one row of the list: a line
+// break or tab inside it would split it into lines that are no events.
 QString oneLine(QString text) {
   for (const QChar c : {QChar('\r'), QChar('\n'), QChar('\t')}) text.replace(c, QChar(' '));
   return text;

@@ -59,6 +59,9 @@ namespace modAutoSizeListView {
 
 QString CleanFileName(QString& name) {
   QString clean = removeEach(name, u"\\/:*?\"<>|");
+  // Control characters go too: a tab or line break in a song's file name
+  // would split its row in every tab-separated list file. A name of dots
+  // alone would name the folder itself or its parent, not a new one.
   clean.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
   qsizetype first = 0, last = clean.size();
   while (first < last && clean[first] == QChar(' ')) ++first;

@@ -64,6 +64,9 @@ int TimeToSeconds(const QString& time) {
   int result = 0;
   Trap t{QStringLiteral("frmPlayer"), QStringLiteral("TimeToSeconds")};
   t.step([&] {
+    // The minutes are read up to the colon, not as the first two characters:
+    // SecondsToTime writes a song or mix of 100 minutes or more with three
+    // digits, which two characters would read as a tenth of its length.
     const qsizetype colon = time.indexOf(QChar(':'));
     bool ok = false;
     const double minutes = (colon < 0 ? time : time.left(colon)).trimmed().toDouble(&ok);

@@ -87,12 +87,14 @@ frmLoading::frmLoading()
   resize(431, 130);
 
   // The picture's corners are rounded: what shows there is the window's
-  // black, not a light design colour.
+  // black, not a light design colour, which would frame the dark picture
+  // in light corners.
   Picture1->setBackColor(controls::vbBlack);
   Place(*Picture1, 0, 0, 432, 131);
   Style(*lblLoadStatus, QStringLiteral("Initializing..."), controls::vbLeftJustify);
   Place(*lblLoadStatus, 20, 78, 349, 15);
   Style(*lblVersion, QStringLiteral("v2.0"), controls::vbRightJustify);
+  // Grey, not black: black text would not show on the dark picture.
   lblVersion->setForeColor(kDim);
   Place(*lblVersion, 327, 78, 90, 13);
   Style(*lblProfile, QStringLiteral("Profile Name"), controls::vbCenter);

@@ -279,6 +279,8 @@ void frmStartup::ChooseLocationProfile() {
   QString folder = name;
   folder.remove('/');
   folder.remove('\\');
+  // A name such as ".." would put the profile folder outside its root: such
+  // a name is asked for again in the profile window.
   if (rootRead == QLatin1String("N/A") || nameRead == QLatin1String("N/A") || !IsPlainFolderName(folder)) {
     LogEvent(QStringLiteral("Auto run default profile was enabled"));
     services_.ShowLocationProfile();
@@ -290,7 +292,8 @@ void frmStartup::ChooseLocationProfile() {
   modVariables::sProfileName = folder;
   LetEventsRun();
   // The root is kept as the profile window keeps it: the organiser's
-  // re-linking visits every profile under it.
+  // re-linking visits every profile under it, and with no root the lists of
+  // the other profiles would keep the old paths of the songs it moved.
   modVariables::sProfileRoot = root;
   modVariables::sBasePath = root + folder + '/';
   modVariables::sSongINIPath = modVariables::sBasePath + QStringLiteral("config/songs/");
@@ -323,7 +326,8 @@ void frmStartup::ReadShellFlag() {
 void frmStartup::MakeProfileFolders(Trap& t) {
   const QString base = modVariables::sBasePath;
   // The profile folder itself may not exist yet (a new automatic profile):
-  // without it every folder below would fail.
+  // without it every folder below would fail, and the run's lists, logs and
+  // song data would have nowhere to be saved and be lost at power-down.
   t.step([&] {
     if (!QFileInfo::exists(base) && QDir().mkpath(base)) LogEvent(QStringLiteral("Made Dir: ") + base);
   });
