@@ -125,8 +125,9 @@ void frmSound::layOut() {
   lblHeadPhoneSel.Move(345, 4335, 3795, 225);
   for (controls::Label* label : {&lblPlayerASel, &lblPlayerBSel, &lblHeadPhoneSel}) styleDeviceLabel(*label);
 
-  // Its design place puts its picture over the headphones' test button;
-  // a little to the right it lies clear of that and of Quit.
+  // Its design place puts its picture over the headphones' test button, so
+  // a click meant for that test would start DJing; a little to the right it
+  // lies clear of that and of Quit.
   picStartDJing.Move(4245, 4965, 2250, 510);
   picStartDJing.setPicture(imgImages.ListImages(3).Picture);
   picQuit.Move(6135, 4965, 2115, 510);

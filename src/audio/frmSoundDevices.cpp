@@ -89,7 +89,8 @@ void frmSound::LoadDevices() {
   QStringList names;
   t.step([&] { names = audio::soundDevices().Names(); });
   for (const QString& name : names) {
-    // Each entry shows its own device's name, "" when it has none.
+    // Each entry shows its own device's name, "" when it has none: never the
+    // name of the device listed before it, which would name the wrong card.
     lstPlayerA.AddItem(name);
     lstPlayerB.AddItem(name);
     lstHeadPhones.AddItem(name);

@@ -22,6 +22,8 @@ QString CueSection(int n) { return QStringLiteral("CUE%1INFO").arg(n); }
 QString LoopSection(int n) { return QStringLiteral("LOOP%1INFO").arg(n); }
 
 void CreateSongINIFile(const QString& sFilename, const QString& sID) {
+  // The ID names a folder: anything but digits (a comment read from a song
+  // file) could lead out of the song INI folder.
   if (!IsSongID(sID)) return;
   frame::Trap t{kObject, QStringLiteral("CreateSongINIFile")};
   const QString folder = SongINIFolder(sID), file = SongINIFile(sID);

@@ -32,7 +32,8 @@ QString idFromTime(const QDateTime& now) {
 void queueCritical(const QString& message) { frame::AddNewBasicMessage(message); }
 
 // Writes "VLM:" and `id` as the Ogg file's COMMENT, replacing that field
-// only. A file whose comments cannot be read is left alone: the reader
+// only: passing back just the six fields the reader knows would drop every
+// other comment of the file (cover art, replay gain, ...). A file whose comments cannot be read is left alone: the reader
 // would not find the ID again either. One read whole is written even when
 // it holds none of the known fields (an encoder's name only, say).
 bool tagOggFile(const QString& sFilename, const QString& id) {
@@ -74,6 +75,8 @@ QString CreateIDForMP3(const QString& sFilename) {
   } else if (extension == QStringLiteral(".ogg")) {
     written = tagOggFile(sFilename, id);
   }
+  // A song whose tag could not be written does not carry this ID: an INI
+  // made for it would never be found again, and its plays would be lost.
   if (written) return id;
   QDir().rmdir(SongINIFolder(id));  // the reservation, while still empty
   return QString();

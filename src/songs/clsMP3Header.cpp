@@ -56,6 +56,8 @@ QString clsMP3::ReadHeader(const platform::RegularFileBytes& file) {
   return QString();
 }
 
+// The leading tags hold no audio: counted in, a cover picture would add
+// seconds to the song's play time.
 qint64 clsMP3::audioBytes() const { return std::max<qint64>(0, fileSize_ - id3v2Size_); }
 
 // Candidates are 0xFF followed by 0xFA or 0xFB, so only MPEG-1 Layer III

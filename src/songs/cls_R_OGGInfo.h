@@ -5,6 +5,10 @@
 // one object per file and task, set
 // FilePath, call ReadOGGInfo, read the properties (and Error when they are
 // empty). Only reads; the Ogg comment tool writes.
+// The header is taken by its own lengths, not found by searching a block
+// for the names and for runs of NULs: such a search reads a SUBTITLE as the
+// title, runs a value on into a long next comment, and misses every header
+// whose vendor string is not 29 or 32 bytes long, and with it the song's ID.
 #pragma once
 #include <QString>
 
@@ -15,7 +19,8 @@ class cls_R_OGGInfo {
   // -1 when FilePath names no existing file, else 0 (after ReadTag).
   int ReadOGGInfo();
   // Reads the comments of `fileName`. A failure leaves every property empty
-  // and TagPresent false, and says what went wrong in Error.
+  // and TagPresent false (an earlier file's tags must not pass for this
+  // one's), and says what went wrong in Error.
   void ReadTag(const QString& fileName);
 
   // The fields, trimmed of spaces; empty text while TagPresent is false.
