@@ -40,6 +40,12 @@ QString OutputPercent(double level) {
 
 int OutputPicture(int volume) { return int(roundEven(volume / 25.0)) + 1; }
 
+double MasterLevel(int value) { return roundOneDecimal(value / 6553.0); }
+
+int MasterPicture(double level) { return int(roundEven(level + 1.0)); }
+
+QString MasterPercent(double level) { return QString::number(int(roundEven(level * 10.0))) + '%'; }
+
 int MasterStep(int value, Drag drag, int steps) {
   // In 64 bits: no number of steps can wrap the sum.
   const qint64 change = qint64(steps) * 1000;

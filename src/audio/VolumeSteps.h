@@ -2,10 +2,11 @@
 // event while dragging moves an output knob one step, however far the
 // pointer went: 5 (engine volume 0-255); its level is on a 0-10 scale, and
 // its label and picture show the level from before the step. The master
-// (0-65535) moves 1000 a step, one step for each pixel the pointer travels
-// (MasterDragSteps), and shows its value after the step, in this window and
-// on the main window's volume panel alike. Rounding is half to even unless
-// said otherwise.
+// (0-65535) moves 1000 a step: in this window one step an event, its
+// picture and label showing the level from before the step (MasterLevel);
+// on the main window's volume panel one step for each pixel the pointer
+// travels (MasterDragSteps), showing the value after the step. Rounding is
+// half to even unless said otherwise.
 #pragma once
 #include <QString>
 
@@ -43,6 +44,11 @@ int MasterStep(int value, Drag drag, int steps = 1);
 // turns the master by its length, however few events the window system
 // delivered for it.
 int MasterDragSteps(double y, double lastY);
+// The sound-device window's master knob while dragged: the level (0-10, one
+// decimal) of a value, and the picture (1-11) and label ("53%") of a level.
+double MasterLevel(int value);
+int MasterPicture(double level);
+QString MasterPercent(double level);
 // The master knob's picture (1-11) at a value, and its label: while dragged
 // the value's percentage, taken to one decimal and then to a whole number
 // with halves up (9476 shows 15%); when loaded in tens (32768 shows 50%).

@@ -1,6 +1,6 @@
 // The four volume knobs of the sound-device window. Each mouse-move event of
-// a drag moves an output knob one step, the master knob a step for each
-// pixel the pointer went (VolumeSteps.h); an output knob sets the level of
+// a drag moves a knob one step, however far the pointer went
+// (VolumeSteps.h); an output knob sets the level of
 // its output's channel (the test sound's, while one plays), the master knob
 // the system mixer's volume on every mixer device.
 #include <cmath>
@@ -18,8 +18,10 @@ using namespace modMixerControls;
 
 namespace {
 
-// An output without a channel (no test sound playing) keeps its level in
-// the shared state alone: the knob then steps that level.
+// An output without a channel (no test sound played yet) keeps its level in
+// the shared state alone: the knob then steps that level. Reading the
+// volume of a channel the engine does not have would give 0, so a drag up
+// before the test would store a level of 0 and start the decks silent.
 int channelVolume(const audio::SoundOutput& output) {
   return output.channel != 0 ? output.engine().GetVolume(output.channel) : output.volume;
 }
@@ -77,29 +79,24 @@ void frmSound::picMasterVol_MouseMove(int, int, float, float Y) {
   frame::Trap t{QStringLiteral("frmSound"), QStringLiteral("picMasterVol_MouseMove")};
   qint32& master = modVariables::lngMasterVolume;
   t.step([&] {
-    master = audio::MasterStep(master, audio::DragDirection(Y, masterDrag_.lastY),
-                               audio::MasterDragSteps(Y, masterDrag_.lastY));
+    const double level = audio::MasterLevel(master);
+    master = audio::MasterStep(master, audio::DragDirection(Y, masterDrag_.lastY));
     masterDrag_.lastY = wholeY(Y);
-    // The value after the step, as the volume panel shows it: a drag may
-    // take many steps in one event.
-    picMasterVol.setPicture(imgMaster.ListImages(audio::MasterKnobPicture(master)).Picture);
-    lblMasterPercen.setCaption(audio::MasterStepLabel(master));
+    picMasterVol.setPicture(imgMaster.ListImages(audio::MasterPicture(level)).Picture);
+    lblMasterPercen.setCaption(audio::MasterPercent(level));
   });
   t.step([&] { platform::DoEvents(); });
   t.step([&] { writeMasterToDevices(); });
 }
 
-// Every mixer device gets the master value on its own wave-out and speakers
-// controls; a device without them is left alone.
+// Every mixer device gets the master value through the controls found on
+// device 0 when the window loaded; a control not found there is never sent.
 void frmSound::writeMasterToDevices() {
   const qint32 master = modVariables::lngMasterVolume;
   for (qint32 device = 0; device < modVariables::iLoop; ++device) {
-    MIXERCONTROL waveOut, speakers;
-    if (GetMixerControl(device, MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT, MIXERCONTROL_CONTROLTYPE_VOLUME, waveOut))
-      SetMixerControlValue(device, waveOut, master, master);
-    if (!GetMixerControl(device, MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, MIXERCONTROL_CONTROLTYPE_VOLUME, speakers))
-      continue;
-    if (!SetMixerControlValue(device, speakers, master, master)) {
+    if (!waveOutControl_.IsEmpty()) SetMixerControlValue(device, waveOutControl_, master, master);
+    if (speakersControl_.IsEmpty()) continue;
+    if (!SetMixerControlValue(device, speakersControl_, master, master)) {
       platform::dialogs().MsgBox(QStringLiteral("Volume change didn't happen on device: ") + QString::number(device));
       masterDrag_.dragging = 0;
     }
@@ -109,8 +106,6 @@ void frmSound::writeMasterToDevices() {
 void frmSound::LoadMasterVolume() {
   frame::Trap t{QStringLiteral("frmSound"), QStringLiteral("LoadMasterVolume")};
   qint32& master = modVariables::lngMasterVolume;
-  // Without any mixer the knob just shows the master value and sets nothing.
-  if (audio::mixerDevices().Count() == 0) return showMasterLoaded();
   t.step([&] { hMixer_ = audio::mixerDevices().Open(0); });
   if (t.left()) return;
   if (hMixer_ == 0) {

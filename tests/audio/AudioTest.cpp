@@ -53,6 +53,7 @@ bool FakeMixers::GetValue(qint32 mixer, const modMixerControls::MIXERCONTROL& co
 bool FakeMixers::SetValue(qint32 mixer, const modMixerControls::MIXERCONTROL& control, qint32 left, qint32) {
   Device* d = deviceOf(mixer);
   if (!d || d->refuses) return false;
+  if (control.dwControlID == 2 ? !d->speakers : !d->waveOut) return false;
   d->writes.push_back({control.dwControlID, left});
   (control.dwControlID == 2 ? d->speakersValue : d->waveOutValue) = left;
   return true;

@@ -30,7 +30,9 @@ class FakeMixers final : public audio::MixerDevices {
     bool refuses = false;  // a set fails
     std::vector<std::pair<quint32, qint32>> writes{};  // (control id, left value)
   };
-  std::vector<Device> devices;
+  // One mixer, as most machines have; a test about a machine without one
+  // clears the list.
+  std::vector<Device> devices{Device{}};
   bool opens = true;
   std::set<qint32> open;
 

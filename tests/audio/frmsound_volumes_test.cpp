@@ -38,7 +38,6 @@ class VolumesTest : public AudioTest {
 };
 
 TEST_F(VolumesTest, OutputKnobStepsTheTestSoundsChannel) {
-  mixers.devices.clear();
   Load();
   form->lstPlayerA.setListIndex(0);
   modVariables::iP1Volume = 100;
@@ -62,7 +61,6 @@ TEST_F(VolumesTest, OutputKnobStepsTheTestSoundsChannel) {
 }
 
 TEST_F(VolumesTest, OutputKnobWithoutATestSoundStepsTheKeptLevel) {
-  mixers.devices.clear();
   Load();
   form->lstHeadPhones.setListIndex(0);
   ASSERT_EQ(modVariables::iHPVolume, 255);
@@ -95,13 +93,14 @@ TEST_F(VolumesTest, MasterStartsFromTheSpeakersVolume) {
   EXPECT_TRUE(mixers.open.empty()) << "the window closes its mixer handle";
 }
 
-TEST_F(VolumesTest, MasterDragWritesEachDevicesOwnControls) {
+TEST_F(VolumesTest, MasterDragWritesEveryDeviceThroughTheControlsFoundAtLoad) {
   mixers.devices = {{.speakersValue = 32768}, {.waveOut = false}};
   Load();
   mixers.devices[0].writes.clear();
-  DragMaster(1, -15);  // a pixel up
+  DragMaster(1, -15);
   EXPECT_EQ(modVariables::lngMasterVolume, 33768);
-  EXPECT_EQ(form->lblMasterPercen.Caption(), "52%");
+  EXPECT_EQ(form->lblMasterPercen.Caption(), "50%") << "the level before the step";
+  EXPECT_EQ(form->picMasterVol.Picture(), form->imgMaster.ListImages(6).Picture);
   using Writes = std::vector<std::pair<quint32, qint32>>;
   EXPECT_EQ(mixers.devices[0].writes, (Writes{{1, 33768}, {2, 33768}}));
   EXPECT_EQ(mixers.devices[1].writes, (Writes{{2, 33768}}));
@@ -110,6 +109,22 @@ TEST_F(VolumesTest, MasterDragWritesEachDevicesOwnControls) {
   EXPECT_EQ(modVariables::lngMasterVolume, 0);
   EXPECT_EQ(mixers.devices[1].speakersValue, 0);
   EXPECT_EQ(form->picMasterVol.Picture(), form->imgMaster.ListImages(1).Picture);
+}
+
+// Device 0 has no wave-out control, so no device gets one sent; a device
+// without the speakers control refuses the one found on device 0.
+TEST_F(VolumesTest, MasterDragSendsNoControlDevice0LacksAndReportsADeviceWithoutIt) {
+  mixers.devices = {{.waveOut = false, .speakersValue = 20000}, {.speakers = false}};
+  dialogs.ExpectMsgBox("No sound devices found!");
+  Load();
+  dialogs.ExpectMsgBox("Volume change didn't happen on device: 1");
+  form->picMasterVol_MouseDown(1, 0, 0, 100);
+  form->picMasterVol_MouseMove(1, 0, 0, 85);
+  form->picMasterVol_MouseMove(1, 0, 0, 70);  // the drag has ended
+  EXPECT_EQ(modVariables::lngMasterVolume, 21000);
+  using Writes = std::vector<std::pair<quint32, qint32>>;
+  EXPECT_EQ(mixers.devices[0].writes, (Writes{{2, 21000}}));
+  EXPECT_TRUE(mixers.devices[1].writes.empty());
 }
 
 TEST_F(VolumesTest, ADeviceRefusingTheVolumeEndsTheDrag) {
@@ -123,41 +138,39 @@ TEST_F(VolumesTest, ADeviceRefusingTheVolumeEndsTheDrag) {
   EXPECT_EQ(mixers.devices[0].speakersValue, 11000) << "the other devices are still written";
 }
 
-TEST_F(VolumesTest, WithoutAMixerTheMasterKnobShowsItsValueAndChangesNothing) {
+TEST_F(VolumesTest, WithoutAMixerTheWindowSaysSoAndTheMasterKnobChangesNothing) {
   mixers.devices.clear();
+  modVariables::lngMasterVolume = 45000;
+  dialogs.ExpectMsgBox("Couldn't open the mixer please check if a audio mixer is installed then retry.");
   Load();
   EXPECT_EQ(form->lblMasterPercen.Caption(), "0%");
-  DragMaster(14, -5);
-  EXPECT_EQ(modVariables::lngMasterVolume, 14000);
-  EXPECT_EQ(form->lblMasterPercen.Caption(), "21%");
-  EXPECT_EQ(form->picMasterVol.Picture(), form->imgMaster.ListImages(3).Picture);
-  // The master value is the program's: a window made later shows it as the
-  // volume panel left it.
-  modVariables::lngMasterVolume = 45000;
-  Load();
-  EXPECT_EQ(form->lblMasterPercen.Caption(), "70%");
-  EXPECT_EQ(form->picMasterVol.Picture(), form->imgMaster.ListImages(8).Picture);
+  EXPECT_EQ(form->picMasterVol.Picture(), form->imgMaster.ListImages(1).Picture);
 }
 
-// A drag turns the master one step for each pixel the pointer travels,
-// however many move events the window system delivers for it (at least one
-// step an event).
-TEST_F(VolumesTest, TheMasterTurnsAStepAPixelHoweverFewEventsCarryTheDrag) {
+// One move event is one step of 1000, however far the pointer went; the
+// knob shows the level from before the step.
+TEST_F(VolumesTest, TheMasterTurnsOneStepAnEvent) {
   mixers.devices.clear();
+  dialogs.ExpectMsgBox("Couldn't open the mixer please check if a audio mixer is installed then retry.");
   Load();
   struct Case {
     int events;
     float twips;  // each event's travel, up (negative) or down
     qint32 from, to;
+    const char* label;
+    int picture;
   };
-  const Case cases[] = {{1, -450, 0, 30000},   {2, -225, 0, 30000},    {30, -15, 0, 30000},
-                        {1, -1350, 0, 65535},  {3, 150, 40000, 10000}, {4, 7, 40000, 36000},
-                        {1, 1500, 40000, 0}};
+  const Case cases[] = {{1, -450, 0, 1000, "0%", 1},          {30, -15, 0, 30000, "44%", 5},
+                        {3, 150, 40000, 37000, "58%", 7},     {1, 1500, 40000, 39000, "61%", 7},
+                        {1, -15, 64600, 65535, "99%", 11},    {1, 15, 700, 0, "1%", 1},
+                        {2, 0, 5000, 5000, "8%", 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.events) + " x " + std::to_string(c.twips));
     modVariables::lngMasterVolume = c.from;
     DragMaster(c.events, c.twips);
     EXPECT_EQ(modVariables::lngMasterVolume, c.to);
+    EXPECT_EQ(form->lblMasterPercen.Caption(), c.label);
+    EXPECT_EQ(form->picMasterVol.Picture(), form->imgMaster.ListImages(c.picture).Picture);
   }
 }
 

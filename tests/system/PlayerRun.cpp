@@ -101,11 +101,19 @@ QString PlayerRun::MainWindow() {
   // The sound-device window comes first: its Start DJing button (in pixels
   // from the window's top left corner) until the main window shows. A click
   // before the window has listed its devices may go unheard: it is repeated.
+  // On a machine without a volume mixer the window first says so in a
+  // message box, which bears the program's title as the main window does:
+  // the DJ answers it with Enter.
   QElapsedTimer sinceClick;
   const bool shown = WaitUntil([&] {
-    window_ = desktop_.Window("Velmora - QX");
-    if (!window_.isEmpty()) return desktop_.ActiveWindow() == window_;
     const QString sound = desktop_.Window("Velmora 2004 - Configure Sound");
+    const QString titled = desktop_.Window("Velmora - QX");
+    if (!sound.isEmpty() && !titled.isEmpty()) {
+      if (desktop_.ActiveWindow() == titled) desktop_.Keys({"Return"});
+      return false;
+    }
+    window_ = titled;
+    if (!window_.isEmpty()) return desktop_.ActiveWindow() == window_;
     if (!sound.isEmpty() && (!sinceClick.isValid() || sinceClick.elapsed() > 5000)) {
       const QPoint corner = desktop_.Position(sound);
       desktop_.Click(corner.x() + 337, corner.y() + 348);

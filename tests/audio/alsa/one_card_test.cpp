@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "audio/Engines.h"
+#include "audio/MixerDevices.h"
 #include "audio/SoundDevices.h"
 #include "audio/SoundState.h"
 #include "audio/frmSound.h"
@@ -96,6 +97,15 @@ TEST_F(OneCardTest, TheSecondStartGoesStraightOn) {
   if (sound::SoundEngine::OutputDevices().size() != 1)
     GTEST_SKIP() << "this machine has sound cards of its own besides the null device";
 
+  // A machine without a volume mixer is told so at every start, before
+  // anything is asked about the card.
+  const bool mixer = audio::mixerDevices().Count() > 0;
+  auto noMixerMessage = [&] {
+    if (!mixer)
+      dialogs.ExpectMsgBox(
+          QStringLiteral("Couldn't open the mixer please check if a audio mixer is installed then retry."));
+  };
+  noMixerMessage();
   dialogs.ExpectMsgBox(QStringLiteral("There was only 1 sound device found and selected."), platform::vbYes);
   dialogs.ExpectMsgBox(QStringLiteral("To disable Auto-Run goto 'Startup' in 'Config Options'"));
   ASSERT_TRUE(ConfigureSound());
@@ -105,6 +115,7 @@ TEST_F(OneCardTest, TheSecondStartGoesStraightOn) {
     for (sound::SoundEngine* e : {&modFMod::Engine(), &modFMod2::Engine(), &modFMod3::Engine()}) e->Close();
     frame::frmLoading::Unload();
     FreshRun();
+    noMixerMessage();
     ASSERT_TRUE(ConfigureSound()) << "start " << start << " waited for the DJ";
     EXPECT_EQ(AutoRun(), "True") << "start " << start;
     for (const char* key : {"PADEVICENUM", "PBDEVICENUM", "HPDEVICENUM"}) EXPECT_EQ(SoundConfig(key), "1") << key;
@@ -113,7 +124,7 @@ TEST_F(OneCardTest, TheSecondStartGoesStraightOn) {
     for (sound::SoundEngine* e : {&modFMod::Engine(), &modFMod2::Engine(), &modFMod3::Engine()})
       EXPECT_NE(e->DSP_GetSpectrum(), nullptr) << "start " << start;
   }
-  EXPECT_EQ(dialogs.Boxes().size(), 2u) << "only the first start asked";
+  EXPECT_EQ(dialogs.Boxes().size(), mixer ? 2u : 5u) << "only the first start asked";
 }
 
 }  // namespace
