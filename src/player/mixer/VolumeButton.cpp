@@ -18,7 +18,9 @@ void MasterVolumeButton(frmPlayer& frm) {
     return;
   }
   LoadMasterVolume(frm);
-  // Just above the ticker, whose messages it would otherwise hide.
+  // Just above the ticker: at the window layout's place for it (Layout.cpp)
+  // it would lie over the ticker and hide the message LoadMasterVolume has
+  // just queued when the mixer cannot be opened, and every later one.
   const double height = 2115;
   panel.Move(frm.picMain->Left() + 6420, frm.picMain->Top() + frm.picUnchanged(1).Top() - height, 2445, height);
   panel.setPicture(frm.imgVolume.ListImages(12).Picture);
