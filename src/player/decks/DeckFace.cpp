@@ -102,10 +102,10 @@ void BuildDeck(frmPlayer& frm, int deck) {
 
   controls::PictureBox& strip = frm.picSongProg.Load(i, jog);
   Dark(strip, face::kBack);
-  strip.Move(420, 1965, 3390, 180);
+  strip.Move(615, 1965, 3015, 180);
   controls::PictureBox& bar = frm.picSongProgress.Load(i, &strip);
   Dark(bar);
-  bar.Move(30, 30, 3330, 120);
+  bar.Move(30, 30, 2955, deck == 1 ? 105 : 90);
 
   // The Cue and Play zones, and the Info corner.
   if (deck == 1) {

@@ -42,8 +42,9 @@ TEST_F(SeekTest, APressGoesToTheWholeSecondUnderThePointer) {
   };
   const auto at = [](double x, qint32 ms) { return Case{x, ms}; };
   const int third = width / 3;
+  const int middle = width / 2 + 1;  // just past 1.5 s
   // Half a second and two and a half seconds go to the later second.
-  for (Case c : {at(0, 0), at(third / 2 - 1, 0), at(third / 2 + 1, 1000), at(width / 2, 2000), at(width - 1, 3000),
+  for (Case c : {at(0, 0), at(third / 2 - 1, 0), at(third / 2 + 1, 1000), at(middle, 2000), at(width - 1, 3000),
                  at(width / 6.0, 1000), at(width * 5 / 6.0, 3000), at(third + 1, 1000)}) {
     Press(*frm, 1, c.x);
     Release(*frm, 1, c.x);
@@ -56,10 +57,28 @@ TEST_F(SeekTest, APressGoesToTheWholeSecondUnderThePointer) {
   EXPECT_EQ(Position(1), 1000);  // where the last press above left it
 }
 
+// long.ogg is 92 s long, on a bar of 197 pixels (2955 twips): a press
+// lands on the second under the pointer all along the bar.
+TEST_F(SeekTest, APressOnALongSongLandsOnTheSecondUnderThePointer) {
+  OnDeck(1, "long.ogg", {}, false);
+  ASSERT_EQ(frm->DeckP1.iProgMax, 92);
+  struct Case {
+    int pixel;
+    qint32 ms;
+  };
+  // 100 pixels are 1500 twips: 1500 / (2955 / 92) = 46.7 seconds.
+  for (Case c : {Case{100, 47000}, Case{190, 89000}, Case{50, 23000}}) {
+    Press(*frm, 1, c.pixel);
+    Release(*frm, 1, c.pixel);
+    EXPECT_EQ(Position(1), c.ms) << "pixel " << c.pixel;
+  }
+}
+
 TEST_F(SeekTest, ADragFollowsThePointerAndIsHeldToTheSongOutsideTheBar) {
   OnDeck(1);
+  const int middle = frm->picSongProgress(0).width() / 2 + 1;  // just past 1.5 s
   const int width = frm->picSongProgress(0).width();
-  Press(*frm, 1, width / 2);
+  Press(*frm, 1, middle);
   EXPECT_EQ(Position(1), 2000);
   Drag(*frm, 1, -40);
   EXPECT_EQ(Position(1), 0);
@@ -93,7 +112,7 @@ TEST_F(SeekTest, APressOnAPausedDeckWithItsCueMovesTheCueADragDoesNot) {
   const int width = frm->picSongProgress(0).width();
   ASSERT_TRUE(frm->DeckP1.bCueSet);
   ASSERT_FALSE(frm->DeckP1.bCuePreset);
-  Press(*frm, 1, width / 2);
+  Press(*frm, 1, width / 2 + 1);  // just past 1.5 s
   EXPECT_DOUBLE_EQ(frm->DeckP1.CuePresetTime, 2000);
   Drag(*frm, 1, width - 1);
   EXPECT_EQ(Position(1), 3000);
@@ -121,7 +140,7 @@ TEST_F(SeekTest, NothingMovesWithoutASongWhileALoopPlaysOrWithAnotherButton) {
   Press(*frm, 1, width / 2);
   EXPECT_EQ(Position(1), at);
   frm->DeckP1.Loop = false;
-  Press(*frm, 1, width / 2);
+  Press(*frm, 1, width / 2 + 1);  // just past 1.5 s
   EXPECT_EQ(Position(1), 2000);
 }
 
