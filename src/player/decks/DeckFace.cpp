@@ -67,15 +67,22 @@ void BuildDeck(frmPlayer& frm, int deck) {
 
   controls::PictureBox& status = frm.picPlayerStatus.Load(i, jog);
   Dark(status);
-  status.Move(780, 390, 2670, 420);
+  status.Move(1035, 390, 2160, 420);
   auto& scroll = deck == 1 ? frm.picP1TitleScroll : frm.picP2TitleScroll;
   for (int k = 2 * i; k <= 2 * i + 1; ++k) {
+    const bool first = k == 2 * i;
     controls::PictureBox& box = scroll.Load(k, &status);
-    Dark(box);
-    box.Move(k == 2 * i ? 0 : 2915, 45, 2115, 330);
+    box.setBackColor(controls::vbBlack);
+    box.Move(first ? 0 : 2415, 45, 2115, 330);
     controls::Label& title = frm.lblPlayerTitle.Load(k, &box);
-    Caption(title, QStringLiteral("  Drag Song Here"), 10, face::kInk, controls::vbLeftJustify);
-    title.Move(0, 15, 2115, 300);
+    // Only the first copy's caption is the empty-deck marker; the second
+    // copy starts two blanks further in.
+    title.setCaption(first ? QStringLiteral("  Drag Song Here") : QStringLiteral("    Drag Song Here"));
+    title.setFont(QStringLiteral("Trebuchet MS"), 12, true);
+    title.setForeColor(controls::vbWhite);
+    title.setBackStyle(controls::vbTransparent);
+    title.setAlignment(controls::vbLeftJustify);
+    title.Move(0, deck == 1 && first ? -15 : 0, 2115, 330);
   }
 
   controls::PictureBox& times = frm.picPlayerTimes.Load(i, jog);

@@ -66,7 +66,7 @@ TEST_F(GeometryTest, DesignFontsMapToInstalledFamilies) {
   struct Case {
     const char* design;
     const char* installed;
-  } cases[] = {{"Trebuchet MS", "DejaVu Sans"},
+  } cases[] = {{"Trebuchet MS", "DejaVu Sans Condensed"},
                {"Tahoma", "DejaVu Sans"},
                {"Impact", "DejaVu Sans Condensed"},
                {"MS Sans Serif", "Liberation Sans"},

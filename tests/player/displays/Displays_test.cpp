@@ -1,6 +1,7 @@
 // The clock, the deck titles, the progress bars and the list scroll bar.
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QProcess>
 
@@ -145,6 +146,31 @@ TEST_F(DisplaysTest, TitlesScrollAndWrap) {
   const double at = f.Left();
   frm.TimerScrollTitles_Timer();
   EXPECT_DOUBLE_EQ(f.Left(), at);
+}
+
+// A fresh window: each deck's strip shows the drop hint in white
+// Trebuchet MS 12 bold on black, the second copy two blanks further in,
+// whole, through a strip 144 pixels wide.
+TEST_F(DisplaysTest, EmptyDecksShowTheDropHintInTheirTitleStrips) {
+  player::frmPlayer& frm = Window();
+  for (int deck : {1, 2}) {
+    const int first = deck == 1 ? 0 : 2;
+    SCOPED_TRACE(deck);
+    EXPECT_EQ(frm.picPlayerStatus(deck - 1).width(), 144);
+    EXPECT_EQ(frm.lblPlayerTitle(first).Caption(), QStringLiteral("  Drag Song Here"));
+    EXPECT_EQ(frm.lblPlayerTitle(first + 1).Caption(), QStringLiteral("    Drag Song Here"));
+    for (int k : {first, first + 1}) {
+      const controls::Label& title = frm.lblPlayerTitle(k);
+      const controls::PictureBox& box = deck == 1 ? frm.picP1TitleScroll(k) : frm.picP2TitleScroll(k);
+      EXPECT_EQ(title.FontName(), QStringLiteral("Trebuchet MS"));
+      EXPECT_TRUE(title.FontBold());
+      EXPECT_EQ(title.FontSize(), 12);
+      EXPECT_EQ(title.ForeColor(), 0xFFFFFF);
+      EXPECT_EQ(box.BackColor(), 0);
+      // The hint stands still in view, so it must show whole in its box.
+      if (k == first) EXPECT_LE(QFontMetrics(title.font()).horizontalAdvance(title.Caption()), box.width());
+    }
+  }
 }
 
 TEST_F(DisplaysTest, ProgressBarsFillWithTheSongAndSpanALoop) {
