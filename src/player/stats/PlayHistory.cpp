@@ -84,6 +84,10 @@ void LoadPlayHistory(frmPlayer& frm) {
   if (chosen >= 0) t.step([&] { box.setListIndex(chosen); });
 }
 
+// The chosen day's folder as it was listed, not one rebuilt from the box's
+// text: a folder named under another short-date form (06-15-2010 where the
+// desktop now writes 6/15/2010) is listed as a day, and rebuilt from its
+// text it would not be found, so its plays could never be shown.
 QString SelectedDayFolder(frmPlayer& frm) {
   const controls::ComboBox& box = frm.cboSongInfo(5);
   return box.ListIndex() < 0 ? QString() : box.itemData(box.ListIndex()).toString();
@@ -95,10 +99,9 @@ void LoadSelectedPlayHistory(frmPlayer& frm) {
   const QString folder = SelectedDayFolder(frm);
   const QString log = folder + QStringLiteral("/todaysplays.log");
   if (day.isEmpty() || folder.isEmpty() || !QFileInfo(folder).isDir() || !QFileInfo(log).isFile()) return;
-  const QStringList lines = PlayRecordLines(organiser::ReadFullFile(log));
-  t.step([&] {
-    modErrorHandling::LogEvent(QStringLiteral("Load selected play history: %1 (%2 lines)").arg(day).arg(lines.size()));
-  });
+  const QString text = organiser::ReadFullFile(log);
+  const QStringList lines = PlayRecordLines(text);
+  t.step([&] { modErrorHandling::LogEvent(QStringLiteral("Load selected play history: ") + text); });
   controls::ListView& view = frm.lvwSongInfo(0);
   view.ListItems.Clear();
   bool pathFirst = false;
@@ -111,7 +114,8 @@ void LoadSelectedPlayHistory(frmPlayer& frm) {
         name = NameFromFile(fields.front());
       } else {
         name = fields.front();
-        if (fields.size() > 1 && !fields.at(1).isEmpty()) name += QStringLiteral(" - ") + fields.at(1);
+        // An artist of one character is left out, as an empty one is.
+        if (fields.size() > 1 && fields.at(1).size() > 1) name += QStringLiteral(" - ") + fields.at(1);
       }
       if (name.isEmpty()) return;
       controls::ListItem row = view.ListItems.Add(QString::number(view.ListItems.Count() + 1));
