@@ -45,7 +45,9 @@ void InstallEventLogView(EventLogView* newView) {
   if (!view) return;
   const QStringList lines = modVariables::sStartupEvents.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   for (const QString& line : lines) {
-    // The time is after the last "|", so an event text holding "|" stays whole.
+    // The time is after the last "|". Cut at the first one, an event text
+    // holding "|" (a song's path may) would show a piece of itself as its
+    // time and lose the time itself.
     const qsizetype bar = line.lastIndexOf(QChar('|'));
     view->AppendRow(bar < 0 ? line : line.left(bar), bar < 0 ? QString() : line.mid(bar + 1));
   }

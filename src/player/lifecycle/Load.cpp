@@ -57,8 +57,10 @@ void SettingsStage(frmPlayer& frm, frame::Trap& t) {
   t.step([&] { ticker::LoadRandomMessageList(frm); });
   t.step([&] { modWinHook::InstallKeyboardHook(frm); });
   ReadAutoDJSettings(frm, t);
-  // A message the settings showed (the play-stats note of the Auto-DJ
-  // options) ends here: the window opens on the idle ticker.
+  // The idle ticker, reset whole rather than by its two flags alone: a
+  // message the settings put up (the play-stats note of the Auto-DJ
+  // options) would otherwise be left standing half-way in the ticker, no
+  // longer scrolling, until the next message took its place.
   t.step([&] { ticker::TurnOffPlayerMessages(frm); });
   t.step([&] { frm.sngJogMoveTime = platform::clock().Monotonic(); });
 }

@@ -27,6 +27,9 @@ bool CheckTappedBPM(frmPlayer& frm) {
     // deck's BPM, which is not the new song's.
     if (d.s.sBPMSong == d.s.sFilename) song = d.s.sFilename;
   }
+  // A song that can hold no BPM (a WMA file, an empty deck) closes the
+  // tapping too and lets the tick go on: left open, it would end every tick
+  // here until a deck stopped, and no play would be counted meanwhile.
   if (CanStoreBPM(song)) {
     const decks::SongTags tags = decks::ReadSongTags(song);
     QString tapped = BpmText(dblTapBPM);
@@ -36,7 +39,9 @@ bool CheckTappedBPM(frmPlayer& frm) {
     } else {
       bool number = false;
       const double value = stored.trimmed().toDouble(&number);
-      // Numbers, not texts: a stored 128.0 is a tapped 128.
+      // Numbers, not texts: a stored 128.0 (the form a click on the digits
+      // stores) is a tapped 128, and a reminder to save it again would ask
+      // for a change that changes nothing.
       if (!number || std::lround(value * 10) != std::lround(dblTapBPM * 10))
         frame::AddNewMessage(QStringLiteral("Click the 'BPMs' to save this BPM for\r\n") + tags.Title +
                                  QStringLiteral("\r\n") + tags.Artist,

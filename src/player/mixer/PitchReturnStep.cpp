@@ -13,8 +13,9 @@ void PitchReturnStep(frmPlayer& frm, int deck) {
   const bool hpOn = deck == 1 ? modVariables::bHPOnP1 : modVariables::bHPOnP2;
   if (!d.bPitchReturn || hpOn) return;
   const qint32 channel = deck == 1 ? modVariables::lngP1Channel : modVariables::lngP2Channel;
-  // A deck without a channel has no frequency to return: the return ends
-  // rather than step for ever.
+  // A deck without a channel has no frequency: the engine answers 0, and
+  // the return would push the slider up one hertz a tick to its top. It
+  // ends instead.
   if (channel == 0) {
     d.bPitchReturn = false;
     return;

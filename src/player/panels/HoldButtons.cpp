@@ -60,7 +60,8 @@ void ListButtonMouseDown(frmPlayer& frm, int Index, int Button) {
   controls::ListView* list = ListWithSelection(frm);
   if (!list) return;  // nothing chosen: no move, no message, no hold
   frm.Playlists().MoveCurrentSong(up, false, 0);
-  // A list whose songs cannot move has refused once; the hold ends there.
+  // A list whose songs cannot move has refused once; the hold ends there,
+  // rather than refuse again on every tick, fifty messages a second.
   if (!MovesSongs(*list)) return;
   PressTime(Index) = platform::clock().Monotonic();
   Held(Index) = true;
