@@ -28,16 +28,10 @@ void Fill(frame::Trap& t, controls::ComboBox& box, const QStringList& items, con
   t.step([&] {
     for (const QString& item : items) box.AddItem(item);
   });
-  t.step([&] {
-    int choice = StoredChoice(section, key, fallback);
-    // A choice the box does not offer (a hand-edited file) would fail at
-    // every start: the first row stands in, and the event log says so.
-    if (choice < 0 || choice >= box.ListCount()) {
-      modErrorHandling::LogEvent(QStringLiteral("Setting %1 %2 out of range: first choice taken").arg(section, key));
-      choice = 0;
-    }
-    box.setListIndex(choice);
-  });
+  // A choice the box does not offer fails and is reported; on Ignore the box
+  // stays without a selection (-1, which power-down stores and the next
+  // start takes back without a report).
+  t.step([&] { box.setListIndex(StoredChoice(section, key, fallback)); });
 }
 
 void Resting(frame::Trap& t, controls::PictureBox& box, const pictures::ImageList& list, int number) {

@@ -151,21 +151,22 @@ namespace player_test {
 namespace {
 
 // A choice the box does not offer, stored by hand (one past the last row
-// as much as a far one): the first row stands in and the event log says
-// so, instead of an error at every start. The last row itself is taken.
+// as much as a far one), is reported, and on Ignore the box stays without a
+// selection; -1, which power-down stores for such a box, is taken back
+// without a report. The last row itself is taken.
 struct StoredChoice {
   const char* section;
   const char* key;
   const char* value;
   int box;     // cboSongInfo index
   int shown;   // the row the box shows
-  bool logged;
+  bool reported;
 };
 void PrintTo(const StoredChoice& c, std::ostream* os) { *os << c.key << "=" << c.value; }
 
 class StoredChoiceTest : public PlayerTest, public testing::WithParamInterface<StoredChoice> {};
 
-TEST_P(StoredChoiceTest, AStoredChoiceOutOfRangeTakesTheFirstRow) {
+TEST_P(StoredChoiceTest, AStoredChoiceOutOfRangeIsReportedAndLeavesNoSelection) {
   const StoredChoice& c = GetParam();
   SetProfile(c.section, c.key, c.value);
   player::frmPlayer& frm = Load();
@@ -173,19 +174,19 @@ TEST_P(StoredChoiceTest, AStoredChoiceOutOfRangeTakesTheFirstRow) {
   if (c.box == 7) {
     EXPECT_EQ(modVariables::iCrossSpeed, c.shown);
   }
-  EXPECT_EQ(Events().contains(QStringLiteral("Setting %1 %2 out of range: first choice taken").arg(c.section, c.key)),
-            c.logged);
-  EXPECT_EQ(modVariables::iErrorCount, 0);
+  EXPECT_EQ(modVariables::iErrorCount > 0, c.reported);
+  EXPECT_EQ(modVariables::sErrorText.contains(QStringLiteral("Form_Load")), c.reported);
+  EXPECT_FALSE(frm.bStartup);
 }
 INSTANTIATE_TEST_SUITE_P(
     Boxes, StoredChoiceTest,
-    testing::Values(StoredChoice{"AUTODJ", "CROSS-SPEED", "3", 7, 0, true},
-                    StoredChoice{"AUTODJ", "CROSS-SPEED", "7", 7, 0, true},
-                    StoredChoice{"AUTODJ", "CROSS-SPEED", "-1", 7, 0, true},
+    testing::Values(StoredChoice{"AUTODJ", "CROSS-SPEED", "3", 7, -1, true},
+                    StoredChoice{"AUTODJ", "CROSS-SPEED", "7", 7, -1, true},
+                    StoredChoice{"AUTODJ", "CROSS-SPEED", "-1", 7, -1, false},
                     StoredChoice{"AUTODJ", "CROSS-SPEED", "2", 7, 2, false},
-                    StoredChoice{"AUTODJ", "SELECT-FROM", "3", 8, 0, true},
-                    StoredChoice{"AUTODJ", "SELECTTYPE-NE", "2", 6, 0, true},
-                    StoredChoice{"PROG SETTINGS", "CUESOUND", "3", 1, 0, true}));
+                    StoredChoice{"AUTODJ", "SELECT-FROM", "3", 8, -1, true},
+                    StoredChoice{"AUTODJ", "SELECTTYPE-NE", "2", 6, -1, true},
+                    StoredChoice{"PROG SETTINGS", "CUESOUND", "3", 1, -1, true}));
 
 // Times too large for their setting count as unusable: both times go back
 // to 20 and 10 and are stored so, with no error at the start.
