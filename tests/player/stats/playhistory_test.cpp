@@ -57,8 +57,8 @@ TEST_F(PlayHistoryTest, TheDaysAndADaysPlays) {
   EXPECT_TRUE(frm->picPLMenu()(119).Visible());
   EXPECT_EQ(Days(), (QStringList{"12/13/2026", "12/1/2026", "6/15/2010"}));
   EXPECT_EQ(frm->cboSongInfo(5).Text(), "12/13/2026");
-  // An artist of one character is left out.
-  EXPECT_EQ(Shown(), (QStringList{"1 Song - Band", "2 Say \"Hi\"", "3  - Band", "4 A - B"}));
+  // An artist of one character (X, B) is left out.
+  EXPECT_EQ(Shown(), (QStringList{"1 Song - Band", "2 Say \"Hi\"", "3  - Band", "4 A"}));
   // The event holds the day's whole log.
   const QString event = "Load selected play history: \"Song\",\"Band\",\"8:00:00 PM\",\"" + song +
                         "\"  \"Say CHR(34)HiCHR(34)\",\"X\",\"8:05:00 PM\",\"/gone/x.mp3\"  ";
