@@ -54,11 +54,6 @@ int MasterStep(int value, Drag drag, int steps) {
   return value;
 }
 
-int MasterDragSteps(double y, double lastY) {
-  constexpr double kTwipsPerPixel = 15;
-  return std::max(1, int(std::fabs(y - lastY) / kTwipsPerPixel));
-}
-
 int MasterKnobPicture(int value) { return 1 + int(roundEven(value / 6553.0)); }
 
 QString MasterStepLabel(int value) {

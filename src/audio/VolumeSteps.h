@@ -2,11 +2,10 @@
 // event while dragging moves an output knob one step, however far the
 // pointer went: 5 (engine volume 0-255); its level is on a 0-10 scale, and
 // its label and picture show the level from before the step. The master
-// (0-65535) moves 1000 a step: in this window one step an event, its
-// picture and label showing the level from before the step (MasterLevel);
-// on the main window's volume panel one step for each pixel the pointer
-// travels (MasterDragSteps), showing the value after the step. Rounding is
-// half to even unless said otherwise.
+// (0-65535) moves 1000 a step, one step an event in both windows: here its
+// picture and label show the level from before the step (MasterLevel); on
+// the main window's volume panel they show the value after the step.
+// Rounding is half to even unless said otherwise.
 #pragma once
 #include <QString>
 
@@ -39,11 +38,6 @@ int OutputPicture(int volume);
 
 // The master after `steps` steps.
 int MasterStep(int value, Drag drag, int steps = 1);
-// The steps of a master drag from `lastY` to `y` (twips): one for each whole
-// pixel the pointer travelled, and one for a shorter move, so that a drag
-// turns the master by its length, however few events the window system
-// delivered for it.
-int MasterDragSteps(double y, double lastY);
 // The sound-device window's master knob while dragged: the level (0-10, one
 // decimal) of a value, and the picture (1-11) and label ("53%") of a level.
 double MasterLevel(int value);

@@ -88,15 +88,6 @@ TEST(MasterKnob, StepsPicturesAndLabels) {
   }
 }
 
-// A step for each whole pixel (15 twips) the pointer went, at least one.
-TEST(MasterKnob, ADragStepsOncePerPixel) {
-  EXPECT_EQ(audio::MasterDragSteps(0, 0), 1);
-  EXPECT_EQ(audio::MasterDragSteps(14, 0), 1);
-  EXPECT_EQ(audio::MasterDragSteps(30, 0), 2);
-  EXPECT_EQ(audio::MasterDragSteps(0, 450), 30);
-  EXPECT_EQ(audio::MasterDragSteps(1349.5, 0), 89);
-}
-
 TEST(DragDirection, ComparesWithTheLastPosition) {
   EXPECT_EQ(audio::DragDirection(101.0, 100.0), Drag::Down);
   EXPECT_EQ(audio::DragDirection(99.0, 100.0), Drag::Up);

@@ -27,8 +27,10 @@ bool Find(qint32 mixer, qint32 line, MIXERCONTROL& control) {
   return GetMixerControl(mixer, line, MIXERCONTROL_CONTROLTYPE_VOLUME, control);
 }
 
-// Every device gets the newest value on its own controls. A device with
-// no speakers control, or one that refuses the value, did not take the
+// Every device gets the newest value on its own controls: a control's id
+// names a control of the mixer it was read from only, and sent to another
+// device it would set some other control or none. A device with no
+// speakers control, or one that refuses the value, did not take the
 // volume: the DJ hears of it, and the drag ends.
 void SendToDevices(frmPlayer& frm) {
   const qint32 master = modVariables::lngMasterVolume;
@@ -63,8 +65,9 @@ void LoadMasterVolume(frmPlayer& frm) {
   if (t.left()) return;
   if (handle == 0) {
     Critical(QStringLiteral("Couldn't open the mixer please check if a audio mixer is installed then retry."));
-    // The Master tab is lit: the knob shows the master value the sound-device
-    // window shows too, not what it showed for another tab.
+    // The Master tab is lit: left as it was, the knob would show another
+    // tab's volume as the master's. It shows the master value last known,
+    // the one the sound-device window shows too.
     ShowMasterLoaded(frm);
     return;
   }
@@ -100,8 +103,9 @@ void ChangeMasterVolume(frmPlayer& frm, float Y) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("ChangeMasterVolume")};
   qint32& master = modVariables::lngMasterVolume;
   t.step([&] {
-    master = audio::MasterStep(master, audio::DragDirection(Y, frm.lngVolumeDragY),
-                               audio::MasterDragSteps(Y, frm.lngVolumeDragY));
+    // One step a move, however far the pointer went, as the knob's other
+    // volumes step.
+    master = audio::MasterStep(master, audio::DragDirection(Y, frm.lngVolumeDragY));
     frm.lngVolumeDragY = static_cast<qint32>(std::nearbyint(double(Y)));
   });
   t.step([&] { ShowVolume(frm, audio::MasterKnobPicture(master), audio::MasterStepLabel(master)); });

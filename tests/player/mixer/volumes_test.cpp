@@ -235,6 +235,18 @@ TEST_F(VolumeTest, MasterStepsAndLabels) {
   }
 }
 
+// On the panel the master turns one step for each move, however far the
+// pointer went, as the decks' and the headphones' volumes do.
+TEST_F(VolumeTest, MasterStepsOncePerMove) {
+  OpenPanel();
+  modVariables::lngMasterVolume = 20000;
+  DragLevel({40, 10});  // 10 and 30 pixels up
+  EXPECT_EQ(modVariables::lngMasterVolume, 22000);
+  DragLevel({90});  // 40 pixels down
+  EXPECT_EQ(modVariables::lngMasterVolume, 21000);
+  EXPECT_EQ(mixer.devices[0].speakersValue, 21000);
+}
+
 // Each device is written with its own controls; a device without a
 // speakers control is not written, is reported, and ends the drag.
 TEST_F(VolumeTest, MasterStepWritesEachDeviceWithItsOwnControls) {
@@ -304,15 +316,15 @@ TEST_F(VolumeTest, ALoadFindingNoControlResendsTheValueWithTheLastWaveOutControl
 
 // One master value, shown alike by the sound-device window and the volume
 // panel, with a mixer and without one; a drag in either window turns it a
-// step for each pixel the pointer goes, however few events carry it.
+// step for each move, however far the pointer went.
 TEST_F(VolumeTest, OneMasterValueShownAlikeInBothWindows) {
   struct Case {
     const char* name;
     bool mixer;
     const char* loaded;   // both windows, as loaded
-    const char* dragged;  // after 30 pixels up in the sound window, 10 down on the panel
+    const char* dragged;  // after ten moves up in the sound window, one move of 10 pixels down on the panel
   };
-  const Case cases[] = {{"with a mixer at 45000", true, "70%", "80%"}, {"without a mixer", false, "0%", "30%"}};
+  const Case cases[] = {{"with a mixer at 45000", true, "70%", "80%"}, {"without a mixer", false, "0%", "10%"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     mixer.devices.assign(c.mixer ? 1 : 0, FakeMixer::Device{});
@@ -326,12 +338,12 @@ TEST_F(VolumeTest, OneMasterValueShownAlikeInBothWindows) {
     EXPECT_EQ(KnobPicture(), sound.picMasterVol.Picture().Number());
 
     Press(sound.picMasterVol, {5, 60});
-    Drag(sound.picMasterVol, {5, 30});
-    Release(sound.picMasterVol, {5, 30});
+    for (int y = 59; y >= 50; --y) Drag(sound.picMasterVol, {5, double(y)});
+    Release(sound.picMasterVol, {5, 50});
     const qint32 raised = modVariables::lngMasterVolume;
-    EXPECT_EQ(raised, std::min(c.mixer ? 45000 + 30000 : 30000, 65535));
-    DragLevel({53, 60});
-    EXPECT_EQ(modVariables::lngMasterVolume, raised - 10000);
+    EXPECT_EQ(raised, c.mixer ? 55000 : 10000);
+    DragLevel({60});
+    EXPECT_EQ(modVariables::lngMasterVolume, raised - 1000);
 
     ClickAt(frm->picPLMenu()(93));
     OpenPanel();
