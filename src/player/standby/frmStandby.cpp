@@ -26,7 +26,8 @@ QPointer<frmPlayer> mainWindow;
 
 const bool registered = platform::OnResetProgramState([] { frmStandby::Unload(); });
 
-constexpr long kWhite = 0xffffff, kYellow = 0x00ffff, kLightCyan = 0xffff80, kPointBlue = 0xffd88a;
+constexpr long kWhite = 0xffffff, kYellow = 0x00ffff, kLightCyan = 0xffff80;
+constexpr long kHighlightText = controls::SystemColor(14);
 const QString kTail = QStringLiteral("    -    ");
 
 void Caption(controls::Label& label, const QString& text, const QString& font, double points, bool bold, long colour) {
@@ -127,7 +128,7 @@ void frmStandby::BuildControls() {
     }
     for (int point : {deck * 2 + 1, deck * 2 + 2}) {
       controls::Label& dot = Label1.Load(point, &times);
-      Caption(dot, QStringLiteral("."), QStringLiteral("MS Sans Serif"), 12, true, kPointBlue);
+      Caption(dot, QStringLiteral("."), QStringLiteral("MS Sans Serif"), 12, true, kHighlightText);
       dot.Move(point % 2 == 1 ? 2550 : 1065, deck == 0 ? 240 : 255, 90, 270);
     }
     Box(*new controls::PictureBox(&times), kWhite, 1425, 90, 15, 390);  // the divider

@@ -254,6 +254,9 @@ TEST_F(StandbyTest, CaptionsStandAtTheirDesignPlaces) {
     EXPECT_EQ(place(p.caption->Left(), p.caption->Top(), p.caption->Width(), p.caption->Height()),
               place(p.left, p.top, p.width, p.height));
   }
+  // The decimal points are in the desktop's highlight-text colour.
+  for (int point = 1; point <= 4; ++point)
+    EXPECT_EQ(controls::ToQColor(sb->Label1(point).ForeColor()), QColor(Qt::white)) << point;
 
   struct Title {
     int index, deck;
