@@ -7,7 +7,6 @@
 #include "frame/Trap.h"
 #include "platform/Random.h"
 #include "player/ticker/Ticker.h"
-#include "player/ticker/TickerLooks.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::ticker {
@@ -84,9 +83,6 @@ int GetRandomIndex(double n) {
 void AddOneRandom(frmPlayer& frm, const MessageArgs& args) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("AddOneRandom")};
   t.step([&] { InsertMessageRow(frm.lvwRandomMessages, 1, args); });
-  if (args.bBlink) return;
-  t.step([&] { frm.bMessageBlink = false; });
-  t.step([&] { ColourTexts(frm, kYellow); });
 }
 
 void LoadRandomMessageList(frmPlayer& frm) {

@@ -61,6 +61,13 @@ TEST_F(RandomHelpTest, AddOneRandomPutsItsRowOnTop) {
   EXPECT_EQ(MessageCell(pool, 1, player::ticker::kBlink), "True");
   EXPECT_EQ(MessageCell(pool, 1, player::ticker::kPriority), "2");
   EXPECT_TRUE(MessageCell(pool, 2, player::ticker::kMessage).contains("5 searches"));
+  // Filling the pool leaves the message on show as it is: blinking, red.
+  frm.bMessageBlink = true;
+  frm.lblMessage->setForeColor(255);
+  player::ticker::AddOneRandom(frm, {"Still", "Simple", false, false, "Basic", 3, 10, false});
+  EXPECT_EQ(pool.ListItems.Count(), 8);
+  EXPECT_TRUE(frm.bMessageBlink);
+  EXPECT_EQ(frm.lblMessage->ForeColor(), 255);
 }
 
 TEST_F(RandomHelpTest, EachHelpTextIsShownOnceBeforeAnyAgain) {
