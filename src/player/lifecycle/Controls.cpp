@@ -182,8 +182,9 @@ void frmPlayer::BuildControls() {
   chkShutdownPC = new controls::CheckBox(&picPLMenu_(101));
   chkShutdownPC->setCaption(QStringLiteral("Shutdown PC?"));
   chkShutdownPC->setFont(controls::VbFont(QStringLiteral("Trebuchet MS"), 8.25, true));
-  // Wider than its design width, which was measured in another system's
-  // font, and ending before Yes, which would otherwise cover its "?".
+  // Smaller and wider than designed (9.75 points, 1620 twips from 285): the
+  // design was measured in another system's font, and in our stand-in the
+  // caption would run under Yes, which would cover its "?".
   chkShutdownPC->Move(105, 1485, 1800, 270);
   chkShutdownPC->hide();
   songinfo::BuildSongInfoPages(*this);
@@ -239,11 +240,12 @@ void frmPlayer::BuildControls() {
     label.Move(150, 150, 3810, 300);
     label.setVisible(i == 11 || i == 13 || i == 14);
   }
-  lblPlaylistInfo_(11).setCaption(QStringLiteral("question"));
+  lblPlaylistInfo_(11).setCaption(QStringLiteral("Yes - No"));
   lblPlaylistInfo_(11).setAlignment(controls::vbCenter);
   lblPlaylistInfo_(11).Move(165, 150, 3795, 960);
   lblPlaylistInfo_(11).setWordWrap(true);
-  lblPlaylistInfo_(12).setCaption(QStringLiteral("none"));
+  lblPlaylistInfo_(12).setCaption(QStringLiteral("action"));
+  lblPlaylistInfo_(12).Move(150, 1065, 150, 255);
   lblPlaylistInfo_(13).setCaption(QStringLiteral("No in 5"));
   lblPlaylistInfo_(13).Move(255, 1140, 1545, 285);
   for (int i : {11, 13}) {
