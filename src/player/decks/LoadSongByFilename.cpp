@@ -129,6 +129,7 @@ bool LoadSongByFilename(frmPlayer& frm, bool bPlayer1, const QString& sFile, boo
   bool loaded = false;
   t.step([&] { loaded = LoadCue(frm, bHeadphone ? 3 : d.number, sFile, 0, image); });
   if (!loaded || t.left()) return false;
+  // A brake armed on the song this one replaces must not act on it.
   if (!bHeadphone) mixer::CancelDeckEffects(frm, d.number);
   s.bCueSet = true;
   s.bCuePreset = false;

@@ -24,6 +24,8 @@ void StopPlayer(frmPlayer& frm, int deck, bool bForce) {
   DeckSound sound = d.sound();
   if (d.lngChannel != 0 && !sound.FSOUND_GetPaused(d.lngChannel) && !bForce) return;
   if (d.lngChannel == 0) return;
+  // The automatic brakes and the held-wheel search end with the song: left
+  // running they would act on the deck's next song (mixer/BrakeAuto.h).
   mixer::CancelDeckEffects(frm, deck);
   t.step([&] { frm.picJog(d.index()).setPicture(frm.imgJog.ListImages(d.jogRest()).Picture); });
   s.iEchoCurr = 0;

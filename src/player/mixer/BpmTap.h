@@ -37,9 +37,9 @@ extern qint16 iTapPlayer;
 namespace player::mixer {
 
 // One key press of the deck's tap key. A second call at the very same clock
-// reading belongs to the same key press and is ignored, so a key filter that
-// reaches the tap twice for one press (a deck cued on the headphones is heard
-// on two channels) still counts one tap.
+// reading is a tap 0 s after the last one: refused, it draws "0" and starts
+// a new run, so the key filter calls it once a press (keys/KeyActions.cpp),
+// also when the deck is heard on its own output and on the headphones.
 void TapBPMPlayer1(frmPlayer& frm);
 void TapBPMPlayer2(frmPlayer& frm);
 

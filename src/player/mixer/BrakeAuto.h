@@ -8,7 +8,9 @@
 //   falls one step a tick; below 4 the deck pauses at its cue at full
 //   volume and shows its transport view.
 // A brake belongs to the song it was armed on: stopping, emptying or
-// loading the deck cancels it (CancelDeckEffects).
+// loading the deck cancels it (CancelDeckEffects). Left armed, it would
+// pause, rewind or fade the next song on the deck at positions taken from
+// the old one.
 #pragma once
 #include <QString>
 

@@ -55,7 +55,9 @@ void ChangeFX(frmPlayer& frm, int number, const QString& sDirection) {
   const FxDeck x = FxOf(frm, number);
   decks::DeckSound sound = x.d.sound();
   // A running brake owns the read-out ("Wait..", "Vol: ...") and the speed;
-  // the wait counts as running even when the DJ plays the deck meanwhile.
+  // the wait counts as running even when the DJ plays the deck meanwhile,
+  // since a step would read "Wait.." as its amount and fail with an error
+  // report in the middle of the mix.
   if (x.d.bHPOn || x.fx.brake.Running()) return;
   if (x.d.lngChannel != 0 && sound.FSOUND_GetPaused(x.d.lngChannel)) return;
 

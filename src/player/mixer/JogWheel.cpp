@@ -36,6 +36,9 @@ int Turn(int A, int reference) {
 // The song step of a deck: a jump on a playing deck, else a 10 ms move of
 // the held-wheel search or of the cue preset.
 void SongStep(frmPlayer& frm, const FxDeck& x, int s, frame::Trap& t) {
+  // The time between steps on the monotonic clock: the time of day starts
+  // again at midnight, and the first step after it would jump 2000 ms
+  // however slowly the wheel turned.
   const double now = platform::clock().Monotonic();
   const double e = (now - frm.sngJogMoveTime) * 60;
   const JogTarget target = TargetOf(x.d);
@@ -132,6 +135,9 @@ void picJog_MouseUp(frmPlayer& frm, int Button) {
   if (Button != controls::vbLeftButton || frm.iJogDown != 1) return;
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("picJog_MouseUp")};
   frm.iJogDown = 0;
+  // Whatever view the deck shows: a search left on in the effect view would
+  // keep the deck repeating its 10 ms snippet with its wheel given over to
+  // the effects, and nothing the DJ can reach would end it.
   for (int deck : {1, 2}) {
     const FxDeck x = FxOf(frm, deck);
     if (!x.fx.bFFPreset) continue;

@@ -120,6 +120,9 @@ void TurnOffPlayerMessages(frmPlayer& frm) {
     frm.bPauseMessage = false;
   });
   t.step([&] { frm.lblMessage->setCursor(Qt::ArrowCursor); });
+  // Only the rows on show leave the queue: a message still waiting for its
+  // turn would otherwise be dropped unseen, as when the adding of songs
+  // resets the ticker before it queues its own confirmation.
   t.step([&] {
     const int shown = std::min(frm.iMessageRowsShown, queue.ListItems.Count());
     frm.iMessageRowsShown = 0;

@@ -59,6 +59,8 @@ class AnswerInProgress {
 void AnswerShutdown(frmPlayer& frm, frame::Trap& t) {
   const bool wanted = frm.chkShutdownPC->Value() == controls::vbChecked;
   t.step([&] { frm.PowerDownVelmora(); });
+  // Written before the shell's shut-down too: the session's errors would
+  // otherwise be lost with the computer.
   t.step([] { modErrorHandling::WriteErrorLog(); });
   if (modVariables::bBootShell) {
     // As the desktop's shell the player is the session: it ends with the

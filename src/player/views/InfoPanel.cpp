@@ -86,6 +86,10 @@ void LoadPlaylistSongInfo(frmPlayer& frm, const QString& path) {
   if (missing || path.right(4).toLower() == u".wma") {
     t.step([&] { ShowNotice(frm, missing ? kInvalid : kWma); });
     t.step([&] { frm.PaintScrollBar(); });
+    // The notice is this file's: with the path of the song shown before
+    // kept here, the focus poll would load the row again on every tick
+    // (closing every pop-up panel each time), and going back to that song
+    // by key would leave the notice standing over it.
     frm.sInfoPanelFile = path;
     return;
   }
