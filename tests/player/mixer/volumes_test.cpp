@@ -315,8 +315,9 @@ TEST_F(VolumeTest, ALoadFindingNoControlResendsTheValueWithTheLastWaveOutControl
 }
 
 // One master value, shown alike by the sound-device window and the volume
-// panel, with a mixer and without one; a drag in either window turns it a
-// step for each move, however far the pointer went.
+// panel; a drag in either window turns it a step for each move, however far
+// the pointer went. (Without a mixer the sound-device window says so and
+// shows nothing: tests/audio/frmsound_volumes_test.cpp.)
 TEST_F(VolumeTest, OneMasterValueShownAlikeInBothWindows) {
   struct Case {
     const char* name;
@@ -324,7 +325,7 @@ TEST_F(VolumeTest, OneMasterValueShownAlikeInBothWindows) {
     const char* loaded;   // both windows, as loaded
     const char* dragged;  // after ten moves up in the sound window, one move of 10 pixels down on the panel
   };
-  const Case cases[] = {{"with a mixer at 45000", true, "70%", "80%"}, {"without a mixer", false, "0%", "10%"}};
+  const Case cases[] = {{"with a mixer at 45000", true, "70%", "80%"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     mixer.devices.assign(c.mixer ? 1 : 0, FakeMixer::Device{});
