@@ -9,7 +9,10 @@
 namespace player::panels {
 namespace {
 
-constexpr double kKeepInside = 300;  // twips of the panel that stay in the window
+// Twips of the panel that stay in the window. A panel dropped wholly outside
+// could never be taken again: the event log comes back where it was dropped,
+// so it, its options and its OK button would be out of reach for the session.
+constexpr double kKeepInside = 300;
 
 // The panel being dragged (0: none) and where on it the pointer took it.
 struct Drag {

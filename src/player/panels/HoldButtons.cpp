@@ -48,8 +48,9 @@ HoldStep HoldStepAfter(double seconds) {
 
 void ListButtonMouseDown(frmPlayer& frm, int Index, int Button) {
   if (Index == 144 || Index == 145) {
-    // The pressed look is already on: a release that the pump delivers
-    // puts the resting look back after it, never before.
+    // The pressed look is put on before the pump, not after it: a release
+    // that the pump delivers would otherwise be followed by the pressed
+    // look, and the button would stay drawn pressed with no button down.
     frm.picPLMenu()(100).hide();
     platform::DoEvents();
     return;
