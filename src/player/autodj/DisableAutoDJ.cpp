@@ -1,5 +1,6 @@
 #include "frame/Trap.h"
 #include "player/autodj/AutoDJState.h"
+#include "player/panels/ButtonStates.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::autodj {
@@ -13,7 +14,7 @@ void DisableAutoDJ(frmPlayer& frm) {
   t.step([] { AutoDJNotice(QStringLiteral("Auto-DJ disabled")); });
   t.step([] { bNotifiedOfAutoDJHeadphone = false; });
   t.step([&] { frm.picPLMenu()(125).setPicture(frm.imgTimerPics.ListImages(69).Picture); });
-  t.step([&] { frm.picPLMenu()(136).setPicture(frm.imgButtons.ListImages(bAutoDJAllowed ? 42 : 44).Picture); });
+  t.step([&] { panels::ShowButtonValue(frm, 136, bAutoDJAllowed ? panels::kValueA : panels::kValueB); });
 }
 
 }  // namespace player::autodj

@@ -8,6 +8,7 @@
 #include "player/decks/DeckVariables.h"
 #include "player/mixer/FxMenuCommands.h"
 #include "player/mixer/Pitch.h"
+#include "player/panels/ButtonStates.h"
 #include "player/ticker/RandomHelp.h"
 #include "player/views/RowPath.h"
 #include "player/window/frmPlayer.h"
@@ -61,7 +62,7 @@ bool SwitchOn(frmPlayer& frm) {
   frm.picPLMenu()(127).hide();
   AutoDJNotice(QStringLiteral("Auto-DJ Activated\r\nAuto-DJ Playlist is bound to ") + kind.display);
   frm.picPLMenu()(125).setPicture(frm.imgButtons.ListImages(27).Picture);
-  frm.picPLMenu()(136).setPicture(frm.imgButtons.ListImages(46).Picture);
+  panels::ShowButtonValue(frm, 136, panels::kAutoDJIsOn);
   modVariables::bAutoDJPicUp = true;
   return true;
 }

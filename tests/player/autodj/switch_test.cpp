@@ -110,5 +110,29 @@ TEST_F(SwitchTest, AListWithSongsIsTakenAsItIs) {
   EXPECT_EQ(frm->lvwMostPlayed().ListItems.Count(), 1);
 }
 
+// While Auto-DJ is on, Track Plays shows its grey face through a press, a
+// release and the click, and keeps its value; switched off, it shows that
+// value again and its next click turns it.
+TEST_F(SwitchTest, TrackPlaysStaysGreyAndUnchangedWhileAutoDJIsOn) {
+  LoadBoth();
+  AddSongs(frm->lvwFull(), QStringLiteral("library"), 11);
+  ToggleAutoDJ();
+  ASSERT_TRUE(modVariables::bAutoDJ);
+  ClickButton(*frm, 8);  // More...
+  ASSERT_TRUE(frm->picPLMenu()(136).isVisibleTo(frm));
+  Press(*frm, 136);
+  EXPECT_EQ(Shows(*frm, 136), "imgButtons:46");
+  Release(*frm, 136);
+  EXPECT_EQ(Shows(*frm, 136), "imgButtons:46");
+  EXPECT_TRUE(modVariables::bAutoDJAllowed) << "the click leaves Track Plays as it was";
+  ToggleAutoDJ();
+  ASSERT_FALSE(modVariables::bAutoDJ);
+  EXPECT_EQ(Shows(*frm, 136), "imgButtons:42");
+  ClickButton(*frm, 8);
+  ClickButton(*frm, 136);
+  EXPECT_FALSE(modVariables::bAutoDJAllowed);
+  EXPECT_EQ(Shows(*frm, 136), "imgButtons:44");
+}
+
 }  // namespace
 }  // namespace player_test
