@@ -61,6 +61,10 @@ void LoadSongInfoComments(frmPlayer& frm) {
   frm.bSearchFocus = true;
 }
 
+// The comment goes to the song the page was opened on, not to the row that
+// is selected when Save is pressed: the DJ may have picked another row in
+// the list meanwhile, and that song's comment would be overwritten with
+// this one's.
 void SaveSongInfoComments(frmPlayer& frm) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("SaveSongInfoComments")};
   const SongInfoPages& pages = frm.SongInfo();

@@ -96,8 +96,10 @@ void NudgeLoop(frmPlayer& frm, int Index, frame::Trap& t) {
 }
 
 // The headphones to the nudged cue; a running pre-listen pauses a moment
-// first. Window events run during that pause: a second nudge meanwhile is
-// not taken, and a pre-listen stopped meanwhile is not started again.
+// first. Window events run during that pause, a second nudge among them,
+// which moves the cue on from where this one left it. A pre-listen stopped
+// meanwhile is not started again: the headphones would play on after Stop,
+// with the page's boxes already free as if nothing played.
 void MoveCuePreview(frmPlayer& frm, frame::Trap& t) {
   if (!HeadphonesHoldCueSong(frm)) return;
   decks::DeckSound hp(3);
@@ -105,22 +107,18 @@ void MoveCuePreview(frmPlayer& frm, frame::Trap& t) {
     t.step([&] { hp.FSOUND_Stream_SetTime(lngHPStream, frm.dblTempCueStart); });
     return;
   }
-  bool& busy = frm.SongInfo().bCueNudgeBusy;
-  busy = true;
   t.step([&] { hp.FSOUND_SetPaused(lngHPChannel, true); });
   const double since = platform::clock().Monotonic();
   while (platform::clock().Monotonic() - since < kCuePauseSeconds) {
     platform::DoEvents();
     QThread::msleep(1);
   }
-  busy = false;
   if (!frm.bPlayingTempCue || !HeadphonesHoldCueSong(frm)) return;
   t.step([&] { hp.FSOUND_Stream_SetTime(lngHPStream, frm.dblTempCueStart); });
   t.step([&] { hp.FSOUND_SetPaused(lngHPChannel, false); });
 }
 
 void NudgeCue(frmPlayer& frm, int Index, frame::Trap& t) {
-  if (frm.SongInfo().bCueNudgeBusy) return;
   const int n = SelectedCueNumber(frm);
   const QString id = frm.sTempCueID;
   double stored = -1;
@@ -146,6 +144,9 @@ void ShowHelpBox(frmPlayer& frm, int Index) {
 
 }  // namespace
 
+// Only the loop nudges look at the loop list: the cue nudges and the help
+// spots lie on other pages, and a "NO LOOP" row left selected on the loop
+// page, which is not even shown, would leave them dead without a word.
 void lblSongInfo_Click(frmPlayer& frm, int Index) {
   if (Index >= 6 && Index <= 11) return ChangeFxMenu(frm, 1);
   if (Index >= 12 && Index <= 16) return ChangeFxMenu(frm, 2);

@@ -63,8 +63,6 @@ struct SongInfoPages {
   // The headphone stream the cue page opened for its song; 0 before.
   qint32 lngCueStream = 0;
   LoopEditorState Loop;
-  // A cue nudge waits for its pause to be heard (window events run meanwhile).
-  bool bCueNudgeBusy = false;
   // The song the comments page was filled for, and its ID; its save writes
   // there whatever row is selected by then. Empty while no song is loaded.
   QString sCommentsFile;

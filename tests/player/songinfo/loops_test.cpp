@@ -617,8 +617,8 @@ TEST_F(CueNudgeTest, CueNudgesMoveTheStoredCue) {
 
 // While the cue pre-listen plays a nudge pauses it for 0.3 s of the
 // monotonic clock, then plays on from the new cue; a second nudge during
-// that pause is not taken.
-TEST_F(CueNudgeTest, ACueNudgeWhilePreListeningPausesAMomentAndIsNotEnteredTwice) {
+// that pause moves the cue on from there.
+TEST_F(CueNudgeTest, ACueNudgeWhilePreListeningPausesAMomentAndASecondOneMovesOn) {
   const QString id = Library("cues.mp3");
   SetKey(id, songs::CueSection(1), "CUESTART", "1000");
   Open(1, 42);
@@ -639,9 +639,10 @@ TEST_F(CueNudgeTest, ACueNudgeWhilePreListeningPausesAMomentAndIsNotEnteredTwice
   Click(frm->lblSongInfo(18));
   advance.stop();
   EXPECT_TRUE(pausedMeanwhile);
-  EXPECT_EQ(CueStart(id, 1), "1010");
+  EXPECT_EQ(CueStart(id, 1), "1020");
+  EXPECT_EQ(frm->dblTempCueStart, 1020);
   EXPECT_FALSE(HeadphonesPaused());
-  EXPECT_EQ(HeadphoneTime(), 1010);
+  EXPECT_EQ(HeadphoneTime(), 1020);
 }
 
 // The jog wheels' corners open and close their FX menu through the same one
