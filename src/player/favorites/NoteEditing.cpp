@@ -95,8 +95,9 @@ void txtNote_Change(frmPlayer& frm) {
     t.step([&] { frm.txtNote().setFocus(); });
   }
   t.step([&] { note->setSubItems(kNoteColumn, NoteDisplayText(note->SubItems(kNoteColumn), text)); });
-  // An emptied box empties the note too: what the DJ erased stays erased.
-  t.step([&] { note->setSubItems(kActualNoteColumn, text); });
+  // An emptied box leaves the full text: the note shows nothing, and its
+  // text comes back into the box when it is chosen again.
+  if (!text.isEmpty()) t.step([&] { note->setSubItems(kActualNoteColumn, text); });
 }
 
 void lvwNotes_MouseUp(frmPlayer& frm) {

@@ -224,17 +224,21 @@ TEST_F(Notes, TypingANoteLeavesTheKeyCommandsAlone) {
   EXPECT_EQ(Full(), QStringList{"a/b"});
 }
 
-TEST_F(Notes, AnErasedNoteStaysErased) {
+// Emptying the box empties the shown text only: the note keeps its full
+// text, which comes back into the box when the note is chosen again.
+TEST_F(Notes, AnEmptiedBoxKeepsTheNotesFullText) {
   WriteNotes("\"Old\",\"Old\"\r\n\"Other\",\"Other\"\r\n");
   player::frmPlayer& frm = OnNotesPage();
   ClickNote(1);
   for (int i = 0; i < 3; ++i) Key(Qt::Key_Backspace);
+  EXPECT_EQ(Shown(), QStringList({"", "Other"}));
+  EXPECT_EQ(Full(), QStringList({"Old", "Other"}));
   ClickNote(2);
   ClickNote(1);
-  EXPECT_EQ(Box(), "");
-  EXPECT_EQ(Full(), QStringList({"", "Other"}));
+  EXPECT_EQ(Box(), "Old");
+  EXPECT_EQ(Shown(), QStringList({"Old", "Other"}));
   frm.PowerDownVelmora();
-  EXPECT_EQ(NotesFile(), "\"\",\"\"\r\n\"Other\",\"Other\"\r\n");
+  EXPECT_EQ(NotesFile(), "\"Old\",\"Old\"\r\n\"Other\",\"Other\"\r\n");
 }
 
 // A file whose last note lacks its full text: the error is reported, the
