@@ -5,7 +5,6 @@
 
 #include <QFileInfo>
 
-#include "frame/ErrorReporter.h"
 #include "frame/Trap.h"
 #include "platform/Events.h"
 #include "platform/ProgramState.h"
@@ -202,8 +201,7 @@ void GetNewSongForAutoDJ(frmPlayer& frm) {
     if (pick.file.isEmpty() && pick.row == 0 && source.Name() != u"lvwSearch") return;
     const bool deck1 = modVariables::iAutoDJNextPlayer == 1;
     deck1 ? decks::UnLoadP1HeadPhone(frm) : decks::UnLoadP2HeadPhone(frm);
-    if (!decks::LoadSongByFilename(frm, deck1, pick.file, false, false))
-      modErrorHandling::LogEvent(QStringLiteral("Auto-DJ: Player %1 refused ").arg(deck1 ? 1 : 2) + pick.file);
+    decks::LoadSongByFilename(frm, deck1, pick.file, false, false);
     // The row goes whatever the deck did with it, so a song it refuses is
     // not offered again and again.
     if (kind.consumable && pick.row >= 1 && pick.row <= source.ListItems.Count()) {

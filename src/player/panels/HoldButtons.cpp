@@ -21,15 +21,12 @@ namespace {
 
 constexpr int kUp = 146, kDown = 147;
 
-// The list shown, when it has a selected row; songs of the Notes and iPod
-// lists are not moved or scrolled here.
+// The list shown, when it has a selected row.
 controls::ListView* ListWithSelection(frmPlayer& frm) {
   controls::ListView* shown = frm.Playlists().GetVisibleList();
   if (!shown || !shown->SelectedItem()) return nullptr;
   return shown;
 }
-
-bool MovesSongs(const controls::ListView& list) { return list.Name() != u"lvwIPod" && list.Name() != u"lvwNotes"; }
 
 bool& Held(int Index) { return Index == kUp ? modVariables::bScrollUpHeld : modVariables::bScrollDownHeld; }
 double& PressTime(int Index) { return Index == kUp ? modVariables::sngScrollUpTime : modVariables::sngScrollDownTime; }
@@ -61,9 +58,6 @@ void ListButtonMouseDown(frmPlayer& frm, int Index, int Button) {
   controls::ListView* list = ListWithSelection(frm);
   if (!list) return;  // nothing chosen: no move, no message, no hold
   frm.Playlists().MoveCurrentSong(up, false, 0);
-  // A list whose songs cannot move has refused once; the hold ends there,
-  // rather than refuse again on every tick, fifty messages a second.
-  if (!MovesSongs(*list)) return;
   PressTime(Index) = platform::clock().Monotonic();
   Held(Index) = true;
 }
@@ -83,10 +77,10 @@ void HeldMoveButtonRepeat(frmPlayer& frm) {
     const double pressed = up ? modVariables::sngScrollUpTime : modVariables::sngScrollDownTime;
     const HoldStep step = HoldStepAfter(platform::clock().Monotonic() - pressed);
     if (!step.move) continue;
-    // The selection may have gone, or another list be shown: nothing moves
-    // and no message is given.
+    // The selection may have gone: nothing moves and no message is given.
+    // A list whose songs cannot move refuses again at each repeat.
     controls::ListView* shown = frm.Playlists().GetVisibleList();
-    if (!shown || !shown->SelectedItem() || shown->Name() == u"lvwIPod" || shown->Name() == u"lvwNotes") continue;
+    if (!shown || !shown->SelectedItem()) continue;
     frm.Playlists().MoveCurrentSong(up, step.byCount, step.rows);
   }
 }

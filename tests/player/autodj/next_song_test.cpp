@@ -246,9 +246,9 @@ TEST_F(NextSongTest, ASearchListWithoutSongsDrawsFromThePickFromList) {
   EXPECT_TRUE(modVariables::bAutoDJ);
 }
 
-// A row whose song the deck refuses is taken out all the same, and the
-// refusal is logged.
-TEST_F(NextSongTest, ARowWhoseFileVanishedIsRemovedAndTheRefusalLogged) {
+// A row whose song the deck refuses is taken out all the same; the step
+// adds nothing to what the deck's load says itself.
+TEST_F(NextSongTest, ARowWhoseFileVanishedIsRemovedAllTheSame) {
   AddSongs(frm->lvwFull(), QStringLiteral("library"), 1);
   const auto list = AddSongs(frm->lvwAutoDJList(), QStringLiteral("list"), 3);
   QFile::remove(list[0]);
@@ -257,7 +257,7 @@ TEST_F(NextSongTest, ARowWhoseFileVanishedIsRemovedAndTheRefusalLogged) {
   EXPECT_TRUE(Deck1().isEmpty());
   EXPECT_EQ(frm->lvwAutoDJList().ListItems.Count(), 2);
   EXPECT_EQ(frm->lvwAutoDJList().ListItems(1).SubItems(6), list[1]);
-  EXPECT_TRUE(Events().join('\n').contains("Auto-DJ: Player 1 refused " + list[0]));
+  EXPECT_FALSE(Events().join('\n').contains("refused"));
 }
 
 // The top-up lets window events run; a one-second tick among them must not

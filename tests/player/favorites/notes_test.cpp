@@ -230,7 +230,10 @@ TEST_F(Notes, AnEmptiedBoxKeepsTheNotesFullText) {
   WriteNotes("\"Old\",\"Old\"\r\n\"Other\",\"Other\"\r\n");
   player::frmPlayer& frm = OnNotesPage();
   ClickNote(1);
-  for (int i = 0; i < 3; ++i) Key(Qt::Key_Backspace);
+  frm.txtNote().setSelStart(0);
+  frm.txtNote().setSelLength(3);
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(Box(), "");
   EXPECT_EQ(Shown(), QStringList({"", "Other"}));
   EXPECT_EQ(Full(), QStringList({"Old", "Other"}));
   ClickNote(2);

@@ -100,7 +100,7 @@ TEST_F(HoldTest, ARightHoldMovesTheSongInGrowingStepsUntilTheRelease) {
   EXPECT_EQ(Shows(frm, 147), "imgButtons:160");
 }
 
-TEST_F(HoldTest, AHoldWithoutASelectionDoesNothingAndARefusalComesOncePerHold) {
+TEST_F(HoldTest, AHoldWithoutASelectionDoesNothingAndARefusalComesAgainWhileHeld) {
   controls::ListView& list = ShownDJ(10);
   player::frmPlayer& frm = Window();
   modErrorHandling::sErrorProfile = QStringLiteral("LOGANDNOTIFY");  // a question would fail the test
@@ -111,22 +111,25 @@ TEST_F(HoldTest, AHoldWithoutASelectionDoesNothingAndARefusalComesOncePerHold) {
   EXPECT_FALSE(modVariables::bScrollUpHeld);
   Release(frm, 146, Qt::RightButton);
 
-  // The iPod list: one refusal at the press, none while held.
+  // The iPod list: a refusal at the press, and again at each repeat while
+  // the button is held; no song moves.
   player::views::ShowPage(frm, 10);
   controls::ListView& ipod = frm.lvwIPod();
   ipod.ListItems.Add("1");
   ipod.ListItems.Add("2");
   Select(ipod, 2);
   Press(frm, 146, Qt::RightButton);
-  clock.Advance(2);
-  for (int i = 0; i < 5; ++i) player::panels::HeldMoveButtonRepeat(frm);
-  Release(frm, 146, Qt::RightButton);
   EXPECT_TRUE(frm.lblMessage->Caption().contains("Cannot move songs in this list."));
-  int refusals = 0;
-  for (int i = 1; i <= frm.lvwMessages.ListItems.Count(); ++i)
-    for (int c = 1; c < frm.lvwMessages.ColumnHeaders.Count(); ++c)
-      if (frm.lvwMessages.ListItems(i).SubItems(c).contains("Cannot move songs in this list.")) ++refusals;
-  EXPECT_LE(refusals, 1);
+  EXPECT_TRUE(modVariables::bScrollUpHeld);
+  frm.lblMessage->setCaption(QString());
+  player::panels::HeldMoveButtonRepeat(frm);  // within 0.7 s: no repeat
+  EXPECT_EQ(frm.lblMessage->Caption(), QString());
+  clock.Advance(2);
+  player::panels::HeldMoveButtonRepeat(frm);
+  EXPECT_TRUE(frm.lblMessage->Caption().contains("Cannot move songs in this list."));
+  EXPECT_EQ(ipod.ListItems(2).Text(), "2");
+  Release(frm, 146, Qt::RightButton);
+  EXPECT_FALSE(modVariables::bScrollUpHeld);
 }
 
 TEST_F(HoldTest, AHoldWhoseReleaseWasLostEndsWhenNoButtonIsDown) {

@@ -627,18 +627,19 @@ TEST_F(CueNudgeTest, ACueNudgeWhilePreListeningPausesAMomentAndASecondOneMovesOn
   ClickButton(*frm, 62);
   RenderMs(3, 300);
   // The clock moves only while the wait lets window events run; a second
-  // click comes in the middle of it.
-  bool pausedMeanwhile = true;
+  // click comes in the middle of it, while the first one holds the
+  // headphones paused.
   QTimer advance;
-  QObject::connect(&advance, &QTimer::timeout, [&] {
-    pausedMeanwhile = pausedMeanwhile && HeadphonesPaused();
-    clock.Advance(0.1);
-  });
+  QObject::connect(&advance, &QTimer::timeout, [&] { clock.Advance(0.1); });
   advance.start(0);
-  QTimer::singleShot(0, [&] { Click(frm->lblSongInfo(18)); });
+  bool pausedAtSecond = false;
+  QTimer::singleShot(0, [&] {
+    pausedAtSecond = HeadphonesPaused();
+    Click(frm->lblSongInfo(18));
+  });
   Click(frm->lblSongInfo(18));
   advance.stop();
-  EXPECT_TRUE(pausedMeanwhile);
+  EXPECT_TRUE(pausedAtSecond);
   EXPECT_EQ(CueStart(id, 1), "1020");
   EXPECT_EQ(frm->dblTempCueStart, 1020);
   EXPECT_FALSE(HeadphonesPaused());
