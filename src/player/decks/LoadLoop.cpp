@@ -1,5 +1,7 @@
 #include "player/decks/LoadLoop.h"
 
+#include <cmath>
+
 #include "audio/SoundState.h"
 #include "frame/Messages.h"
 #include "frame/Trap.h"
@@ -78,8 +80,9 @@ bool LoadOnDeck(frmPlayer& frm, int deck, const QString& sFile, double dblStart,
     if (bpm == u"NONE" || bpm.isEmpty()) bpm = QStringLiteral("0");
     frm.ChangeBMPDigits(deck, bpm);
   });
-  s.iProgMax = WholeSeconds(dblStop);
-  s.iProgMin = WholeSeconds(dblStart);
+  // Whole seconds as the number formats them, a half going up.
+  s.iProgMax = static_cast<qint16>(std::lround(dblStop / 1000));
+  s.iProgMin = static_cast<qint16>(std::lround(dblStart / 1000));
   t.step([&] { ShowTime(frm, d.firstDigit(), dblStart / 1000); });
   t.step([&] { ShowTime(frm, d.firstDigit() + 6, dblStop / 1000 - dblStart / 1000); });
   t.step([&] {

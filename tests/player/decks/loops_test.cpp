@@ -39,6 +39,10 @@ TEST_F(LoopTest, LoadParksBothStreamsAtTheStartAndShowsTheLoop) {
     // No tag in the file: the title is the three LOOP words and the separators.
     EXPECT_EQ(frm->lblPlayerTitle(d.firstTitle()).Caption(),
               "   LOOP:      -     LOOP:       -    LOOP:   ");
+    // The progress range in whole seconds, a half going up.
+    ASSERT_TRUE(player::decks::LoadLoop(*frm, deck, Song("loop.mp3", "Loop.MP3"), 2500, 4500));
+    EXPECT_EQ(d.s.iProgMin, 3);
+    EXPECT_EQ(d.s.iProgMax, 5);
   }
 }
 
