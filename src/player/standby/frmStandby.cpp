@@ -1,5 +1,6 @@
 #include "player/standby/frmStandby.h"
 
+#include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
@@ -175,6 +176,11 @@ void frmStandby::Form_Load() {
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
   });
   t.step([&] { picMessageHolder->setPicture(imgImages.ListImages(1).Picture); });
+}
+
+void frmStandby::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (isVisible()) Label1_Click(5);
 }
 
 void frmStandby::Label1_Click(int Index) {

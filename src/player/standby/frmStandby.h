@@ -69,6 +69,11 @@ class frmStandby : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  // The desktop's close (Alt+F4) takes the DJ back to the main window, as
+  // the arrow does: the window lives for the run, and a stand-by window
+  // gone with the main window hidden would leave the program running with
+  // nothing on screen to reach it.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   frmStandby();
