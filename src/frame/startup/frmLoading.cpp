@@ -1,5 +1,6 @@
 #include "frame/startup/frmLoading.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -66,7 +67,7 @@ bool frmLoading::Loaded() { return !instance.isNull(); }
 
 void frmLoading::Unload() {
   if (!instance) return;
-  instance->close();
+  instance->hide();
   delete instance.data();
 }
 
@@ -151,6 +152,8 @@ void frmLoading::show() {
   QWidget::showMaximized();
   Form_Resize();
 }
+
+void frmLoading::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void frmLoading::Form_Load() {
   Trap t{QStringLiteral("frmLoading"), QStringLiteral("Form_Load")};

@@ -39,6 +39,11 @@ class frmLoading : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent*) override { Form_Resize(); }
+  // The desktop's close (Alt+F4) is refused: the window only reports a
+  // start-up or a power-down on its way, which goes on whatever is done to
+  // it, and hidden it would leave a black screen with no word of what
+  // happens. The PC's shut-down wait takes the close as its Cancel.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   frmLoading();

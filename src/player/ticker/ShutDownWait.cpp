@@ -2,6 +2,7 @@
 // midnight still shuts down.
 #include "player/ticker/ShutDownWait.h"
 
+#include <QEvent>
 #include <QEventLoop>
 
 #include "frame/ErrorReporter.h"
@@ -20,6 +21,19 @@ namespace player::ticker {
 namespace {
 
 bool waiting = false;
+
+// The desktop's close of the loading window during the wait is its Cancel:
+// the program ends, and the PC is not shut down. Hidden, the window would
+// leave a black screen while the power-off is still asked for, and a
+// refused power-off would put its word and its Cancel out of sight.
+class CloseIsCancel : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Close) return false;
+    frame::frmLoading::Instance().cmdCancelShutdown_Click();
+    return true;
+  }
+};
 
 void ShutDownCountdown() {
   if (!modVariables::bShutdownPending) return;
@@ -55,6 +69,8 @@ void WaitForTheEnd(frmPlayer& frm) {
   second.setObjectName(QStringLiteral("TimerShutDown"));
   second.setHandler([] { ticks::step("WaitForTheEnd", "ShutDownCountdown", [] { ShutDownCountdown(); }); });
   second.setInterval(1000);
+  CloseIsCancel closeIsCancel;
+  frame::frmLoading::Instance().installEventFilter(&closeIsCancel);
   QEventLoop wait;
   struct Waiting {
     Waiting() { waiting = true; }
