@@ -77,6 +77,8 @@ void PlayerRun::WriteConfigFile(const QString& file, const QByteArray& bytes) {
   Write(root_.filePath("config/velmora/" + file), bytes);
 }
 
+QString PlayerRun::ConfigPath(const QString& file) const { return root_.filePath("config/velmora/" + file); }
+
 void PlayerRun::Start() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", desktop_.Display());
@@ -85,6 +87,9 @@ void PlayerRun::Start() {
   env.insert("XDG_DATA_HOME", root_.filePath("data"));
   env.insert("XDG_RUNTIME_DIR", root_.filePath("runtime"));
   env.insert("HOME", root_.filePath("home"));
+  // A PC shut-down the player asks for never reaches the machine's system
+  // manager: without a system bus it is refused, as a test wants it.
+  env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + root_.filePath("no-system-bus"));
   // As scripts/test runs every test: the desktop's libraries (D-Bus,
   // fontconfig) keep some memory to the end, which the leak check would
   // report as the player's exit code.

@@ -30,6 +30,8 @@ class PlayerRun {
   void WriteList(const QString& file, const QStringList& songs);
   // A file of the player's config folder, beside the global settings.
   void WriteConfigFile(const QString& file, const QByteArray& bytes);
+  // Where a file of the player's config folder is.
+  QString ConfigPath(const QString& file) const;
 
   void Start();
   // Waits for the main window to show and to have the keyboard; its id.
