@@ -1,7 +1,7 @@
 // The folder patterns of the move-songs panel, cboSongInfo(4): the
 // profile's movesongorganizers.lst, which the DJ writes by hand, one
 // pattern a line (lower-cased, so placeholders may be written in capitals),
-// or the four built-in patterns when the file gives none.
+// or the four built-in patterns when there is no file or it is empty.
 #pragma once
 
 namespace player {

@@ -71,9 +71,10 @@ TEST_F(PatternListTest, PatternsComeFromTheFileLowerCasedOrAreTheBuiltInOnes) {
   const Case cases[] = {
       {"no file", std::nullopt, builtIn},
       {"empty file", QByteArray(), builtIn},
-      {"only line ends and blanks", "\r\n  \r\n\r\n", builtIn},
       {"one pattern", "\\Music\\%Artist%\\%Title%\r\n", {"\\music\\%artist%\\%title%"}},
       {"blank lines between", "\\a\\%title%\r\n\r\n\\b\\%title%", {"\\a\\%title%", "\\b\\%title%"}},
+      {"a line of two blanks", "\r\n  \r\n\r\n", {"  "}},
+      {"line feeds alone end no line", "\\A\n\\b\n", {"\\a\n\\b\n"}},
   };
   // The window's load reads the file; each later case reads it again.
   Load();
@@ -87,6 +88,18 @@ TEST_F(PatternListTest, PatternsComeFromTheFileLowerCasedOrAreTheBuiltInOnes) {
     EXPECT_EQ(Patterns(), c.expected) << c.what;
     EXPECT_EQ(Window().cboSongInfo(4).ListIndex(), 0) << c.what;
   }
+}
+
+// A file of line ends only is no empty file: it gives no pattern and does
+// not bring in the built-in ones; the failed selection is reported.
+TEST_F(PatternListTest, AFileOfLineEndsOnlyLeavesTheListEmptyAndReportsIt) {
+  Load();
+  WriteFile(Profile("movesongorganizers.lst"), "\r\n\r\n");
+  Window().cboSongInfo(4).Clear();
+  modVariables::sErrorText.clear();
+  player::organiser::LoadMoveSongOrganizers(Window());
+  EXPECT_EQ(Patterns(), QStringList());
+  EXPECT_TRUE(modVariables::sErrorText.contains("LoadMoveSongOrganizers")) << modVariables::sErrorText.toStdString();
 }
 
 }  // namespace
