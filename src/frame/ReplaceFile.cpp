@@ -114,17 +114,20 @@ FileReplacement::FileReplacement(const QString& path, Existing existing) : path_
   // A new file is made at the path itself: whatever stands there, a link
   // too, is the commit's to refuse.
   const QByteArray named = QFile::encodeName(path);
-  target_ = existing == Existing::Refuse ? named : FileBehindLinks(named);
+  target_ = existing == Existing::Replace ? FileBehindLinks(named) : named;
   if (target_.isEmpty()) FailWith(errno, path);
   // A read-only file stays as it is: the rename would otherwise replace it.
   // Its permission bits decide, not access(), which lets root write anything.
+  // A link replaced by its name has no bits of its own to keep.
   const QFileInfo old(QFile::decodeName(target_));
-  if (existing == Existing::Replace && old.exists() && !(old.permissions() & QFileDevice::WriteOwner))
+  if (existing != Existing::Refuse && !old.isSymLink() && old.exists() &&
+      !(old.permissions() & QFileDevice::WriteOwner))
     throw platform::VbError(platform::vbErrPermissionDenied, QStringLiteral("Permission denied: ") + path);
   fd_ = CreateCopy(target_, copy_);
   if (fd_ < 0) FailWith(errno, path);
   struct stat oldStat {};
-  if (::stat(target_.constData(), &oldStat) == 0 && ::fchmod(fd_, oldStat.st_mode & 07777) != 0) {
+  if (::lstat(target_.constData(), &oldStat) == 0 && S_ISREG(oldStat.st_mode) &&
+      ::fchmod(fd_, oldStat.st_mode & 07777) != 0) {
     const int error = errno;
     ::close(fd_);  // no destructor runs for a constructor that throws
     ::unlink(copy_.constData());
@@ -173,8 +176,8 @@ void FileReplacement::Commit() {
   copy_.clear();
 }
 
-void ReplaceFile(const QString& path, const QByteArray& bytes) {
-  FileReplacement file(path);
+void ReplaceFile(const QString& path, const QByteArray& bytes, FileReplacement::Existing existing) {
+  FileReplacement file(path, existing);
   file.Write(bytes);
   file.Commit();
 }

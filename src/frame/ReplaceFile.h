@@ -36,9 +36,11 @@ namespace frame {
 // numbered by their kind (a full disk is 61).
 class FileReplacement {
  public:
-  // What the commit does with a file that stands at the path: replaces it,
-  // or leaves it and fails (error 58), a link standing there included.
-  enum class Existing { Replace, Refuse };
+  // What the commit does with a file that stands at the path: replaces it
+  // (at a link's target), leaves it and fails (error 58), a link standing
+  // there included, or replaces whatever stands at the name itself: a link
+  // there is replaced by the file, and its target is left as it is.
+  enum class Existing { Replace, Refuse, ReplaceName };
 
   // The folder must exist; it is not created. A file without its owner's
   // write permission is not replaced.
@@ -72,7 +74,8 @@ class FileReplacement {
 };
 
 // Replaces `path` with `bytes` through a FileReplacement.
-void ReplaceFile(const QString& path, const QByteArray& bytes);
+void ReplaceFile(const QString& path, const QByteArray& bytes,
+                 FileReplacement::Existing existing = FileReplacement::Existing::Replace);
 
 // A temporary copy for another writer that replaces a file by a rename (a
 // backup's copy of a file): created new and empty beside `path`, named as

@@ -153,11 +153,6 @@ void SaveiPodPlaylist(frmPlayer& frm, const QString& sName) {
   if (!list) return;
   const ExportFolder folder = DesktopOrHome();
   const QString path = folder.path + QLatin1Char('/') + sName + QStringLiteral(".txt");
-  if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-    frame::AddNewBasicMessage(QStringLiteral("There is a file named '") + sName + QStringLiteral(".txt' on ") +
-                              folder.spoken + QStringLiteral(" already!\r\nChoose another name."));
-    return;
-  }
   int column = 0;
   if (!t.step([&] { column = ::lists::FilenameSubItem(*list); })) return;
   if (list->ColumnHeaders.Count() < 6) return;  // no song list
@@ -179,9 +174,11 @@ void SaveiPodPlaylist(frmPlayer& frm, const QString& sName) {
     platform::DoEvents();
   }
   if (t.left()) return;
-  if (!t.step([&] { frame::ReplaceFile(path, text.toUtf8()); })) return;
-  frame::AddNewBasicMessage(QStringLiteral("iPod playlist has been saved to ") + folder.spoken +
-                            QStringLiteral(".\r\n") + path);
+  // A playlist of that name is replaced whole, without a question; a link
+  // of that name is replaced, never the file it leads to.
+  if (!t.step([&] { frame::ReplaceFile(path, text.toUtf8(), frame::FileReplacement::Existing::ReplaceName); }))
+    return;
+  frame::AddNewBasicMessage(QStringLiteral("iPod playlist has been saved to ") + folder.spoken + QLatin1Char('.'));
 }
 
 }  // namespace player::organiser

@@ -2,7 +2,7 @@
 // the burning folder ~/Burn (at most 30, never over a file there, never
 // through a link in its place), and writing the list shown as a
 // tab-separated iPod playlist on the desktop, or in the home folder when no
-// desktop folder can be made (never over a file there).
+// desktop folder can be made (replacing a playlist of that name).
 #pragma once
 #include <QString>
 

@@ -2,6 +2,7 @@
 // song database (a made-up one here), and exporting a list as an iPod
 // playlist on the desktop.
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/RemovableVolumes.h"
 #include "player/organiser/IPodDatabaseBuilder.h"
@@ -180,7 +181,7 @@ class ExportTest : public OrganiserTest {
   QString Desktop(const QString& name) { return Home() + "Desktop/" + name; }
 };
 
-TEST_F(ExportTest, TheListShownGoesToTheDesktopAndNeverOverAFileThere) {
+TEST_F(ExportTest, TheListShownGoesToTheDesktopReplacingAFileOfThatName) {
   player::frmPlayer& frm = Load();
   player::views::ShowPage(frm, 2);
   frm.iViewPLIndex = 2;
@@ -199,10 +200,20 @@ TEST_F(ExportTest, TheListShownGoesToTheDesktopAndNeverOverAFileThere) {
   EXPECT_EQ(fields[24], "/m/a.mp3");
   EXPECT_TRUE(Told("saved to your desktop"));
 
-  WriteFile(Desktop("Mine.txt"), "the DJ's own notes");
+  // A file of that name is replaced whole, without a question; a link of
+  // that name is replaced, and the file it leads to stays as it was.
+  WriteFile(Desktop("Mine.txt"), "an older playlist, longer than the new one " + QByteArray(4000, 'x'));
   Export("Mine");
-  EXPECT_EQ(ReadFile(Desktop("Mine.txt")), "the DJ's own notes");
-  EXPECT_TRUE(Told("already")) << Window().lblMessage->Caption().toStdString();
+  EXPECT_EQ(ReadFile(Desktop("Mine.txt")), ReadFile(Desktop("Saved Playlist.txt")));
+  EXPECT_EQ(Ticker(), "iPodplaylisthasbeensavedtoyourdesktop.");
+  WriteFile(Home() + "notes.txt", "the DJ's own notes");
+  ASSERT_TRUE(QFile::link(Home() + "notes.txt", Desktop("Linked.txt")));
+  Export("Linked");
+  EXPECT_EQ(ReadFile(Home() + "notes.txt"), "the DJ's own notes");
+  EXPECT_FALSE(QFileInfo(Desktop("Linked.txt")).isSymLink());
+  EXPECT_EQ(ReadFile(Desktop("Linked.txt")), ReadFile(Desktop("Saved Playlist.txt")));
+  EXPECT_EQ(QDir(Home() + "Desktop").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"Linked.txt", "Mine.txt", "Saved Playlist.txt"}));
 }
 
 // The desktop folder is the one the desktop names, made when missing; where
@@ -212,7 +223,7 @@ TEST_F(ExportTest, APlaylistGoesToTheDesktopTheDesktopNamesOrHome) {
   QDir(Home() + "Desktop").removeRecursively();
   Export("Gig");
   EXPECT_TRUE(QFile::exists(Home() + "Desktop/Gig.txt"));
-  EXPECT_TRUE(Told("iPod playlist has been saved to your desktop.\r\n" + Home() + "Desktop/Gig.txt"))
+  EXPECT_TRUE(Told("iPod playlist has been saved to your desktop."))
       << Ticker().toStdString();
 
   const QString userDirs = qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs";
@@ -226,7 +237,7 @@ TEST_F(ExportTest, APlaylistGoesToTheDesktopTheDesktopNamesOrHome) {
   WriteFile(userDirs, "XDG_DESKTOP_DIR=\"$HOME/Files/Desktop\"\n");
   Export("Gig");
   EXPECT_TRUE(QFile::exists(Home() + "Gig.txt"));
-  EXPECT_TRUE(Told("iPod playlist has been saved to your home folder.\r\n" + Home() + "Gig.txt"))
+  EXPECT_TRUE(Told("iPod playlist has been saved to your home folder."))
       << Ticker().toStdString();
 }
 
