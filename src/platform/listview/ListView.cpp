@@ -252,6 +252,9 @@ bool ListView::AutoSizeColumn(int index) {
   if (index < 0 || index >= ColumnHeaders.Count()) return false;
   if (view_) {
     view_->Sync();
+    // A column of width 0 is sized too and so shows: a hidden column would
+    // keep its width of 0 whatever its contents.
+    view_->setColumnHidden(index, false);
     view_->resizeColumnToContents(index);
     double twips = PixelsToTwips(view_->columnWidth(index));
     if (index == ColumnHeaders.Count() - 1) {

@@ -129,8 +129,8 @@ class ListView : public KeyEvents, public MouseEvents {
   void Refresh();
 
   // Sizes column `index` (0-based) to its header and contents, the last
-  // column to fill the rest of the view. False for a column that does not
-  // exist.
+  // column to fill the rest of the view; a column of width 0 is sized and
+  // shown as well. False for a column that does not exist.
   bool AutoSizeColumn(int index);
 
   // Starts dragging the list with the mouse (the list's MouseMove handler

@@ -158,6 +158,9 @@ TEST_F(PagesTest, ThePlaysPageListsTheSongsPlaysNewestFirst) {
   EXPECT_EQ(plays.ListItems(1).SubItems(2), "11:45:10 PM");
   EXPECT_EQ(plays.ListItems(3).SubItems(1), "12/14/2026");
   EXPECT_EQ(plays.SelectedItem()->Index(), 1);
+  // The "Num" column, of width 0 until now, is sized to the numbers and shows.
+  EXPECT_GT(plays.ColumnHeaders(1).Width(), 0);
+  EXPECT_EQ(plays.ColumnHeaders(1).Text(), "Num");
   EXPECT_EQ(frm->picPLMenu()(21).Top(), 3935);
   // Another song's page starts empty: its plays were never counted.
   ClickButton(*frm, 35);
