@@ -16,10 +16,10 @@
 #include "frame/startup/StartupVariables.h"
 #include "platform/Dialogs.h"
 #include "platform/Events.h"
-#include "platform/Folders.h"
 #include "platform/VbError.h"
 #include "platform/controls/VbFont.h"
 #include "platform/listview/ListViewWidget.h"
+#include "platform/listview/StoredWidth.h"
 #include "player/profiles/ProfileListFile.h"
 #include "player/profiles/ProfilePictures.h"
 #include "player/profiles/ProfileRoot.h"
@@ -60,17 +60,17 @@ frmLocationProfile::~frmLocationProfile() = default;
 void frmLocationProfile::layOut() {
   resize(535, 294);
   Picture1.Move(0, 0, 8025, 4440);
-  Picture1.setBackColor(kBackdrop);
+  Picture1.setBackColor(0x00C0E0FF);
   Picture1.setPicture(pictures::Picture(profiles::kProfileBackTable, 1));
   drawBackdrop();
 
   lstvwProfiles.setName(QStringLiteral("lstvwProfiles"));
   lstvwProfiles.ColumnHeaders.Add(QStringLiteral("Num"), 0);
-  // The three columns share the list's width, so both dates show without
-  // scrolling sideways.
-  lstvwProfiles.ColumnHeaders.Add(QStringLiteral("Name"), 3150);
-  lstvwProfiles.ColumnHeaders.Add(QStringLiteral("Last Used"), 1440);
-  lstvwProfiles.ColumnHeaders.Add(QStringLiteral("Created"), 1440);
+  // The designed widths, in the list's stored unit: the three columns fill
+  // the list's 6120 twips.
+  lstvwProfiles.ColumnHeaders.Add(QStringLiteral("Name"), controls::StoredWidthToTwips(6068));
+  lstvwProfiles.ColumnHeaders.Add(QStringLiteral("Last Used"), controls::StoredWidthToTwips(2337));
+  lstvwProfiles.ColumnHeaders.Add(QStringLiteral("Created"), controls::StoredWidthToTwips(2337));
   lstvwProfiles.setForeColor(controls::vbWhite);
   lstvwProfiles.setBackColor(controls::vbBlack);
   lstvwProfiles.setFullRowSelect(true);
@@ -229,17 +229,11 @@ void frmLocationProfile::Form_Load() {
       cboErrorOptions.AddItem(QString::fromUtf8(method));
     cboErrorOptions.setListIndex(0);
   });
-  // A first start has no root yet: the profiles go under the data folder,
-  // so the DJ can create one at once. A root the DJ set and lost asks for
-  // a new one.
+  // A first start has no root yet and asks for one, as a root lost does.
   QString stored;
   t.step([&] {
-    const QString file = frame::GlobalSettingsFile();
-    stored = modINIMod::ReadINI(QStringLiteral("PROFILE"), QStringLiteral("LOCATIONPROFILEROOT"), QString(), file);
-    if (stored.isEmpty()) {
-      stored = platform::DataFolder();
-      QDir().mkpath(stored);
-    }
+    stored = modINIMod::ReadINI(QStringLiteral("PROFILE"), QStringLiteral("LOCATIONPROFILEROOT"),
+                                QStringLiteral("N/A"), frame::GlobalSettingsFile());
   });
   const std::optional<QString> root = profiles::UsableRoot(stored);
   if (!root) {

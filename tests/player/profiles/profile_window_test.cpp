@@ -114,13 +114,41 @@ TEST_F(ProfileWindowTest, AnUnusableRootAsksForOneAndShowsOnlySetLocationAndQuit
   }
 }
 
-TEST_F(ProfileWindowTest, AFirstStartKeepsTheProfilesInTheDataFolder) {
+// The two "<<" labels of the new-profile panel pick a folder into their box;
+// each picker says what its folder is for.
+TEST_F(ProfileWindowTest, TheBrowseLabelsPickTheirFoldersAndSayWhatFor) {
+  Open();
+  Click(form->picCreate);
+  const struct {
+    controls::Label* label;
+    controls::TextBox* box;
+    const char* title;
+    const char* instruction;
+  } cases[] = {
+      {&form->lblBrowseForWatch, &form->txtWatchFolder, "Select Watch Folder",
+       "This folder will be scanned frequently for new files."},
+      {&form->lblBrowseForMedia, &form->txtMediaPath, "Select Media Path",
+       "This folder will be the location that your files are."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    dialogs.ExpectFolder(TempFolder() + "music/new");
+    Click(*c.label);
+    EXPECT_TRUE(dialogs.AllUsed());
+    EXPECT_EQ(dialogs.Asked().last(), QString("Folder: ") + c.title);
+    EXPECT_EQ(dialogs.LastFolderInstruction(), c.instruction);
+    EXPECT_EQ(c.box->Text(), TempFolder() + "music/new/");
+  }
+}
+
+// A first start has no root stored: it asks for one like a lost root.
+TEST_F(ProfileWindowTest, AFirstStartAsksForTheRoot) {
+  dialogs.ExpectMsgBox("You need to set the 'Location Profile Root'");
   form = std::make_unique<frmLocationProfile>();
   form->Form_Load();
-  EXPECT_FALSE(form->bRootMissing);
-  EXPECT_EQ(modVariables::sProfileRoot, platform::DataFolder());
-  EXPECT_EQ(form->lstvwProfiles.ListItems.Count(), 0);
-  EXPECT_FALSE(QFileInfo::exists(platform::DataFolder() + "profiles.vlm"));
+  EXPECT_TRUE(form->bRootMissing);
+  EXPECT_FALSE(form->lstvwProfiles.Visible());
+  EXPECT_TRUE(form->picChangeLoc.isVisibleTo(form.get()));
 }
 
 TEST_F(ProfileWindowTest, ARootWithoutItsSlashIsReadFromDirectlyInside) {
