@@ -23,14 +23,20 @@ void PermDeleteFile(frmPlayer& frm, const QString& path) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("PermDeleteFile")};
   QString id;
   t.step([&] { id = songs::StripSongIDTag(songs::ReadSongComment(path)); });
-  const std::filesystem::file_type kind = KindOf(path);
-  if (kind == std::filesystem::file_type::regular)
-    t.step([&] { library::DeleteFile(frm, path); });
-  else if (kind == std::filesystem::file_type::not_found)
-    library::RemoveSongRows(frm, path, t);  // nothing was deleted, so nothing is announced
-  else
-    t.step([] { library::AnnounceDeleteFailed(); });  // a link or a folder is never deleted here
-  if (t.left() || KindOf(path) != std::filesystem::file_type::not_found || !songs::IsSongID(id)) return;
+  // Only a regular file is deleted: a folder or a link that a row names
+  // would take whatever it holds or leads to with it.
+  if (KindOf(path) == std::filesystem::file_type::regular)
+    t.step([&] {
+      std::error_code ec;
+      std::filesystem::remove(QFile::encodeName(path).toStdString(), ec);
+    });
+  if (t.left() || KindOf(path) != std::filesystem::file_type::not_found) return;
+  // Every row naming the song leaves its list: a row left would name a file
+  // that is gone.
+  library::RemoveSongRows(frm, path, t);
+  // The song's play data goes only once the song has: deleted first, it
+  // would be lost for a file that stays.
+  if (t.left() || !songs::IsSongID(id)) return;
   const QString folder = songs::SongINIFolder(id);
   if (KindOf(folder) != std::filesystem::file_type::directory) return;
   t.step([&] {

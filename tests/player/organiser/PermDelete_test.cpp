@@ -49,7 +49,7 @@ TEST_F(PermDeleteTest, TheFileItsFolderAndItsRowsGo) {
   EXPECT_EQ(frm.lvwDJPlaylist().ListItems.Count(), 1);
   EXPECT_EQ(frm.lvwDJPlaylist().ListItems(1).Text(), "1");
   EXPECT_EQ(frm.lvwFull().ListItems.Count(), 0);
-  EXPECT_EQ(Said(), "File Deleted!");
+  EXPECT_EQ(Said(), "");
 }
 
 // A song file that is not deleted keeps its play data: here a link to a
@@ -65,12 +65,12 @@ TEST_F(PermDeleteTest, WhileTheFileStaysItsFolderStays) {
   EXPECT_TRUE(QFile::exists(song));
   EXPECT_TRUE(QFile::exists(songs::SongINIFile("77")));
   EXPECT_EQ(frm.lvwDJPlaylist().ListItems.Count(), 1);
-  EXPECT_EQ(Said(), "There was a problem deleting the file!");
+  EXPECT_EQ(Said(), "");
 }
 
-// Whatever stands at the path and is not deleted is said so, and its rows
-// stay: here a folder with a song's name.
-TEST_F(PermDeleteTest, APathThatStaysIsReportedAndKeepsItsRows) {
+// Whatever stands at the path and is not deleted keeps its rows, without a
+// word: here a folder with a song's name.
+TEST_F(PermDeleteTest, APathThatStaysKeepsItsRowsWithoutAWord) {
   player::frmPlayer& frm = Window();
   const QString folder = Watch() + "folder.mp3";
   QDir().mkpath(folder);
@@ -78,11 +78,10 @@ TEST_F(PermDeleteTest, APathThatStaysIsReportedAndKeepsItsRows) {
   player::organiser::PermDeleteFile(frm, folder);
   EXPECT_TRUE(QDir(folder).exists());
   EXPECT_EQ(frm.lvwFull().ListItems.Count(), 1);
-  EXPECT_EQ(Said(), "There was a problem deleting the file!");
+  EXPECT_EQ(Said(), "");
 }
 
-// A song no longer on the disk leaves the lists, but nothing was deleted
-// to announce.
+// A song no longer on the disk leaves the lists.
 TEST_F(PermDeleteTest, APathThatNamesNothingLeavesTheListsWithoutAWord) {
   player::frmPlayer& frm = Window();
   const QString gone = Watch() + "gone.mp3";
