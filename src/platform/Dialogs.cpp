@@ -83,8 +83,9 @@ class QtDialogs final : public Dialogs {
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
   }
 
-  QString BrowseForFolder(const QString& title, const QString& startFolder, FolderChoice choice) override {
-    return FolderPicker(title, startFolder, choice).Pick();
+  QString BrowseForFolder(const QString& title, const QString& startFolder, FolderChoice choice,
+                          const QString& instruction) override {
+    return FolderPicker(title, startFolder, choice, instruction).Pick();
   }
 
   QString OpenFileName(const QString& title, const QString& startFolder, const QString& filter) override {

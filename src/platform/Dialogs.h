@@ -63,9 +63,10 @@ class Dialogs {
 
   // A folder picker opened on `startFolder` (or, when that is gone, on the
   // nearest folder above it, else the home folder); returns the chosen
-  // folder ending in "/", or "" when cancelled.
+  // folder ending in "/", or "" when cancelled. An `instruction`, when
+  // given, stands in the picker and tells what the folder is for.
   virtual QString BrowseForFolder(const QString& title, const QString& startFolder,
-                                  FolderChoice choice = FolderChoice::Existing) = 0;
+                                  FolderChoice choice = FolderChoice::Existing, const QString& instruction = {}) = 0;
 
   // File pickers; `filter` is in Qt's "Text (*.txt)" form. "" when cancelled.
   // The save picker takes an existing file without asking whether to

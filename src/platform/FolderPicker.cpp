@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGridLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,7 +56,8 @@ QString ExistingFolderFor(const QString& start) {
   return at;
 }
 
-FolderPicker::FolderPicker(const QString& title, const QString& startFolder, FolderChoice choice)
+FolderPicker::FolderPicker(const QString& title, const QString& startFolder, FolderChoice choice,
+                           const QString& instruction)
     // A start that does not exist would open elsewhere with its last name
     // typed in, which Choose then refuses.
     : QFileDialog(nullptr, title, ExistingFolderFor(startFolder)), choice_(choice) {
@@ -69,6 +72,14 @@ FolderPicker::FolderPicker(const QString& title, const QString& startFolder, Fol
   if (auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
     choose_ = buttons->button(QDialogButtonBox::Open);
     if (choose_) choose_->installEventFilter(this);
+  }
+  // The instruction stands under everything else, across the whole picker.
+  auto* grid = qobject_cast<QGridLayout*>(layout());
+  if (!instruction.isEmpty() && grid) {
+    auto* text = new QLabel(instruction, this);
+    text->setObjectName(QStringLiteral("instruction"));
+    text->setWordWrap(true);
+    grid->addWidget(text, grid->rowCount(), 0, 1, grid->columnCount());
   }
 }
 

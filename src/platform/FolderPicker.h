@@ -20,7 +20,8 @@ QString ExistingFolderFor(const QString& start);
 
 class FolderPicker final : public QFileDialog {
  public:
-  FolderPicker(const QString& title, const QString& startFolder, FolderChoice choice);
+  FolderPicker(const QString& title, const QString& startFolder, FolderChoice choice,
+               const QString& instruction = {});
 
   // Shows the picker modally: the chosen folder ending in "/", or "" when
   // the DJ cancels.

@@ -101,7 +101,7 @@ TEST_F(ErrorReporterTest, TimerTicksAreHeldWhileTheQuestionIsOpen) {
       return vbIgnore;
     }
     QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString BrowseForFolder(const QString&, const QString&, FolderChoice) override { return {}; }
+    QString BrowseForFolder(const QString&, const QString&, FolderChoice, const QString&) override { return {}; }
     QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
     [[noreturn]] void EndProgram(int) override { throw ProgramEnded{0}; }

@@ -29,7 +29,7 @@ QString RealFolderPicker::InputBox(const QString& prompt, const QString& title, 
 }
 
 QString RealFolderPicker::BrowseForFolder(const QString& title, const QString& startFolder,
-                                          platform::FolderChoice choice) {
+                                          platform::FolderChoice choice, const QString& instruction) {
   bool acted = false;
   QTimer look;
   look.setInterval(10);
@@ -46,7 +46,7 @@ QString RealFolderPicker::BrowseForFolder(const QString& title, const QString& s
   });
   look.start();
   platform::setDialogs(nullptr);
-  const QString answer = platform::dialogs().BrowseForFolder(title, startFolder, choice);
+  const QString answer = platform::dialogs().BrowseForFolder(title, startFolder, choice, instruction);
   platform::setDialogs(this);
   return answer;
 }

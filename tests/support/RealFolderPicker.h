@@ -29,7 +29,8 @@ class RealFolderPicker final : public platform::Dialogs {
 
   int MsgBox(const QString& prompt, int style, const QString& title) override;
   QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-  QString BrowseForFolder(const QString& title, const QString& startFolder, platform::FolderChoice choice) override;
+  QString BrowseForFolder(const QString& title, const QString& startFolder, platform::FolderChoice choice,
+                          const QString& instruction) override;
   QString OpenFileName(const QString& title, const QString& startFolder, const QString& filter) override;
   QString SaveFileName(const QString& title, const QString& startFolder, const QString& filter) override;
   [[noreturn]] void EndProgram(int exitCode) override;

@@ -39,9 +39,11 @@ QString ScriptedDialogs::InputBox(const QString& prompt, const QString&, const Q
   return a ? a->text : QString();
 }
 
-QString ScriptedDialogs::BrowseForFolder(const QString& title, const QString&, platform::FolderChoice choice) {
+QString ScriptedDialogs::BrowseForFolder(const QString& title, const QString&, platform::FolderChoice choice,
+                                         const QString& instruction) {
   asked_ << "Folder: " + title;
   lastFolderChoice_ = choice;
+  lastFolderInstruction_ = instruction;
   auto a = take(Kind::Folder, QString());
   return a ? a->text : QString();
 }

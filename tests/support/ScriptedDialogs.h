@@ -33,10 +33,12 @@ class ScriptedDialogs final : public platform::Dialogs {
   bool AllUsed() const { return script_.empty(); }
   // What the last folder picker was asked to take.
   platform::FolderChoice LastFolderChoice() const { return lastFolderChoice_; }
+  const QString& LastFolderInstruction() const { return lastFolderInstruction_; }
 
   int MsgBox(const QString& prompt, int style, const QString& title) override;
   QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-  QString BrowseForFolder(const QString& title, const QString& startFolder, platform::FolderChoice choice) override;
+  QString BrowseForFolder(const QString& title, const QString& startFolder, platform::FolderChoice choice,
+                          const QString& instruction) override;
   QString OpenFileName(const QString& title, const QString& startFolder, const QString& filter) override;
   QString SaveFileName(const QString& title, const QString& startFolder, const QString& filter) override;
   [[noreturn]] void EndProgram(int exitCode) override;
@@ -55,6 +57,7 @@ class ScriptedDialogs final : public platform::Dialogs {
   QStringList asked_;
   std::vector<Box> boxes_;
   platform::FolderChoice lastFolderChoice_ = platform::FolderChoice::Existing;
+  QString lastFolderInstruction_;
 };
 
 }  // namespace testing_support

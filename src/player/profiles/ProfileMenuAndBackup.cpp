@@ -70,7 +70,8 @@ void frmLocationProfile::picBackup_Click() {
   // As its title offers, the picker makes a typed folder that is not there.
   QString target = dialogs().BrowseForFolder(QStringLiteral("Select or create a folder"),
                                              QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                             platform::FolderChoice::ExistingOrMade);
+                                             platform::FolderChoice::ExistingOrMade,
+                                             QStringLiteral("Select where you want to save a backup of your profiles."));
   if (target.endsWith('/') && target.size() > 1) target.chop(1);
   if (target.size() < 2) return;
   // Ready means the folder exists and can take the files.

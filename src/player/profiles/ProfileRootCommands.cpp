@@ -58,19 +58,21 @@ void frmLocationProfile::picChangeLoc_Click() {
   showListControls(true);
 }
 
-void frmLocationProfile::FillPathFromDialog(controls::TextBox& box, const QString& title) {
-  QString chosen = dialogs().BrowseForFolder(title, QDir::homePath());
+void frmLocationProfile::FillPathFromDialog(controls::TextBox& box, const QString& title, const QString& instruction) {
+  QString chosen = dialogs().BrowseForFolder(title, QDir::homePath(), platform::FolderChoice::Existing, instruction);
   if (chosen.isEmpty()) return;
   if (!chosen.endsWith('/')) chosen += '/';
   box.setText(chosen);
 }
 
 void frmLocationProfile::lblBrowseForWatch_Click() {
-  FillPathFromDialog(txtWatchFolder, QStringLiteral("Select Watch Folder"));
+  FillPathFromDialog(txtWatchFolder, QStringLiteral("Select Watch Folder"),
+                     QStringLiteral("This folder will be scanned frequently for new files."));
 }
 
 void frmLocationProfile::lblBrowseForMedia_Click() {
-  FillPathFromDialog(txtMediaPath, QStringLiteral("Select Media Path"));
+  FillPathFromDialog(txtMediaPath, QStringLiteral("Select Media Path"),
+                     QStringLiteral("This folder will be the location that your files are."));
 }
 
 void frmLocationProfile::picCancel_Click() {

@@ -66,7 +66,7 @@ class frmLocationProfile : public QWidget {
   void picChangeLoc_Click();
   void lblBrowseForWatch_Click();
   void lblBrowseForMedia_Click();
-  void FillPathFromDialog(controls::TextBox& box, const QString& title);
+  void FillPathFromDialog(controls::TextBox& box, const QString& title, const QString& instruction);
   void picCancel_Click();
   void picWhat_Click();
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -353,11 +354,12 @@ TEST_F(BackupStartTest, ThePickerOpensOnAFolderThatExists) {
   const QString home = TempFolder() + "home";
   QDir().mkpath(home);
   qputenv("HOME", home.toUtf8());
-  QString opened, typed;
+  QString opened, typed, instruction;
   {
     testing_support::RealFolderPicker picker(dialogs, [&](QFileDialog& box) {
       opened = box.directory().absolutePath();
       typed = testing_support::TypedFolder(box).text();
+      if (const auto* text = box.findChild<QLabel*>("instruction"); text && text->isVisible()) instruction = text->text();
       box.reject();
     });
     QTest::mouseClick(&form->picBackup, Qt::LeftButton);
@@ -366,6 +368,7 @@ TEST_F(BackupStartTest, ThePickerOpensOnAFolderThatExists) {
   qputenv("HOME", oldHome);
   EXPECT_EQ(opened, home);
   EXPECT_EQ(typed, "");
+  EXPECT_EQ(instruction, "Select where you want to save a backup of your profiles.");
 }
 
 // A backup folder typed into the picker that is not there yet is made when
