@@ -92,6 +92,7 @@ void clsLumo_MP_To_QX_MP::SaveMPList() {
     // The window was closed (or the program told to end) meanwhile: no
     // file is made, and the temporary copy goes with `output`.
     if (frm_.Closing()) return;
+    frm_.Pause(2);
   }
   if (!unshown.isEmpty()) show(n);
   output.Commit();

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QThread>
 #include <algorithm>
 
 #include "convert/clsLumo_MP_To_QX_MP.h"
@@ -31,7 +32,7 @@ void ShowError(const QString& message) {
 // The defaults of the entry edition's drive root stand in the home folder.
 QString DefaultDestination() { return QDir::homePath() + QStringLiteral("/MostPlayed.vlm"); }
 
-frmMain::frmMain() {
+frmMain::frmMain() : Pause([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }) {
   setWindowTitle(QStringLiteral("Velmora - Kesmar"));
   // A fixed dialog frame: no minimise or maximise box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

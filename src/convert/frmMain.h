@@ -5,6 +5,7 @@
 #pragma once
 #include <QProgressBar>
 #include <QWidget>
+#include <functional>
 
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/ControlArray.h"
@@ -26,6 +27,10 @@ class frmMain : public QWidget {
   // The window has been closed (by the DJ, or for an end signal): a
   // conversion still running stops without making its file.
   bool Closing() const { return bClosing_; }
+
+  // Pauses the work for `ms` milliseconds: the writing waits 2 ms a song,
+  // so that its details and progress can be followed.
+  std::function<void(int ms)> Pause;
 
   controls::CommandButton cmdLumoMP2QXMP{this};
   // The panel that covers the window once the button is pressed, and its controls.

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <vector>
 
 #include "convert/clsLumo_MP_To_QX_MP.h"
 #include "convert/frmMain.h"
@@ -221,10 +222,13 @@ QByteArray LumoList(int songs) {
   return list;
 }
 
-// Each song's line used to rebuild the whole details text (and each row
-// slept 2 ms): 1000 songs took 5.5 s, 5000 43 s, and 20,000 never ended.
-// A line is put on top of the others now, which stay as they are.
+// Each song's line used to rebuild the whole details text: 1000 songs took
+// 5.5 s, 5000 43 s, and 20,000 never ended. A line is put on top of the
+// others now, which stay as they are. Each song is paced by a pause of 2 ms
+// (counted here, not slept, so that the test measures the rest).
 TEST_F(ConvertTest, TwentyThousandSongsTakeSecondsWithTheNewestLineOnTop) {
+  std::vector<int> pauses;
+  frm->Pause = [&](int ms) { pauses.push_back(ms); };
   const QString source = WriteFile("lumo.vlm", LumoList(20000));
   const QString dest = TempFolder() + "MostPlayed.vlm";
   QTextDocument* details = frm->txtDetails.findChild<QPlainTextEdit*>()->document();
@@ -233,9 +237,9 @@ TEST_F(ConvertTest, TwentyThousandSongsTakeSecondsWithTheNewestLineOnTop) {
   QElapsedTimer took;
   took.start();
   Go(source, dest);
-  // Far above what it takes under the sanitizers on a busy machine, far
-  // below the 40 s that the pause of 2 ms a row alone took.
+  // Far above what it takes under the sanitizers on a busy machine.
   EXPECT_LT(took.elapsed(), 30000);
+  EXPECT_EQ(pauses, std::vector<int>(20000, 2));
   EXPECT_EQ(removed, 0) << "the details text was rebuilt";
   EXPECT_EQ(ReadFile(dest).count("\r\n"), 20000);
   const QStringList lines = DetailLines();
