@@ -44,7 +44,9 @@ bool frmMain::Form_Load() {
 
 void frmMain::TimerCheckQuit_Timer() {
   // A player that ended without saying "OFF" (a crash) leaves no one to
-  // take the lists: the scanner ends with it.
+  // take the lists: the scanner ends with it. Left running, it would also
+  // keep the next player's scanner from starting and go on serving the
+  // profile it started with, whichever profile that player loads.
   if (ReadWatchStatus(QStringLiteral("RUN")) == u"OFF" || !frame::PlayerRuns()) platform::dialogs().EndProgram(0);
 }
 

@@ -1,6 +1,8 @@
 // Moving and copying one song file, as the organiser and the burn copy do:
 // never through a shell, never onto a file that stands at the target
-// already, never through a symbolic link at the source.
+// already (that is another song, two songs whose tags give one name, or a
+// file of the DJ's own: replacing it would lose it for good), never through
+// a symbolic link at the source.
 #pragma once
 #include <QString>
 

@@ -309,6 +309,9 @@ void StartMovingFiles(frmPlayer& frm) {
       to.ListItems(row).EnsureVisible();
     }
   }
+  // Also after an Abort: a run left half-ended would keep the scanner
+  // paused and the organiser locked (no Close button, Start only a stop)
+  // until the player ends.
   EndRun(frm);
 }
 

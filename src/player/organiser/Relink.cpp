@@ -83,7 +83,9 @@ void Rewrite(frmPlayer& frm, const QString& path, const QString& oldPath, const 
 // Every file below `folder` whose extension is `extension` (any case).
 void ChangeMultipleFolders(frmPlayer& frm, frame::Trap& t, const QString& folder, const QString& extension,
                            const QString& oldPath, const QString& newPath) {
-  if (!QFileInfo(folder).isDir()) return;  // a profile that has none of these yet
+  // A profile that has none of these yet (no song played in it yet) is no
+  // failure: reporting it would ask the DJ about nothing at every song moved.
+  if (!QFileInfo(folder).isDir()) return;
   lists::FolderWalk walk;
   walk.File = [&](const QString& in, const QString& name, int, int) {
     if (name.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
@@ -122,7 +124,8 @@ void UpdatePlaylistFilenames(frmPlayer& frm, const QString& oldPath, const QStri
     songLists.push_back(list);
   for (controls::ListView* list : songLists) {
     platform::DoEvents();
-    // Every row: a song that stands twice in a list is one song.
+    // Every row: a song that stands twice in a list is one song, and a row
+    // left behind would name a file that is gone.
     t.step([&] {
       const int column = ::lists::FilenameSubItem(*list);
       for (int row = 1; row <= list->ListItems.Count(); ++row)

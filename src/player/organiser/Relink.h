@@ -8,7 +8,8 @@
 // of the old form ("...") between commas or TABs, where the path's double
 // quotes stand as "CHR(34)" (the daily play logs are written so too). A
 // path that merely begins another path, or differs from it in letter case,
-// stays as it is.
+// stays as it is: that is another song's path, and changing it would lead
+// its row to a file that does not exist.
 #pragma once
 #include <QString>
 

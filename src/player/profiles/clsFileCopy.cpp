@@ -107,7 +107,9 @@ void clsFileCopy::copy() {
   }
   fileLength_ = info.st_size;
   // The copy goes to a temporary file beside the destination, removed
-  // unless the whole copy is renamed over the destination at the end. It
+  // unless the whole copy is renamed over the destination at the end: a
+  // copy cut short (a full disk) must not leave part of a file under the
+  // file's name, nor take the place of an earlier backup's whole file. It
   // is named as a save's copy, so that the one a backup killed meanwhile
   // leaves is swept as theirs are; it stays private until it is whole.
   QString copyPath;

@@ -10,7 +10,10 @@ class frmPlayer;
 
 namespace player::songinfo {
 
-// The shortest loop that can be stored.
+// The shortest loop that can be stored: a loop whose stop lies at or
+// before its start, or within the 90 ms a loop jumps back before its stop,
+// would jump back on every tick and never play; half a second is what the
+// fine nudges of a stored loop keep too.
 inline constexpr double kShortestLoopMs = 500;
 inline const QString kLoopTooShort = QStringLiteral("Note: Loops cannot be less than half a second.");
 

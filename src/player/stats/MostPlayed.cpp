@@ -28,8 +28,9 @@ std::optional<double> WholeNumber(const QString& text) {
   return std::nearbyint(value);
 }
 
-// The plays after `plays`; counts are 32-bit and the last one is refused
-// rather than wrapped.
+// The plays after `plays`. Counts are 32-bit, as the song's own count is:
+// a count stuck at 32,767 would lose every later play and report an error
+// at each. The last one is refused rather than wrapped.
 QString NextPlays(double plays) {
   if (!(plays >= std::numeric_limits<qint32>::min() && plays < std::numeric_limits<qint32>::max()))
     throw platform::VbError(platform::vbErrOverflow, QStringLiteral("Overflow"));

@@ -29,9 +29,11 @@ constexpr int kDefaultAgeLimit = 30;  // "1 Month"
 
 // The age limit in days a setting gives: N weeks 7 x N, N months 30 x N
 // (N the number its first two characters make); none for "Never". A
-// setting that says none of these (an empty one, say) is noted in the event
-// log and the default month is used: a start-up must not wait on an error
-// box for a value the settings window would never store.
+// setting that says none of these (an empty one, say; the settings window
+// never stores one) is noted in the event log and the default month is
+// used: without a limit the age test of every New Songs row would fail, and
+// the start-up would ask about each of them, up to 29 questions before the
+// window shows.
 std::optional<int> AgeLimit(const QString& setting) {
   const QString lower = setting.toLower();
   const int days = lower.contains(u"week") ? 7 : lower.contains(u"month") ? 30 : 0;

@@ -34,8 +34,9 @@ QString StoredSongID(const QString& path) {
   throw platform::VbError(platform::vbErrPathNotFound, QStringLiteral("No song ID and INI file could be made for ") + path);
 }
 
-// The count after `stored` (NUMPLAYS; "NULL" none yet). Counts are 32-bit:
-// the last one is refused rather than wrapped.
+// The count after `stored` (NUMPLAYS; "NULL" none yet). Counts are 32-bit,
+// not 16: a count stuck at 32,767 would lose every later play of the song
+// and report an error at each. The last one is refused rather than wrapped.
 qint32 NextCount(const QString& stored) {
   bool number = false;
   const double count = stored == u"NULL" ? 0 : stored.trimmed().toDouble(&number);

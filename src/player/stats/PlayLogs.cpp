@@ -18,6 +18,9 @@ const QString kQuote = QStringLiteral("\"");
 const QString kStoredQuote = QStringLiteral("CHR(34)");
 const QString kSeparator = QStringLiteral("\",\"");
 
+// A double quote inside a field would end the field early when the log is
+// read back, and the record would fall apart: it is stored as "CHR(34)", as
+// the list files store it; a line break would split the record in two.
 QString StoredField(const QString& field) {
   return lists::LineSafe(field).replace(QChar(0), QChar(' ')).replace(kQuote, kStoredQuote);
 }
