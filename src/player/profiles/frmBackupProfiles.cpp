@@ -1,5 +1,6 @@
 #include "player/profiles/frmBackupProfiles.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 
@@ -55,6 +56,18 @@ void frmBackupProfiles::unload() {
   loaded_ = false;
   hide();
   modal_.End();
+}
+
+// The desktop's close is the Cancel: the window closes itself once the file
+// in hand is copied whole. Closed at once, it would vanish while the copy
+// went on, with the profile window blocked behind it.
+void frmBackupProfiles::closeEvent(QCloseEvent* event) {
+  if (!loaded_) {
+    QWidget::closeEvent(event);
+    return;
+  }
+  cmdCancel_Click();
+  event->ignore();
 }
 
 void frmBackupProfiles::TimerGo_Timer() {

@@ -54,6 +54,9 @@ class frmBackupProfiles : public QWidget {
   // folder; "" for a path that is not under the root.
   QString DestinationOf(const QString& source) const;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void unload();
 

@@ -283,6 +283,21 @@ TEST_F(BackupTest, CancelBeforeTheWalkCopiesNothing) {
   EXPECT_TRUE(QDir(target).isEmpty());
 }
 
+// The desktop's close cancels like the Cancel button; the window stays
+// until the work has stopped, then closes itself.
+TEST_F(BackupTest, TheDesktopsCloseIsTheCancel) {
+  frmBackupProfiles b;
+  b.sProfilePath = root;
+  b.sSavePath = target;
+  b.Form_Load();
+  b.show();
+  EXPECT_FALSE(b.close());
+  EXPECT_TRUE(b.isVisible());
+  b.TimerGo_Timer();
+  EXPECT_TRUE(QDir(target).isEmpty());
+  EXPECT_FALSE(b.isVisible());
+}
+
 TEST_F(BackupTest, FilesThatCannotBeCopiedAreToldAtTheEnd) {
   QDir().mkpath(target + "/profiles.vlm");  // a folder where the file should go
   dialogs.ExpectMsgBox("1 file(s) could not be backed up");
