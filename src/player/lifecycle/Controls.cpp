@@ -80,8 +80,10 @@ void frmPlayer::BuildControls() {
   Caption(*lblVer, QStringLiteral("v0.0"), 7, controls::vbCenter, face::kDimInk);
   lblVer->Move(0, 5595, 1185, 225);
 
+  // The scroll bar's frame stands over the pages' right edge, in front of
+  // them (page switches raise it), so its track and buttons take the clicks.
   controls::PictureBox& scrollFrame = picMainPLScroll.Load(0, picMain);
-  Styled(scrollFrame, face::kBack).Move(13785, 75, 1455, 5760);
+  Styled(scrollFrame, face::kBack).Move(13740, 75, 1455, 5760);
   picPLMenu_.Load(146, &scrollFrame).Move(75, 75, 1275, 1110);
   Styled(picMainPLScroll.Load(1, &scrollFrame), face::kWell).Move(75, 1260, 1275, 3255);
   picPLMenu_.Load(147, &scrollFrame).Move(75, 4590, 1275, 1110);

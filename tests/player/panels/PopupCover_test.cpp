@@ -217,6 +217,30 @@ TEST_F(PopupCoverTest, EveryControlOfEveryPopupPanelIsTopmostWhereTheDjClicksIt)
   }
 }
 
+// With no pop-up shown, every control of the face (the list area with its
+// buttons and scroll bar, both decks with their songs, the mixer strip and
+// the controls beside the face) is the topmost widget at its centre. The
+// hot spots that together trace one button drawn on a wheel overlap one
+// another: a click on the drawn button reaches one of them either way.
+TEST_F(PopupCoverTest, EveryControlOfTheFaceIsTopmostWhereTheDjClicksIt) {
+  CloseAll();
+  const auto spot = [](QWidget* w) {
+    auto* label = dynamic_cast<controls::Label*>(w);
+    return label && label->Caption().isEmpty();
+  };
+  QStringList faults;
+  for (QWidget* control : frm->findChildren<QWidget*>()) {
+    if (!Operated(control) || !control->isVisibleTo(frm)) continue;
+    const QRect shown = Shown(control, frm);
+    if (shown.width() < 5 || shown.height() < 5) continue;
+    QWidget* hit = frm->childAt(shown.center());
+    if (Within(control, hit)) continue;
+    if (spot(control) && spot(hit) && hit->parentWidget() == control->parentWidget()) continue;
+    faults << Name(control) + QStringLiteral(": its centre is under ") + Name(hit);
+  }
+  EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
 // With no pop-up shown the whole clock shows: nothing of the face lies over
 // the weekday or any of its nine pictures.
 TEST_F(PopupCoverTest, WithNoPanelShownTheWholeClockShows) {
