@@ -265,7 +265,9 @@ void frmPlayer::BuildControls() {
                              QStringLiteral("Disable event tracking?"),
                              QStringLiteral("Copy files to \"~/Burn\" for easy burning"), QStringLiteral("iPod Playlist")};
   const int optionTop[] = {3000, 3280, 3560, 740, 1010};
-  const double optionWidth[] = {2000, 4400, 3000, kSaveColumnWidth, 1800};
+  // The burn option's caption runs to the box's right edge: in the fonts
+  // that stand in here it is a few pixels wider than the name box above it.
+  const double optionWidth[] = {2000, 4400, 3000, panels::kSaveBoxWidth - kSaveBoxColumn, 1800};
   for (int i = 0; i <= 4; ++i) {
     controls::CheckBox& box = chkLogOptions_.Load(i, i <= 2 ? picEventLog : &saveBox);
     box.setCaption(options[i]);
