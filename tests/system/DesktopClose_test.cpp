@@ -11,7 +11,7 @@ namespace system_test {
 namespace {
 
 // The Standby button, under Shutdown in the left button column.
-const QPoint kStandbyButton{37, 96};
+const QPoint kStandbyButton{42, 69};
 
 // Alt+F4 on the stand-by window hid it for good: the main window stayed
 // hidden, a second start was refused as "already running" and only a

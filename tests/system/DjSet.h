@@ -16,13 +16,13 @@ namespace system_test {
 // Places on the main window, in pixels from its top left corner: the
 // Shutdown button, Yes in the question it opens, the first song row of the
 // list shown and the distance between rows.
-const QPoint kShutdownButton{37, 57};
+const QPoint kShutdownButton{42, 28};
 const QPoint kYesButton{240, 100};
 const QPoint kFirstRow{300, 28};
 constexpr int kRowHeight = 14;
 // The Song Info button and its menu's Mp3 Info entry, which opens the tag
 // editor.
-const QPoint kSongInfoButton{38, 214};
+const QPoint kSongInfoButton{42, 206};
 const QPoint kMp3InfoEntry{180, 146};
 // The event-log panel as the typed command EVENTLOG shows it: its "Log to
 // file?" box and its Ok button.

@@ -10,7 +10,7 @@ namespace {
 
 // Places on the main window, in pixels from its top left corner: the
 // More... button, entries of its menu and the Song Info menu, and the boxes.
-const QPoint kMoreButton{38, 176};
+const QPoint kMoreButton{42, 165};
 const QPoint kManageWatchListEntry{180, 169};
 const QPoint kCueInfoEntry{180, 180};
 const QPoint kLoopInfoEntry{180, 213};

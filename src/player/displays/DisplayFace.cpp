@@ -92,31 +92,30 @@ void MeterSources(frmPlayer& frm) {
 void Clock(frmPlayer& frm) {
   frm.picClock = new controls::PictureBox(frm.picMain);
   frm.picClock->setBackColor(controls::SystemColor(7));
-  // Below the song lists, right of the info line: the ticker strip under
-  // them keeps its whole width for the messages.
-  frm.picClock->Move(9465, 5400, 3495, 345);
+  // Below the song lists, right of the list title.
+  frm.picClock->Move(9465, 6000, 3495, 345);
   // Under every other control of the face: a pop-up panel that reaches over
   // the clock hides that part of it, whether or not its opener raised it.
   frm.picClock->lower();
   controls::Label& weekday = frm.lblPlaylistInfo()(0);
   weekday.setParent(frm.picClock);
-  Look(weekday, {}, QStringLiteral("Trebuchet MS"), 11.25, kWhite, controls::vbRightJustify);
-  weekday.Move(60, 15, 1425, 345);
+  Look(weekday, {}, QStringLiteral("Trebuchet MS"), 11.25, kWhite);
+  weekday.Move(60, 0, 1545, 345);
   weekday.show();
   const double lefts[] = {1575, 1815, 2055, 2190, 2430, 2655, 2790, 3030, 3240};
   for (int i = 0; i <= 8; ++i) {
     const bool colon = i == 2 || i == 5;
-    Box(frm.picClockDigits, i, frm.picClock, lefts[i], 15, colon ? 135 : 240, 315)
+    Box(frm.picClockDigits, i, frm.picClock, lefts[i], 0, colon ? 135 : 240, 315)
         .setPicture(frm.imgTimerPics.ListImages(colon ? 11 : i == 8 ? 12 : 1).Picture);
   }
 }
 
 void UptimeLine(frmPlayer& frm) {
-  // The uptime under the page title.
-  controls::Label& uptime = frm.lblPlaylistInfo().Load(16, frm.picMain);
-  Look(uptime, QStringLiteral("Uptime"), QStringLiteral("Tahoma"), 7, face::kDimInk, controls::vbCenter);
+  // The uptime on the event log panel, beside its switches.
+  controls::Label& uptime = frm.lblPlaylistInfo().Load(16, &frm.picPLMenu()(149));
+  Look(uptime, QStringLiteral("Uptime"), QStringLiteral("Tahoma"), 8, face::kDimInk);
   uptime.setWordWrap(true);
-  uptime.Move(30, 4665, 1125, 450);
+  uptime.Move(4650, 3000, 2130, 480);
   uptime.show();
 }
 

@@ -22,9 +22,9 @@ void Caption(controls::Label& label, const QString& text, double points, long in
 
 void BuildLibraryFace(frmPlayer& frm) {
   controls::PictureBox& button = frm.picPLMenu()(106);
-  controls::Label& indicator = frm.lblPlaylistInfo().Load(17, &frm.picPLMenu()(105));
+  controls::Label& indicator = frm.lblPlaylistInfo().Load(17, &button);
   Caption(indicator, QStringLiteral("Finding songs..."), 7, controls::vbWhite);
-  indicator.Move(button.Left(), button.Top(), button.Width(), button.Height());
+  indicator.Move(0, 0, button.Width(), button.Height());
   indicator.hide();
 
   controls::PictureBox& page = frm.picPlaylists(1);

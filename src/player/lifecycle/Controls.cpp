@@ -2,11 +2,13 @@
 // place. The list pages, list views and the four controls outside the face
 // are placed again by the load and the resize handler; the rest stay here.
 //
-// The face, 15240 by 11115 twips: the list pages fill the top with the page
-// title on their left and the list scroll bar on their right; the ticker runs
-// under them; deck 1's jog wheel stands bottom left, deck 2's bottom right,
-// and between them the mixer strip with the pitch sliders, the spectrum
-// meters, the level meters, the beat lights and the crossfader.
+// The face, 15240 by 11115 twips: the list pages fill the top with the left
+// button column beside them and the list scroll bar on their right; under
+// them a strip with the deck load buttons at its corners, the info panel,
+// the list title between its arrows, and the clock; deck 1's jog wheel
+// stands bottom left, deck 2's bottom right, and between them the mixer
+// strip with the spectrum meters, the pitch sliders, the beat lights and the
+// crossfader, over the ticker at the face's foot.
 #include "platform/controls/VbFont.h"
 #include "player/displays/DisplayFace.h"
 #include "player/organiser/MovePanel.h"
@@ -68,17 +70,20 @@ void frmPlayer::BuildControls() {
   picMain = new controls::PictureBox(this);
   Styled(*picMain, face::kBack).Move(0, 0, face::kFaceWidth, face::kFaceHeight);
 
-  // The list area: title, pages (Lists.cpp fills them), scroll bar.
+  // The list area: pages (Lists.cpp fills them), scroll bar; under the
+  // pages the title between its arrows, above the master volume button
+  // (panels/PanelButtons.cpp places the arrows), and the profile and
+  // version under the clock's count line (views/PlaylistInfoFace.cpp).
   picPlaylistTitle = new controls::PictureBox(picMain);
-  Styled(*picPlaylistTitle, face::kBack).Move(60, 75, 1065, 480);
+  Styled(*picPlaylistTitle, face::kBack).Move(7125, 6120, 1065, 480);
   for (int page = 0; page <= 10; ++page)
     Styled(picPlaylists.Load(page, picMain), face::kWell).Move(1185, 75, 13035, views::kPageHeight);
   lblLocationProfile = new controls::Label(picMain);
-  Caption(*lblLocationProfile, QStringLiteral("Profile Name"), 7, controls::vbCenter, face::kDimInk);
-  lblLocationProfile->Move(0, 5355, 1185, 225);
+  Caption(*lblLocationProfile, QStringLiteral("Profile Name"), 7, controls::vbLeftJustify, face::kDimInk);
+  lblLocationProfile->Move(9465, 6630, 2400, 225);
   lblVer = new controls::Label(picMain);
-  Caption(*lblVer, QStringLiteral("v0.0"), 7, controls::vbCenter, face::kDimInk);
-  lblVer->Move(0, 5595, 1185, 225);
+  Caption(*lblVer, QStringLiteral("v0.0"), 7, controls::vbRightJustify, face::kDimInk);
+  lblVer->Move(11865, 6630, 1095, 225);
 
   // The scroll bar's frame stands over the pages' right edge, in front of
   // them (page switches raise it), so its track and buttons take the clicks.
@@ -95,12 +100,11 @@ void frmPlayer::BuildControls() {
   picPLMenu_(146).setPicture(imgButtons.ListImages(162).Picture);
   picPLMenu_(147).setPicture(imgButtons.ListImages(160).Picture);
 
-  // The ticker, between the jog wheels under the lists: picUnchanged(1)
+  // The ticker, between the jog wheels at the face's foot: picUnchanged(1)
   // shows its look and holds its window picMessHolder, which clips the
-  // panel picMainMessage that scrolls up inside it with the text. The
-  // mixer strip, made later, covers the look's bottom edge.
+  // panel picMainMessage that scrolls up inside it with the text.
   controls::PictureBox& ticker = picUnchanged.Load(1, picMain);
-  Styled(ticker, face::kBack).Move(4230, 5850, 6780, 1485);
+  Styled(ticker, face::kBack).Move(4230, 9675, 6780, 1440);
   ticker.setPicture(imgTimerPics.ListImages(13).Picture);
   picMessHolder_ = new controls::PictureBox(&ticker);
   Styled(*picMessHolder_, controls::vbBlack).Move(330, 210, 6210, 1080);
@@ -113,27 +117,33 @@ void frmPlayer::BuildControls() {
   lblMessage->Move(0, 0, 6210, 375);
 
   // The decks: jog wheels, key-lock lamps, effect read-outs and menus.
-  Styled(picJog.Load(0, picMain), face::kBack).Move(0, 6870, 4230, 4215);
-  Styled(picJog.Load(1, picMain), face::kBack).Move(11010, 6870, 4230, 4215);
-  picPLMenu_.Load(150, picMain).Move(3780, 6390, 300, 300);
-  picPLMenu_.Load(152, picMain).Move(11160, 6390, 300, 300);
+  Styled(picJog.Load(0, picMain), face::kBack).Move(0, 6900, 4230, 4215);
+  Styled(picJog.Load(1, picMain), face::kBack).Move(11010, 6900, 4230, 4215);
+  picPLMenu_.Load(150, picMain);
+  picPLMenu_.Load(152, picMain);
   for (int i = 0; i <= 5; ++i) {
     const double left = i < 3 ? 75 : 11085;
     Panel(picFXSettings, i, this, left, 6390 + (i % 3) * 120, 1770, 465);
     Panel(picFXMenu, i, this, left, 6390, 2625, 1530);
   }
 
-  // The mixer strip between the decks.
+  // The mixer strip between the decks, over the ticker: the spectrum meters
+  // at its corners, the pitch sliders inside them, the pitch buttons
+  // (panels/PanelButtons.cpp) and the beat lights in the middle, the
+  // crossfader under them with the Player Options buttons under the meters.
+  // Its top edge lies under the master volume button, clear of them; its
+  // foot, level with the Player Options menus' (mixer/FxMixerButtons.cpp),
+  // lies over the top edge of the ticker's frame.
   picMainMiddle = new controls::PictureBox(picMain);
-  Styled(*picMainMiddle, face::kBack).Move(4260, 7170, 6735, 3915);
-  Styled(picPitch.Load(0, picMainMiddle), face::kPanel).Move(135, 450, 855, 1740);
-  Styled(picPitch.Load(1, picMainMiddle), face::kPanel).Move(5835, 450, 765, 1740);
+  Styled(*picMainMiddle, face::kBack).Move(4245, 6885, 6750, 2805);
+  Styled(picPitch.Load(0, picMainMiddle), face::kPanel).Move(1710, 270, 855, 1740);
+  Styled(picPitch.Load(1, picMainMiddle), face::kPanel).Move(4320, 270, 765, 1740);
   picPitch(0).Scale(0, 32000, 855, 1740 / 0.0701613);
   picPitch(1).Scale(0, 32000, 765, 1740 / 0.0701613);
   for (int i : {0, 1}) {
     controls::Label& pitch = lblPitch.Load(i, picMainMiddle);
     Caption(pitch, QStringLiteral("0.0%"), 7, controls::vbCenter, face::kDimInk);
-    pitch.Move(i == 0 ? 135 : 5835, 2250, i == 0 ? 855 : 765, 240);
+    pitch.Move(i == 0 ? 1710 : 4320, 2040, i == 0 ? 855 : 765, 240);
   }
   for (int i : {0, 2}) {
     controls::PictureBox& knob = picSLider.Load(i, picMainMiddle);
@@ -141,32 +151,38 @@ void frmPlayer::BuildControls() {
     knob.setPicture({kKnobs, i == 0 ? 1 : 2});
     knob.hide();
   }
-  // The meters stand between the pitch buttons' columns and the level meters.
-  Styled(picMeter.Load(0, picMainMiddle), face::kWell).Move(1470, 75, 1425, 2115);
-  Styled(picMeter.Load(1, picMainMiddle), face::kWell).Move(3840, 75, 1395, 2115);
+  // The meters take their sizes with their pictures (displays/DisplayFace.cpp).
+  Styled(picMeter.Load(0, picMainMiddle), face::kWell).Move(210, 135, 1425, 2100);
+  Styled(picMeter.Load(1, picMainMiddle), face::kWell).Move(5175, 165, 1395, 2085);
   for (int i : {0, 1}) {
     picMask.Load(i, picMainMiddle).hide();
     picSkin.Load(i, picMainMiddle).hide();
   }
-  progPlayerVolumes.Load(0, picMainMiddle).Move(2925, 75, 225, 2115);
-  progPlayerVolumes.Load(1, picMainMiddle).Move(3585, 75, 225, 2115);
-  // The beat lights touch, deck 1's on the left, between the decks' volume
-  // bars; each shows the left lamp column of its picture (14 of 47 pixels).
-  Styled(picBeatLights.Load(0, picMainMiddle), face::kBack).Move(3150, 420, 210, 1035);
-  Styled(picBeatLights.Load(1, picMainMiddle), face::kBack).Move(3360, 420, 210, 1035);
-  picPLMenu_.Load(125, picMainMiddle).Move(2760, 2640, 1215, 420);
+  // The decks' level meters stand at the ticker's left and right edge,
+  // beside its window wherever a deck's look puts it (225 to 6615).
+  progPlayerVolumes.Load(0, &ticker).Move(90, 210, 105, 1080);
+  progPlayerVolumes.Load(1, &ticker).Move(6630, 210, 105, 1080);
+  // The beat lights touch, deck 1's on the left, between the pitch buttons'
+  // columns; each shows the left lamp column of its picture.
+  Styled(picBeatLights.Load(0, picMainMiddle), face::kBack).Move(3030, 270, 390, 1035);
+  Styled(picBeatLights.Load(1, picMainMiddle), face::kBack).Move(3420, 270, 390, 1035);
+  picPLMenu_.Load(125, picMainMiddle).Move(2610, 1350);
   picCrossfade = new controls::PictureBox(picMainMiddle);
-  Styled(*picCrossfade, face::kPanel).Move(2535, 3210, 1665, 570);
+  Styled(*picCrossfade, face::kPanel).Move(2595, 2235, 1665, 570);
   picCrossfade->Scale(-255, 0, 1665 / 3.23301, 570);
-  // The centre marker stands on the crossfader's track, over its middle.
-  picPLMenu_.Load(124, picMainMiddle).Move(3293, 3090, 150, 120);
-  picPLMenu_.Load(122, picMainMiddle).Move(1140, 3255, 900, 480);
-  picPLMenu_.Load(123, picMainMiddle).Move(4695, 3255, 900, 480);
+  // The centre marker stands just above the middle of the crossfader's
+  // track, between the key locks.
+  picPLMenu_.Load(124, picMainMiddle).Move(3345, 2115, 150, 120);
+  // The Player Options buttons under the meters, left and right of the
+  // crossfader: deck 1's options open leftwards from its left edge, deck
+  // 2's rightwards from its right edge (mixer/FxMixerButtons.cpp).
+  picPLMenu_.Load(122, picMainMiddle).Move(720, 2280);
+  picPLMenu_.Load(123, picMainMiddle).Move(5130, 2280);
 
   // The four controls outside the face (placed by Form_Resize).
   picPLMenu_.Load(153, this).Move(3690, 6930, 555, 570);
   picPLMenu_.Load(154, this).Move(11010, 6930, 555, 570);
-  picPLMenu_.Load(93, this).Move(5310, 9780, 1305, 510);
+  picPLMenu_.Load(93, this).Move(7005, 6615, 1305, 495);
   picPLMenu_(153).setPicture(imgButtons.ListImages(213).Picture);
   picPLMenu_(154).setPicture(imgButtons.ListImages(216).Picture);
   picPLMenu_(93).setPicture(imgButtons.ListImages(220).Picture);

@@ -91,7 +91,7 @@ void InterfaceStage(frmPlayer& frm, frame::Trap& t) {
   const double width = frm.picPlaylists(0).Width(), height = frm.picPlaylists(0).Height();
   t.step([&] {
     for (int i = 0; i <= 4; ++i) {
-      frm.lvwSearch(i).View()->Move(0, 0, width, search::kSearchListHeight);
+      frm.lvwSearch(i).View()->Move(0, 0, search::kSearchListWidth, search::kSearchListHeight);
       if (i > 0) frm.lvwSearch(i).setVisible(false);
     }
   });

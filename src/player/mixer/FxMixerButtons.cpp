@@ -18,8 +18,8 @@ void Open(frmPlayer& frm, controls::PictureBox& panel, double height, double wid
   t.step([&] { panel.raise(); });
 }
 
-// A deck's Player Options menu opens outwards beside its button, level
-// with the button's foot: deck 1's ends at its button's left edge, deck 2's
+// A deck's Player Options menu opens outwards beside its button, down to
+// the button's foot: deck 1's ends at its button's left edge, deck 2's
 // begins at its button's right edge.
 void PlayerOptions(frmPlayer& frm, int deck, frame::Trap& t) {
   if ((deck == 1 ? frm.DeckP1 : frm.DeckP2).sFilename.isEmpty()) return;
@@ -28,11 +28,7 @@ void PlayerOptions(frmPlayer& frm, int deck, frame::Trap& t) {
     t.step([&] { menu.hide(); });
     return;
   }
-  constexpr double kHeight = 4050, kWidth = 2640;
-  const controls::PictureBox& button = frm.picPLMenu()(deck == 1 ? 122 : 123);
-  const QRect place(button.mapTo(frm.picMain, QPoint(0, 0)), button.size());
-  const double left = deck == 1 ? place.left() * 15.0 - kWidth : (place.right() + 1) * 15.0;
-  Open(frm, menu, kHeight, kWidth, (place.bottom() + 1) * 15.0 - kHeight, left, t);
+  Open(frm, menu, 4050, 2640, 5640, deck == 1 ? 2325 : 10290, t);
   t.step([&] { menu.show(); });
 }
 

@@ -18,11 +18,7 @@ void MasterVolumeButton(frmPlayer& frm) {
     return;
   }
   LoadMasterVolume(frm);
-  // Just above the ticker: at the window layout's place for it (Layout.cpp)
-  // it would lie over the ticker and hide the message LoadMasterVolume has
-  // just queued when the mixer cannot be opened, and every later one.
-  const double height = 2115;
-  panel.Move(frm.picMain->Left() + 6420, frm.picMain->Top() + frm.picUnchanged(1).Top() - height, 2445, height);
+  panel.Move(frm.picMain->Left() + 6420, frm.picMain->Top() + 4545, 2445, 2115);
   panel.setPicture(frm.imgVolume.ListImages(12).Picture);
   frm.picPLMenu()(93).raise();
   panel.raise();

@@ -1,6 +1,7 @@
 #include "player/panels/PanelButtons.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "platform/listview/ListViewWidget.h"
 #include "player/panels/ButtonStates.h"
@@ -56,11 +57,16 @@ void Build(frmPlayer& frm) {
   Menu& menu = frm.picPLMenu();
   QWidget* face = frm.picMain;
 
-  // The left button column under the list title, Help at its foot.
+  // The left button column beside the pages, in groups: Shutdown,
+  // Standby, Config Options; More, Song Info, Remove; Send To, Edit MP3.
+  // Help stands in the gap over Send To.
   controls::PictureBox& column = menu.Load(0, face);
   column.setBackColor(face::kBack);
-  column.Move(0, 570, 1185, 4770);
-  Column(menu, &column, {6, 7, 9, 8, 4, 5, 2, 1}, 97, 15, 590);
+  column.Move(0, 0, 1185, 5835);
+  const std::pair<int, double> buttons[] = {{6, 135},  {7, 750},  {9, 1365}, {8, 2190},
+                                            {4, 2805}, {5, 3420}, {2, 4605}, {1, 5190}};
+  for (const auto& [index, top] : buttons) Button(menu, index, &column, 135, top);
+  Button(menu, 156, &column, 135, 4005);
 
   // The connectors: 20 x 36 brackets, hidden until a pop-up opens.
   for (int index : {10, 21}) {
@@ -99,26 +105,27 @@ void Build(frmPlayer& frm) {
   Button(menu, 162, &menu(161), 75, 15);
 
   // The mixer strip: the pitch buttons in a column beside each pitch
-  // slider (deck 1's on its right, deck 2's on its left), the key locks
-  // beside the beat lights.
+  // slider (deck 1's on its right, deck 2's on its left), either side of
+  // the beat lights; the key locks under them. Deck 1's column stands 30
+  // twips further left than deck 2's mirror place: at 2655 its buttons
+  // would lie over the edge of deck 1's beat light.
   QWidget* middle = frm.picMainMiddle;
-  Column(menu, middle, {94, 95, 96}, 1020, 450, 360);
-  Column(menu, middle, {97, 98, 99}, 5400, 450, 360);
+  Column(menu, middle, {94, 95, 96}, 2625, 270, 345);
+  Column(menu, middle, {97, 98, 99}, 3825, 270, 345);
   menu(150).setParent(middle);
-  menu(150).Move(135, 2640);
+  menu(150).Move(2610, 1860);
   menu(150).show();
   menu(152).setParent(middle);
-  menu(152).Move(5115, 2640);
+  menu(152).Move(3765, 1860);
   menu(152).show();
 
-  // Along the lists, under them either side of the ticker: Help, the
-  // previous-list arrow and deck 1's load button; deck 2's load button and
-  // the next-list arrow.
-  Button(menu, 156, face, 30, 5925);
-  Button(menu, 144, face, 1035, 5880);
-  Button(menu, 142, face, 1980, 5880);
-  Button(menu, 143, face, 11040, 5880);
-  Button(menu, 145, face, 13320, 5880);
+  // Under the lists: deck 1's load button at the left corner, deck 2's at
+  // the right, and the list arrows either side of the list title, clear of
+  // the master volume button under it.
+  Button(menu, 142, face, 0, 5880);
+  Button(menu, 143, face, 12975, 5880);
+  Button(menu, 144, face, 6060, 5880);
+  Button(menu, 145, face, 8310, 5880);
 }
 
 // Every button of the look table shows its released image (a state button

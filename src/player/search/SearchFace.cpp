@@ -42,7 +42,7 @@ void BuildSlot(frmPlayer& frm, int i) {
   box.KeyDown = [&frm, i](int& KeyCode, int& Shift) { txtSearchBox_KeyDown(frm, i, KeyCode, Shift); };
   box.KeyPress = [](int& KeyAscii) { txtSearchBox_KeyPress(KeyAscii); };
 
-  frm.lvwSearch(i).View()->Move(0, 0, page.Width(), kSearchListHeight);
+  frm.lvwSearch(i).View()->Move(0, 0, kSearchListWidth, kSearchListHeight);
 }
 
 }  // namespace

@@ -13,8 +13,10 @@ namespace player::search {
 
 // The slots' top on the search page, and the height the result lists keep
 // above them (twips).
-inline constexpr double kSlotTop = views::kPageHeight - 405;
-inline constexpr double kSearchListHeight = kSlotTop - 105;
+inline constexpr double kSlotTop = 5340;
+inline constexpr double kSearchListHeight = 5235;
+// The result lists reach past the page's right edge, which cuts them off.
+inline constexpr double kSearchListWidth = 15105;
 // The help viewer's size each time it opens (twips).
 inline constexpr double kHelpViewerWidth = 9630, kHelpViewerHeight = 5550;
 

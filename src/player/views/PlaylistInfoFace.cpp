@@ -61,25 +61,27 @@ controls::Label& SelectorLabel(frmPlayer& frm, int position) {
 void BuildPlaylistInfo(frmPlayer& frm) {
   RegisterSelectorPictures();
   for (int page = 0; page <= 10; ++page) frm.picPlaylists(page).setHeight(kPageHeight);
-  const double strip = 75 + kPageHeight + 60;
   auto& labels = frm.lblPlaylistInfo();
-  Caption(labels(3), frm.picMain, QStringLiteral("Playlist:"), 1185, strip, 1700, 240);
-  Caption(labels(1), frm.picMain, QStringLiteral("Count: 0"), 1185, strip + 270, 1700, 240);
+  // "Playlist:" over the list title, the count under the clock.
+  const controls::PictureBox& title = *frm.picPlaylistTitle;
+  Caption(labels(3), frm.picMain, QStringLiteral("Playlist:"), title.Left(), title.Top() - 255, title.Width(), 240)
+      .setAlignment(controls::vbCenter);
+  Caption(labels(1), frm.picMain, QStringLiteral("Count: 0"), 9465, 6375, 3495, 240);
   labels(1).setForeColor(face::kInk);
 
   frm.picPlaylistMessage = new controls::PictureBox(frm.picMain);
   frm.picPlaylistMessage->setBackColor(face::kWell);
-  frm.picPlaylistMessage->Move(2955, strip - 15, 6390, 5835 - strip);
+  frm.picPlaylistMessage->Move(2295, 5985, 3465, 750);
   frm.picPlaylistMessHolder = new controls::PictureBox(frm.picPlaylistMessage);
   frm.picPlaylistMessHolder->setBackColor(face::kWell);
-  frm.picPlaylistMessHolder->Move(0, 0, 6420, 400);
+  frm.picPlaylistMessHolder->Move(0, 0, 3495, 400);
   controls::Label& info = labels(2);
   info.setParent(frm.picPlaylistMessHolder);
   info.setFont(QStringLiteral("Trebuchet MS"), 12, true);
   info.setForeColor(0x00808080);
   info.setBackStyle(controls::vbTransparent);
   info.setAlignment(controls::vbLeftJustify);
-  info.Move(30, 0, 6360, 360);
+  info.Move(30, 0, 3420, 360);
   info.setCaption(QStringLiteral("Select Song For Info"));
   info.setAutoSize(true);
   info.show();

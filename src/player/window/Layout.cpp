@@ -19,7 +19,7 @@ void frmPlayer::Form_Resize() {
   const double left = picMain->Left(), top = picMain->Top();
   t.step([&] { picPLMenu_(153).Move(left + 3690, top + 6930); });
   t.step([&] { picPLMenu_(154).Move(left + 11010, top + 6930); });
-  t.step([&] { picPLMenu_(93).Move(left + 5310, top + 9780, 1305, 510); });
+  t.step([&] { picPLMenu_(93).Move(left + 7005, top + 6615, 1305, 495); });
   t.step([&] { picPLMenu_(100).Move(left + 6420, top + 4545, 2445, 2115); });
 }
 

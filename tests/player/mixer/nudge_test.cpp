@@ -147,7 +147,7 @@ TEST_F(NudgeTest, MiddleButtonsReturnToNormalSpeed) {
 }
 
 // The buttons stand in two columns beside the sliders, clear of each
-// other and of the meters and sliders around them.
+// other and of the meters, sliders and beat lights around them.
 TEST_F(NudgeTest, ButtonsStandClearOfEachOther) {
   std::vector<QWidget*> widgets;
   for (int i = 94; i <= 99; ++i) widgets.push_back(&Button(i));
@@ -155,7 +155,7 @@ TEST_F(NudgeTest, ButtonsStandClearOfEachOther) {
     widgets.push_back(&frm->picPitch(i));
     widgets.push_back(&frm->lblPitch(i));
     widgets.push_back(&frm->picMeter(i));
-    widgets.push_back(&frm->progPlayerVolumes(i));
+    widgets.push_back(&frm->picBeatLights(i));
   }
   for (size_t a = 0; a < widgets.size(); ++a) {
     EXPECT_TRUE(frm->picMainMiddle->rect().contains(widgets[a]->geometry())) << a;

@@ -64,8 +64,10 @@ TEST_F(StripTest, ThePanelScrollsInsideTheWindowWhichStaysInTheLook) {
   EXPECT_EQ(frm.picMessHolder().geometry(), window);
   EXPECT_LT(frm.picMainMessage().Top(), frm.picMessHolder().Height());  // the text starts part-way up
   EXPECT_TRUE(frm.picMessHolder().geometry().bottom() < look.height());
+  // The decks' level meters at the ticker's edges stay beside its window.
+  for (int i : {0, 1}) EXPECT_FALSE(frm.progPlayerVolumes(i).geometry().intersects(window)) << i;
 
-  // What the DJ sees: the text inside the framed window over the list pages' foot.
+  // What the DJ sees: the text inside the framed window between the jog wheels.
   for (int i = 0; i < 40; ++i) player::ticker::TimerMessages_Timer(frm);
   if (!shots.isEmpty()) frm.grab().save(shots + "/ticker-window.png");
 }

@@ -21,8 +21,8 @@ TEST_F(LayoutTest, AtTheDesignSizeEveryControlKeepsItsDesignPlace) {
   EXPECT_DOUBLE_EQ(frm.picPLMenu()(153).Left(), 3690);
   EXPECT_DOUBLE_EQ(frm.picPLMenu()(153).Top(), 6930);
   EXPECT_DOUBLE_EQ(frm.picPLMenu()(154).Left(), 11010);
-  EXPECT_DOUBLE_EQ(frm.picPLMenu()(93).Left(), 5310);  // under the beat lights, clear of the ticker
-  EXPECT_DOUBLE_EQ(frm.picPLMenu()(93).Top(), 9780);
+  EXPECT_DOUBLE_EQ(frm.picPLMenu()(93).Left(), 7005);
+  EXPECT_DOUBLE_EQ(frm.picPLMenu()(93).Top(), 6615);
   EXPECT_DOUBLE_EQ(frm.picPLMenu()(100).Width(), 2445);
   EXPECT_DOUBLE_EQ(frm.picPLMenu()(100).Height(), 2115);
 }
@@ -60,6 +60,33 @@ TEST_F(LayoutTest, TheLoadLaysThePagesAndListsAsDesigned) {
   EXPECT_DOUBLE_EQ(frm.picFXSettings(4).Height(), 1470);
   EXPECT_EQ(frm.picPLMenu()(150).Picture(), frm.imgButtons.ListImages(209).Picture);
   EXPECT_EQ(frm.picJog(1).Picture(), frm.imgJog.ListImages(5).Picture);
+}
+
+// The ticker between the jog wheels at the face's foot, the mixer strip
+// over it; under the lists the list title between its arrows, all three
+// clear of the master volume button below them.
+TEST_F(LayoutTest, TheTickerLiesBetweenTheWheelsUnderTheMixerAndTheTitleBetweenItsArrows) {
+  player::frmPlayer& frm = Load();
+  frm.resize(1016, 741);
+  frm.Form_Resize();
+  auto onFace = [&](const QWidget& w) { return QRect(w.mapTo(&frm, QPoint(0, 0)), w.size()); };
+  const QRect ticker = onFace(frm.picUnchanged(1)), strip = onFace(*frm.picMainMiddle);
+  const QRect left = onFace(frm.picJog(0)), right = onFace(frm.picJog(1));
+  EXPECT_EQ(ticker.left(), left.right() + 1);
+  EXPECT_EQ(ticker.right() + 1, right.left());
+  EXPECT_EQ(ticker.bottom(), frm.picMain->geometry().bottom());
+  EXPECT_GT(strip.left(), left.right());
+  EXPECT_LT(strip.right(), right.left());
+  EXPECT_LE(strip.bottom(), ticker.top());
+  const QRect title = onFace(*frm.picPlaylistTitle), previous = onFace(frm.picPLMenu()(144)),
+              next = onFace(frm.picPLMenu()(145)), volume = onFace(frm.picPLMenu()(93));
+  const QRect pages = onFace(frm.picPlaylists(1));
+  EXPECT_LT(previous.right(), title.left());
+  EXPECT_GT(next.left(), title.right());
+  for (const QRect& r : {title, previous, next}) {
+    EXPECT_GT(r.top(), pages.bottom());
+    EXPECT_FALSE(r.intersects(volume));
+  }
 }
 
 TEST_F(LayoutTest, RepaintingTwiceGivesTheSameKnobs) {
