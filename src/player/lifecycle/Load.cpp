@@ -62,7 +62,7 @@ void SettingsStage(frmPlayer& frm, frame::Trap& t) {
   // options) would otherwise be left standing half-way in the ticker, no
   // longer scrolling, until the next message took its place.
   t.step([&] { ticker::TurnOffPlayerMessages(frm); });
-  t.step([&] { frm.sngJogMoveTime = platform::clock().Monotonic(); });
+  t.step([&] { frm.sngJogStepTime = platform::clock().Monotonic(); });
 }
 
 }  // namespace load

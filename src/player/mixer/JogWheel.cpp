@@ -40,7 +40,7 @@ void SongStep(frmPlayer& frm, const FxDeck& x, int s, frame::Trap& t) {
   // again at midnight, and the first step after it would jump 2000 ms
   // however slowly the wheel turned.
   const double now = platform::clock().Monotonic();
-  const double e = (now - frm.sngJogMoveTime) * 60;
+  const double e = (now - frm.sngJogStepTime) * 60;
   const JogTarget target = TargetOf(x.d);
   decks::DeckSound sound = target.sound;
   decks::DeckState& deck = x.d.s;
@@ -64,7 +64,7 @@ void SongStep(frmPlayer& frm, const FxDeck& x, int s, frame::Trap& t) {
       if (x.one() && s < 0) deck.CueTime = deck.CuePresetTime;
     });
   }
-  frm.sngJogMoveTime = now;
+  frm.sngJogStepTime = now;
   if (jump != 0 && target.channel != 0)
     t.step([&] { sound.FSOUND_Stream_SetTime(target.stream, sound.FSOUND_Stream_GetTime(target.stream) + s * jump); });
 }

@@ -244,7 +244,7 @@ class frmPlayer : public QWidget, public lists::PlayerLists, public frame::Event
   int iBPMTapHighest = 0;
   bool bNoMessage = false;
   bool bScrollMessage = false;
-  double sngJogMoveTime = 0;
+  double sngJogStepTime = 0;
   double sngSearchFocusTime = 0;
   bool bSearchFocusPending = false;
   int iViewPLIndex = 1;
