@@ -15,10 +15,14 @@
 namespace player::mixer {
 namespace {
 
+// A typed time as a number of two decimals, halves away from zero: the
+// form both times are compared and stored in.
+double TwoDecimals(const QString& text) { return RoundAway(NumericValue(text) * 100) / 100; }
+
 // A plain decimal ("." whatever the desktop's locale) whose whole value a
 // 16-bit setting can hold.
 bool ValidTime(const QString& text) {
-  return IsNumeric(text) && FitsInteger(RoundEven(NumericValue(text)));
+  return IsNumeric(text) && FitsInteger(RoundEven(TwoDecimals(text)));
 }
 
 void WriteAutoDJ(const char* key, const QString& value) {
@@ -49,7 +53,7 @@ void AutoDJSettingsOk(frmPlayer& frm) {
     autodj::AutoDJNotice(QStringLiteral("Settings not changed! Invalid values."));
     return;
   }
-  const double fade = NumericValue(fadeText), play = RoundEven(NumericValue(playText));
+  const double fade = TwoDecimals(fadeText), play = RoundEven(TwoDecimals(playText));
   if (play >= fade) {
     autodj::AutoDJNotice(QStringLiteral("Settings not changed!\r\nPlay time must be less than fade time."));
     return;

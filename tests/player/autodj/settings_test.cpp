@@ -44,6 +44,10 @@ TEST_F(SettingsTest, OkStoresTimesAsTypedOrRefusesThem) {
       {"25", "", invalid, 10, 10},
       {"1,5", "1", invalid, 10, 10},  // a comma is no decimal point, whatever the desktop's locale
       {"40000", "10", invalid, 10, 10},  // no 16-bit time
+      // Both times count to two decimals: 10.004 is no longer than 10, and
+      // 11.499 and 10.501 are 11.50 and 10.50, whole seconds 12 and 10.
+      {"10.004", "10", notBelow, 10, 10},
+      {"11.499", "10.501", {}, 12, 10},
   };
   frm->cboSongInfo(7).setListIndex(0);
   // A desktop whose decimal mark is the comma.
