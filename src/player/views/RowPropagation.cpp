@@ -10,6 +10,7 @@
 #include "frame/TimeFormat.h"
 #include "frame/Trap.h"
 #include "lists/PlaylistRowCells.h"
+#include "platform/Events.h"
 #include "songs/SongINI.h"
 #include "songs/clsMP3.h"
 #include "songs/cls_R_OGGInfo.h"
@@ -72,13 +73,27 @@ void SetCell(controls::ListItem& row, int subItem, const QString& text) {
   if (!text.isEmpty() && row.SubItems(subItem) != text) row.setSubItems(subItem, text);
 }
 
-// Visits every row of `list` whose Filename cell is exactly `path`.
+// Visits every row of `list` whose Filename cell is exactly `path`, letting
+// window events run before each row so that the window answers during a
+// long walk. Those events may start another propagation or take rows away:
+// each walk keeps its own place, and one that finds its list shorter than
+// when it began stops at the list's end. A play's walk (`eachHeader`) lets
+// them run before each column header it reads as well.
 template <class F>
-void ForEachRowOf(controls::ListView& list, const QString& path, F&& update) {
+void ForEachRowOf(controls::ListView& list, const QString& path, F&& update, bool eachHeader = false) {
   if (list.ListItems.Count() == 0) return;
-  const int filename = FilenameSubItem(list);
+  int filename = -1;
+  if (eachHeader) {
+    for (int c = 1; c <= list.ColumnHeaders.Count() && filename < 0; ++c) {
+      platform::DoEvents();
+      if (list.ColumnHeaders(c).Text() == u"Filename") filename = c - 1;
+    }
+  }
+  if (filename < 0) filename = FilenameSubItem(list);
   const int count = list.ListItems.Count();
-  for (int n = 1; n <= count && n <= list.ListItems.Count(); ++n) {
+  for (int n = 1; n <= count; ++n) {
+    platform::DoEvents();
+    if (n > list.ListItems.Count()) return;
     controls::ListItem row = list.ListItems(n);
     if (row.SubItems(filename) == path) update(row, filename);
   }
@@ -98,6 +113,7 @@ void Propagate(frmPlayer& frm, const char* procedure, const QString& path, bool 
   for (std::size_t i = 0; i < lists.size(); ++i) {
     if (countPlay && i == lists.size() - 1) frm.sSongsPlayedTotal.add(path);
     controls::ListView& list = *lists[i];
+    if (countPlay) platform::DoEvents();
     t.step([&] {
       ForEachRowOf(list, path, [&](controls::ListItem& row, int filename) {
         if (texts) {
@@ -109,7 +125,7 @@ void Propagate(frmPlayer& frm, const char* procedure, const QString& path, bool 
         }
         const auto [color, cap] = colour();
         lists::SetRowColor(row, color, std::min(filename, cap));
-      });
+      }, countPlay);
     });
     if (countPlay) t.step([&] { list.Refresh(); });
   }

@@ -1,5 +1,7 @@
 // One song in many lists: its rows follow a play, a New Songs change and a
 // new BPM; and the membership look-ups those use.
+#include <functional>
+
 #include "lists/PlaylistRowCells.h"
 #include "player/views/Membership.h"
 #include "player/views/RowPropagation.h"
@@ -143,6 +145,41 @@ TEST_F(PropagationTest, ANewBPMReachesEveryRowTheStoreAndTheDecks) {
   EXPECT_EQ(frm->lvwFull().ListItems(1).SubItems(1), "130.5");
   EXPECT_EQ(player::views::NormaliseBPM("0"), "0.0");
   EXPECT_EQ(player::views::NormaliseBPM(""), "");
+}
+
+// A walk lets window events run between its rows: a play counted on the
+// other deck meanwhile walks the lists for its own song at once, and the
+// first walk then goes on where it was; every row of both songs ends played.
+TEST_F(PropagationTest, APlayCountedMidWalkRunsItsOwnWalkAndBothSongsEndPlayed) {
+  const QString first = Tagged("first.mp3", "First"), second = Tagged("second.mp3", "Second");
+  Spread(first);
+  for (controls::ListView* list : Walked(true)) AddSong(*list, second, "OLD", "Old Title", "Old Artist");
+  controls::ListView& library = frm->lvwFull();
+  auto played = [&](int n) { return library.ListItems(n).ForeColor() == lists::kPlayedColor; };
+  QObject receiver;
+  bool watching = true, secondRan = false;
+  std::function<void()> look = [&] {
+    if (!watching) return;
+    // The first walk has reached the Library's first row of its song, not yet its second.
+    if (!secondRan && played(1) && !played(3)) {
+      secondRan = true;
+      player::views::UpdatePlaylistColors(*frm, second);
+    }
+    QMetaObject::invokeMethod(&receiver, look, Qt::QueuedConnection);
+  };
+  QMetaObject::invokeMethod(&receiver, look, Qt::QueuedConnection);
+  player::views::UpdatePlaylistColors(*frm, first);
+  watching = false;
+
+  EXPECT_TRUE(secondRan);
+  for (controls::ListView* list : Walked(true)) {
+    SCOPED_TRACE(list->Name().toStdString() + std::to_string(list->Index()));
+    for (int n : {1, 3, 4}) EXPECT_EQ(list->ListItems(n).ForeColor(), lists::kPlayedColor) << n;
+    EXPECT_EQ(list->ListItems(1).SubItems(2), "First");
+    EXPECT_EQ(list->ListItems(4).SubItems(2), "Second");
+  }
+  EXPECT_TRUE(player::views::CheckForSongPlayed(*frm, first));
+  EXPECT_TRUE(player::views::CheckForSongPlayed(*frm, second));
 }
 
 // Whole paths: a path is never found inside a longer one, removing one
