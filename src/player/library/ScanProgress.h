@@ -1,8 +1,8 @@
-// How often the start-up scan brings the loading window up to date and lets
-// pending window events run: at most every 50 ms, and at the last file of a
-// folder or the last row, where the counts end. Twenty times a second reads
-// as smooth counting; drawing the window for each of thousands of files took
-// longer than the scan itself.
+// How often the start-up scan's tag pass brings the loading window up to
+// date and lets pending window events run: at most every 50 ms, and at the
+// last row, where the count ends. Twenty times a second reads as smooth
+// counting; drawing the window for each of thousands of rows took longer
+// than the reading itself.
 #pragma once
 
 #include "platform/Clock.h"

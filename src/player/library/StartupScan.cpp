@@ -14,7 +14,6 @@
 #include "lists/FolderWalk.h"
 #include "lists/PlaylistRowCells.h"
 #include "platform/Events.h"
-#include "player/library/ScanProgress.h"
 #include "player/window/frmPlayer.h"
 #include "songs/ScanTags.h"
 
@@ -86,13 +85,12 @@ void LoadAllDirectories(frmPlayer& frm) {
 
 void AddDirectory(frmPlayer& frm, const QString& sPath) {
   controls::ListView& library = frm.lvwFull();
-  ScanProgress progress;
   ::lists::FolderWalk walk;
   walk.File = [&](const QString& folder, const QString& name, int index, int count) {
     const QString path = ::lists::JoinPath(folder, name);
     if (songs::SongKindOf(name.right(3)) != songs::SongKind::Other && QFileInfo(path).isFile())
       ::lists::AppendPlaylistRow(library, {{}, {}, {}, {}, {}, path});
-    if (progress.Due(index == count - 1)) ShowWalk(frm, index, count);
+    ShowWalk(frm, index, count);
     return true;
   };
   walk.Failed = [](const QString&, const platform::VbError& error) {

@@ -1,6 +1,9 @@
 // The start-up scan a new profile asks for: the media folders walked into
 // the Library during the load, then every row's tags read.
+#include <functional>
+
 #include "frame/INI.h"
+#include "frame/startup/frmLoading.h"
 #include "lists/PlaylistRowCells.h"
 #include "player/library/LibraryTest.h"
 #include "support/FifoWatch.h"
@@ -53,6 +56,34 @@ TEST_F(StartupScanTest, TheMediaFoldersAreWalkedIntoTheLibraryWithTheirTags) {
             (StoredRow{"0.0", "c", "WMA file. Convert to MP3", "N/A", "Other", music + "one/c.Wma"}));
   EXPECT_EQ(ReadProfile("PROG SETTINGS", "SCANFORNEW"), "False");
   EXPECT_EQ(ReadRefresh("REFRESH"), "RUN");
+}
+
+// Every file the walk meets, song or not, shows the Library's count so far
+// on the loading window, and the window's events run after it.
+TEST_F(StartupScanTest, EveryFileShowsTheCountSoFar) {
+  Song("one/A.MP3");
+  Song("one/b.ogg", "vendor32.ogg");
+  Song("one/c.Wma", "song.wma");
+  Song("one/cover.jpg");
+  Song("one/notes.txt");
+  MediaFolders({{music + "one", "Yes"}});
+  AskForScan();
+  // The counts the loading window shows when window events run.
+  QObject receiver;
+  QStringList shown;
+  bool watching = true;
+  std::function<void()> look = [&] {
+    if (!watching) return;
+    const QString caption = frame::frmLoading::Instance().lblLoadStatus->Caption();
+    if (caption.startsWith("Scanning for new songs... Found:") && (shown.isEmpty() || shown.back() != caption))
+      shown << caption;
+    QMetaObject::invokeMethod(&receiver, look, Qt::QueuedConnection);
+  };
+  QMetaObject::invokeMethod(&receiver, look, Qt::QueuedConnection);
+  Loaded();
+  watching = false;
+  EXPECT_EQ(shown, (QStringList{"Scanning for new songs... Found:1", "Scanning for new songs... Found:2",
+                                "Scanning for new songs... Found:3"}));
 }
 
 TEST_F(StartupScanTest, OnlyExactlyTrueAsksForAScan) {
