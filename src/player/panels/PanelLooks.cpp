@@ -11,9 +11,8 @@ constexpr ImageList B = ImageList::Buttons;
 constexpr ImageList T = ImageList::TimerPics;
 
 const QSize kButton{66, 38}, kEntry{180, 38}, kMenu{180, 30}, kPitch{27, 23}, kPadlock{32, 25};
-// The pre-listen's transport: a triangle, a square and two chevrons, narrow
-// enough to stand at their places on the loop page side by side.
-const QSize kTransport{40, 38}, kStep{30, 38};
+// The pre-listens' transport: Play and Stop, and two chevrons.
+const QSize kTransport{66, 38}, kStep{36, 38};
 
 std::vector<Look> Table() {
   return {
@@ -60,13 +59,13 @@ std::vector<Look> Table() {
       {57, B, 100, kButton, Symbol::None, "Load To Player 1"},
       {58, B, 102, kButton, Symbol::None, "Load To Player 2"},
       {60, B, 108, {139, 49}, Symbol::None, "Set Cue Point"},
-      {62, B, 92, kTransport, Symbol::Play, {}},
-      {63, B, 94, kTransport, Symbol::Stop, {}},
+      {62, B, 92, kTransport, Symbol::Play, "Play"},
+      {63, B, 94, kTransport, Symbol::Stop, "Stop"},
       {79, B, 100, kButton, Symbol::None, "Load To Player 1"},
-      {81, B, 94, kTransport, Symbol::Stop, {}},
+      {81, B, 94, kTransport, Symbol::Stop, "Stop"},
       {82, B, 11, kButton, Symbol::None, "Remove"},
       {83, B, 102, kButton, Symbol::None, "Load To Player 2"},
-      {84, B, 92, kTransport, Symbol::Play, {}},
+      {84, B, 92, kTransport, Symbol::Play, "Play"},
       {85, B, 98, kStep, Symbol::Rewind, {}},
       {86, B, 96, kStep, Symbol::FastForward, {}},
       {87, B, 84, {100, 38}, Symbol::None, "Start Skip"},

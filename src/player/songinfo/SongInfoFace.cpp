@@ -175,8 +175,12 @@ void Loops(frmPlayer& frm) {
   frm.cboSongInfo.Load(2, &page).Move(270, 1350, 7755, 315);
   Nudge(frm, 139, page, 2730, 2145, 4, 5);
   Nudge(frm, 138, page, 6510, 2145, 2, 3);
-  Buttons(menu, page, {{82, 8205, 1230}, {90, 1140, 2925}, {91, 4920, 2925}, {85, 1530, 4095}, {84, 1995, 4095},
-                       {81, 2790, 4095}, {86, 3765, 4095}, {89, 4845, 4080}, {87, 5655, 4110}, {88, 7335, 4080},
+  // The transport row stands 60 twips apart from rewind on: rewind, Play
+  // and Stop are 540, 990 and 990 twips wide, and at places 465, 795 and
+  // 975 twips apart each would lie over the next, so that a click meant for
+  // one button would start another.
+  Buttons(menu, page, {{82, 8205, 1230}, {90, 1140, 2925}, {91, 4920, 2925}, {85, 1530, 4095}, {84, 2130, 4095},
+                       {81, 3180, 4095}, {86, 4230, 4095}, {89, 4845, 4080}, {87, 5655, 4110}, {88, 7335, 4080},
                        {79, 255, 4890}, {83, 8175, 4905}});
 }
 
