@@ -99,9 +99,7 @@ void Build(frmPlayer& frm) {
   Row(menu, &menu(119), {120, 121}, moreColumn, 3800, 1100);
   Row(menu, &menu(129), {130, 131, 132, 133, 134}, 75, 3800, 1050);
   Button(menu, 151, &menu(149), 6885, 3330);
-  // The help viewer's button stays hidden: the pages fill the viewer.
-  Button(menu, 159, &menu(158), 75, 75);
-  menu(159).hide();
+  Button(menu, 159, &menu(158), 8070, 5070);
   Button(menu, 162, &menu(161), 75, 15);
 
   // The mixer strip: the pitch buttons in a column beside each pitch

@@ -15,7 +15,7 @@ constexpr double kSlotWidth[5] = {2500, 2500, 2500, 2500, 2400};
 constexpr double kSlotHeight = 390;
 
 // The help viewer's page inside its panel, leaving a frame to drag it by.
-constexpr double kViewerFrame = 120;
+constexpr double kViewerFrame = 135;
 
 void BuildSlot(frmPlayer& frm, int i) {
   controls::PictureBox& page = frm.picPlaylists(0);
@@ -55,6 +55,12 @@ void BuildSearchFace(frmPlayer& frm) {
                       kHelpViewerHeight - 2 * kViewerFrame);
   frm.webSearch->GotFocus = [&frm] { webSearch_GotFocus(frm); };
   frm.webSearch->LostFocus = [&frm] { webSearch_LostFocus(frm); };
+  // The search line and its Search button stand in front of the page's
+  // foot.
+  controls::TextBox& line = frm.txtSongInfo.Load(3, &frm.picPLMenu()(158));
+  line.setText(QStringLiteral("Enter search here..."));
+  line.Move(135, 5145, 7890, 240);
+  frm.picPLMenu()(159).raise();
 }
 
 }  // namespace player::search

@@ -36,6 +36,40 @@ TEST_F(HelpTest, HelpOpensAndClosesTheViewerWithTheHelpPages) {
   EXPECT_FALSE(viewer.Visible());
 }
 
+// The viewer's foot holds the search line and its Search button, in front
+// of the page: the DJ can type into the line (the deck keys stand aside
+// meanwhile, Enter types nothing), and a click on the button starts nothing.
+TEST_F(HelpTest, TheViewerShowsTheSearchLineAndItsButtonInFrontOfThePage) {
+  Press(156);
+  controls::PictureBox& viewer = frm->picPLMenu()(158);
+  ASSERT_TRUE(viewer.Visible());
+  controls::TextBox& line = frm->txtSongInfo(3);
+  controls::PictureBox& search = frm->picPLMenu()(159);
+  EXPECT_EQ(line.parentWidget(), &viewer);
+  EXPECT_EQ(search.parentWidget(), &viewer);
+  EXPECT_EQ(line.Text(), "Enter search here...");
+  using Place = std::vector<double>;
+  EXPECT_EQ((Place{line.Left(), line.Top(), line.Width(), line.Height()}), (Place{135, 5145, 7890, 240}));
+  EXPECT_EQ((Place{search.Left(), search.Top(), search.Width(), search.Height()}), (Place{8070, 5070, 1425, 390}));
+  EXPECT_EQ(search.Picture(), frm->imgButtons.ListImages(221).Picture);
+  EXPECT_EQ(viewer.childAt(line.geometry().center()), &line);
+  EXPECT_EQ(viewer.childAt(search.geometry().center()), &search);
+
+  QTest::mouseClick(&line, Qt::LeftButton);
+  EXPECT_TRUE(line.hasFocus());
+  EXPECT_TRUE(frm->bSearchFocus);
+  line.selectAll();
+  QTest::keyClicks(&line, "dance");
+  QTest::keyClick(&line, Qt::Key_Return);
+  EXPECT_EQ(line.Text(), "dance");
+
+  const QString url = frm->webSearch->LocationURL();
+  QTest::mouseClick(&search, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(viewer.Visible());
+  EXPECT_EQ(frm->webSearch->LocationURL(), url);
+  EXPECT_EQ(line.Text(), "dance");
+}
+
 // Clicking into the help page marks a text field as focused; leaving it
 // lets the mark go, so the focus poll takes up the list on show again.
 TEST_F(HelpTest, LeavingTheHelpPageLetsTheFocusMarkGo) {
