@@ -209,7 +209,10 @@ void frmPlayer::BuildControls() {
   controls::PictureBox& more = Panel(picPLMenu_, 105, picMain, 1185, 600, 3000, 4500);
   picPLMenu_.Load(136, &more).Move(75, 75, 2850, 390);
   organiser::BuildMovePanel(*this);
-  for (int i : {111, 115, 119, 126, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
+  for (int i : {111, 115, 119, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
+  // The Auto-DJ Options menu lies on the window itself: it opens over the
+  // master volume button, which lies there too.
+  Panel(picPLMenu_, 126, this, 6330, 6240, 2640, 2100);
   // The New Songs review: its list (Lists.cpp) is 7710 wide.
   Panel(picPLMenu_, 129, picMain, 1185, 600, 8040, 3600);
   picPLMenu_.Load(118, &picPLMenu_(115)).Move(kSaveBoxColumn, 1200, 1200, 450);

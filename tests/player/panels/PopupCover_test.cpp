@@ -217,6 +217,29 @@ TEST_F(PopupCoverTest, EveryControlOfEveryPopupPanelIsTopmostWhereTheDjClicksIt)
   }
 }
 
+// The pop-ups that open over the mixer strip show whole, the menus'
+// titles too: nothing of the face or beside it (the Vol button on the
+// strip's top edge) lies over any part of them.
+TEST_F(PopupCoverTest, ThePopupsOverTheMixerStripShowWhole) {
+  auto& menu = frm->picPLMenu();
+  const std::pair<int, QWidget*> cases[] = {
+      {125, &menu(126)}, {93, &menu(100)}, {122, &frm->picFXMenu(4)}, {123, &frm->picFXMenu(5)}};
+  for (const auto& [button, panel] : cases) {
+    SCOPED_TRACE(button);
+    CloseAll();
+    DjClick(button);
+    ASSERT_TRUE(panel->isVisible());
+    const QRect shown = Shown(panel, frm);
+    QStringList faults;
+    for (int y = shown.top(); y <= shown.bottom(); y += 3)
+      for (int x = shown.left(); x <= shown.right(); x += 3)
+        if (QWidget* hit = frm->childAt(x, y); !Within(panel, hit))
+          faults << QStringLiteral("%1,%2 shows %3").arg(x).arg(y).arg(Name(hit));
+    if (faults.size() > 5) faults = faults.mid(0, 5) << QStringLiteral("and %1 more").arg(faults.size() - 5);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+  }
+}
+
 // With no pop-up shown, every control of the face (the list area with its
 // buttons and scroll bar, both decks with their songs, the mixer strip and
 // the controls beside the face) is the topmost widget at its centre. The
