@@ -9,8 +9,8 @@ namespace {
 
 // Points inside the tag editor's Year and Track fields, right of their
 // text, in pixels from the main window's top left corner.
-const QPoint kYearField{402, 241};
-const QPoint kTrackField{502, 241};
+const QPoint kYearField{395, 226};
+const QPoint kTrackField{420, 285};
 
 using TextBoxClickTest = DjSetTest;
 

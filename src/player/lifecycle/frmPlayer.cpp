@@ -25,6 +25,7 @@
 #include "player/panels/Dispatcher.h"
 #include "player/panels/PanelButtons.h"
 #include "player/panels/PanelLooks.h"
+#include "player/songinfo/SongInfoFace.h"
 #include "player/songinfo/SongInfoPages.h"
 #include "player/search/SearchFace.h"
 #include "player/standby/frmStandby.h"
@@ -51,6 +52,7 @@ frmPlayer::frmPlayer() : QWidget(nullptr, Qt::FramelessWindowHint) {
   mixer::RegisterFxPictures();
   setWindowTitle(platform::AppTitle());
   BuildControls();
+  songinfo::ColourTagEditor(*this);
   BuildLists();
   ConnectHandlers();
   decks::BuildDeckFace(*this);

@@ -1,5 +1,7 @@
 #include "player/songinfo/SongInfoFace.h"
 
+#include <QFontMetricsF>
+#include <QPalette>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -14,6 +16,9 @@ namespace player::songinfo {
 namespace {
 
 using Menu = controls::ControlArray<controls::PictureBox>;
+
+// How far the song-info connector reaches over the tag editor's field group.
+constexpr double kConnectorOverlap = 60;
 
 // A page of the panel, hidden until its entry opens it.
 controls::PictureBox& Page(Menu& menu, int index, QWidget* in, double left, double top, double width, double height) {
@@ -103,43 +108,62 @@ void Comments(frmPlayer& frm) {
   Buttons(menu, page, {{51, 2265, 3180}, {48, 3330, 3180}, {49, 4410, 3180}});
 }
 
-// The tag editor: its fields with their names in the group 141, the
-// waiting text beneath the group.
+// The tag editor: its fields with their names in the group 141, which lies
+// below the panel's heading, and the waiting text beneath the group. Until a
+// song is loaded every field shows its own name and takes no typing; the
+// Comment box, which holds the song ID tag, never does.
 void TagEditor(frmPlayer& frm) {
   Menu& menu = frm.picPLMenu();
   controls::PictureBox& page = Page(menu, 11, frm.picMain, 1185, 2025, 6765, 3810);
+  Heading(page, QStringLiteral("Song Information"));
   controls::Label& status = frm.lblFXLabel.Load(28, &page);
   status.setBackStyle(controls::vbTransparent);
   status.setCaption(QStringLiteral("Reading File Information..."));
-  status.setFont(QStringLiteral("Tahoma"), 10, true);
-  status.setForeColor(face::kInk);
+  status.setFont(QStringLiteral("Trebuchet MS"), 14.25, true);
+  status.setForeColor(controls::vbWhite);
   status.setAlignment(controls::vbCenter);
-  status.Move(150, 1755, 6465, 300);
+  status.Move(255, 1755, 6405, 420);
   controls::PictureBox& group = menu.Load(141, &page);
   group.setBackColor(face::kPanel);
-  group.Move(0, 0, 6765, 3810);
-  Heading(group, QStringLiteral("Song Information"));
-  struct Field {
-    int box;
-    const char* name;
-    double top;
+  group.Move(180, 600, 6510, 3135);
+
+  // Each name ends just left of its field, clear of the connector over the
+  // group's left edge; a face wider than Tahoma is made smaller until the
+  // name shows whole.
+  auto name = [&](const QString& caption, double fieldLeft, double top, double from = kConnectorOverlap) {
+    controls::Label& label = Text(&group, caption, from, top + 45, fieldLeft - 60 - from, 9.75);
+    label.setAlignment(controls::vbRightJustify);
+    for (double points = 9.75; points > 6 && QFontMetricsF(label.font()).horizontalAdvance(caption) > label.width();)
+      label.setFont(QStringLiteral("Tahoma"), points -= 0.25, true);
   };
-  // The names start right of the connector that overlaps the panel's edge.
-  constexpr double kNames = 300, kBoxes = 1245, kRight = 6585, kNameDrop = 45;
-  for (const Field& f : {Field{0, "Title", 525}, Field{1, "Artist", 915}, Field{3, "Album", 1305},
-                         Field{4, "Comment", 1695}, Field{7, "Path", 2085}}) {
-    Text(&group, QString::fromLatin1(f.name), kNames, f.top + kNameDrop, kBoxes - kNames, 8);
-    frm.txtMP3Info().Load(f.box, &group).Move(kBoxes, f.top, kRight - kBoxes, 315);
-  }
-  constexpr double kRow = 2475;
-  Text(&group, QStringLiteral("Year"), kNames, kRow + kNameDrop, 800, 8);
-  frm.txtMP3Info().Load(2, &group).Move(kBoxes, kRow, 900, 315);
-  Text(&group, QStringLiteral("Track"), 2295, kRow + kNameDrop, 600, 8);
-  frm.txtMP3Info().Load(6, &group).Move(2895, kRow, 600, 315);
-  Text(&group, QStringLiteral("Genre"), 3645, kRow + kNameDrop, 660, 8);
+  auto field = [&](int index, double left, double top, double width, double height, const QString& text) {
+    controls::TextBox& box = frm.txtMP3Info().Load(index, &group);
+    box.setFont(controls::VbFont(QStringLiteral("Trebuchet MS"), 12, true));
+    box.Move(left, top, width, height);
+    box.setText(text);
+    box.setEnabled(false);
+    return &box;
+  };
+  // In tab order: Title, Artist, Genre, Year, Album, Comment, Track.
+  field(0, 765, 120, 5670, 360, QStringLiteral("Title"));
+  name(QStringLiteral("Title:"), 765, 120);
+  field(1, 750, 585, 5670, 360, QStringLiteral("Artist"));
+  name(QStringLiteral("Artist:"), 750, 585);
   frm.cboGenre = new controls::ComboBox(&group);
-  frm.cboGenre->Move(4305, kRow, kRight - 4305, 315);
-  Buttons(menu, group, {{13, 4470, 3075}, {12, 5595, 3075}});
+  frm.cboGenre->setFont(controls::VbFont(QStringLiteral("Trebuchet MS"), 12, true));
+  frm.cboGenre->Move(750, 1050, 5670, 450);
+  frm.cboGenre->setEnabled(false);
+  name(QStringLiteral("Genre:"), 750, 1050);
+  field(2, 750, 1620, 765, 360, QStringLiteral("Year"));
+  name(QStringLiteral("Year:"), 750, 1620);
+  field(3, 2325, 1620, 4095, 360, QStringLiteral("Album"));
+  name(QStringLiteral("Album:"), 2325, 1620, 1515);
+  field(4, 1140, 2070, 5280, 360, QStringLiteral("Comment"));
+  name(QStringLiteral("Comment:"), 1140, 2070);
+  field(6, 1140, 2505, 765, 360, QStringLiteral("Track"));
+  name(QStringLiteral("Track:"), 1140, 2505);
+  field(7, 1980, 2550, 2280, 285, QStringLiteral("Path"));
+  Buttons(menu, group, {{13, 4365, 2520}, {12, 5445, 2520}});
 }
 
 // The cue page: the cue list and its commands above (2235 twips), the cue
@@ -190,6 +214,19 @@ void Plays(frmPlayer& frm) {
 }
 
 }  // namespace
+
+void ColourTagEditor(frmPlayer& frm) {
+  for (int box : {0, 1, 2, 3, 4, 6}) {
+    frm.txtMP3Info()(box).setBackColor(controls::vbWhite);
+    frm.txtMP3Info()(box).setForeColor(controls::vbBlack);
+  }
+  frm.txtMP3Info()(7).setBackColor(controls::vbBlack);
+  frm.txtMP3Info()(7).setForeColor(controls::vbWhite);
+  QPalette genre = frm.cboGenre->palette();
+  for (QPalette::ColorRole back : {QPalette::Base, QPalette::Button}) genre.setColor(back, Qt::white);
+  for (QPalette::ColorRole ink : {QPalette::Text, QPalette::ButtonText}) genre.setColor(ink, Qt::black);
+  frm.cboGenre->setPalette(genre);
+}
 
 void BuildSongInfoPages(frmPlayer& frm) {
   NudgePictures();

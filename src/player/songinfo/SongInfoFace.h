@@ -13,4 +13,8 @@ namespace player::songinfo {
 // Called while the window builds its face, before the editors' displays.
 void BuildSongInfoPages(frmPlayer& frm);
 
+// The tag editor's boxes in their own colours: black on white, the path
+// white on black. Called once the face has its dark colours.
+void ColourTagEditor(frmPlayer& frm);
+
 }  // namespace player::songinfo

@@ -16,6 +16,12 @@ namespace {
 
 using Saved = ListsTest;
 
+// The tag editor's fields as a song loaded into the editor leaves them:
+// until the first load they take no typing.
+void OpenTagFields(player::frmPlayer& frm) {
+  for (int box : {0, 1, 2, 3, 6, 7}) frm.txtMP3Info()(box).setEnabled(true);
+}
+
 QString SavedFile(const QString& name) { return modVariables::sBasePath + "playlists/saved/" + name; }
 
 TEST_F(Saved, ListingShowsTheSplFilesByName) {
@@ -171,6 +177,7 @@ TEST_P(KeyPress, TypingLimits) {
 TEST_P(KeyPress, TypedIntoTheBox) {
   const KeyCase& c = GetParam();
   if (c.key == 13) return;  // a one-line box types nothing for Enter anyway
+  OpenTagFields(*frm);
   controls::TextBox& box = frm->txtMP3Info_(c.index);
   box.setText(c.text);
   box.end(false);
@@ -220,6 +227,7 @@ TEST_F(Saved, FocusOfEveryBoxSelectsItsTextAndKeepsTheFocusFlag) {
 // button it presses asks again.
 TEST_F(Saved, EnterInATagFieldAsksForTheSelectedSong) {
   const QString asked = "Selected filename: /m/a.mp3";
+  OpenTagFields(*frm);
   QTest::keyClick(&frm->txtMP3Info_(0), Qt::Key_Return);  // no song selected
   AddRow(frm->lvwDJPlaylist(), {"1", "T", "A", "t", "g", "/m/a.mp3"});
   frm->lvwDJPlaylist().setSelectedItem(frm->lvwDJPlaylist().ListItems(1));

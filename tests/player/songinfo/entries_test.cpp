@@ -144,6 +144,7 @@ TEST_F(EntriesTest, ThePagesBoxesHoldTheKeysWhileTheyHaveTheFocus) {
   EXPECT_FALSE(frm->bSearchFocus);
   EXPECT_TRUE(frm->picJog(0).hasFocus());
   frm->cboGenre->show();
+  frm->cboGenre->setEnabled(true);  // as a song loaded into the tag editor leaves it
   frm->cboGenre->setFocus();
   EXPECT_TRUE(frm->bSearchFocus);
   frm->cboSongInfo(1).setFocus();  // straight from one box to another

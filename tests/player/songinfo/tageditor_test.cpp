@@ -154,8 +154,36 @@ TEST_F(TagEditorTest, EditMp3ShowsEveryFieldNamedInsideItsPanel) {
   for (QWidget* child : frm->picPLMenu()(141).findChildren<QWidget*>()) {
     if (auto* label = dynamic_cast<controls::Label*>(child)) names << label->Caption();
   }
-  for (const char* name : {"Title", "Artist", "Year", "Album", "Comment", "Track", "Path", "Genre"})
+  for (const char* name : {"Title:", "Artist:", "Year:", "Album:", "Comment:", "Track:", "Genre:"})
     EXPECT_TRUE(names.contains(name)) << name;
+}
+
+// Until a song is loaded every field shows its own name and takes nothing;
+// a load opens the fields, but never the Comment box, which holds the song
+// ID tag that a save writes back.
+TEST_F(TagEditorTest, FieldsShowTheirNamesUntilALoadAndTheCommentNeverOpens) {
+  const std::pair<int, const char*> fields[] = {{0, "Title"}, {1, "Artist"}, {2, "Year"},   {3, "Album"},
+                                                {4, "Comment"}, {6, "Track"}, {7, "Path"}};
+  for (const auto& [box, text] : fields) {
+    EXPECT_EQ(frm->txtMP3Info()(box).Text(), text);
+    EXPECT_FALSE(frm->txtMP3Info()(box).isEnabled()) << text;
+    // Black on white, the path white on black, on the dark face.
+    EXPECT_EQ(frm->txtMP3Info()(box).BackColor(), box == 7 ? controls::vbBlack : controls::vbWhite) << text;
+    EXPECT_EQ(frm->txtMP3Info()(box).ForeColor(), box == 7 ? controls::vbWhite : controls::vbBlack) << text;
+  }
+  EXPECT_FALSE(frm->cboGenre->isEnabled());
+
+  Library("comment.mp3");
+  Open(1, 43);
+  ASSERT_TRUE(Shown(11));
+  for (int box : {0, 1, 2, 3, 6, 7}) EXPECT_TRUE(frm->txtMP3Info()(box).isEnabled()) << box;
+  EXPECT_TRUE(frm->cboGenre->isEnabled());
+  controls::TextBox& comment = frm->txtMP3Info()(4);
+  EXPECT_FALSE(comment.isEnabled());
+  const QString held = comment.Text();
+  QTest::mouseClick(&comment, Qt::LeftButton);
+  QTest::keyClicks(&comment, "VLM:1");
+  EXPECT_EQ(comment.Text(), held);
 }
 
 // Edit MP3 joins its editor to its own button with the first-level
