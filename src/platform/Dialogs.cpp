@@ -2,6 +2,7 @@
 
 #include "platform/DialogInk.h"
 #include "platform/FolderPicker.h"
+#include "platform/TypeAheadGuard.h"
 #include "platform/controls/VbColor.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ class QtDialogs final : public Dialogs {
       QPushButton* b = box.addButton(buttons[i].qt);
       if (i == defaultIndex) box.setDefaultButton(b);
     }
+    const TypeAheadGuard onlyItsOwnInput(box);
     box.exec();
     const auto pressed = box.standardButton(box.clickedButton());
     for (const Button& b : buttons)

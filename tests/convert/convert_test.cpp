@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -285,13 +286,17 @@ TEST_F(ConvertTest, TheSavePickerTakesAnExistingFileWithoutAskingAndGoRefusesIt)
   TypePaths(WriteFile("lumo.vlm", LumoList(1)), TempFolder() + "new.vlm");
   platform::setDialogs(nullptr);
   QStringList boxes;
+  QPointer<QMessageBox> lastBox;
   bool chosen = false;
   QTimer answer;
   answer.setInterval(10);
   QObject::connect(&answer, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      boxes << box->text();
+      // A box takes no answer in its first moments: it is answered again
+      // on every tick until it goes.
+      if (box != lastBox) boxes << box->text();
+      lastBox = box;
       QAbstractButton* yes = box->button(QMessageBox::Yes);
       yes ? QTest::mouseClick(yes, Qt::LeftButton) : QTest::keyClick(box, Qt::Key_Return);
     } else if (auto* picker = qobject_cast<QFileDialog*>(modal); picker && !chosen) {

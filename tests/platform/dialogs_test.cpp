@@ -9,7 +9,10 @@
 #include <QMessageBox>
 #include <QDialog>
 #include <QImage>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -164,6 +167,75 @@ TEST_F(DialogsTest, ABoxADialogOpensItselfIsDarkAndReadable) {
   const QLabel* text = warning.findChild<QLabel*>("qt_msgbox_label");
   ASSERT_NE(text, nullptr);
   EXPECT_GE(Contrast(text->palette().color(QPalette::Active, QPalette::WindowText), ground), 4.5);
+}
+
+// A question answers only to input meant for it: a key held down from the
+// window before it (its repeats) and keys or clicks that arrive as it comes
+// up leave it open; once the DJ has had it in view, its keys and buttons
+// answer as always.
+TEST_F(DialogsTest, AQuestionTakesNoInputMeantForTheWindowBeforeIt) {
+  const auto key = [](QWidget& box, QEvent::Type type, bool repeat, quint64 time = 0) {
+    QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+    event.setTimestamp(time);
+    QApplication::sendEvent(box.focusWidget() ? box.focusWidget() : &box, &event);
+  };
+  const auto returnKey = [&](QWidget& box, bool repeat) { key(box, QEvent::KeyPress, repeat); };
+  const auto button = [](QWidget& box, const QString& text) {
+    for (auto* b : box.findChildren<QPushButton*>())
+      if (b->text().remove('&') == text) return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(QWidget&)> atOnce;  // as the box comes up
+    std::function<void(QWidget&)> later;   // once it has been in view a while
+    int answer;
+  };
+  const Case cases[] = {
+      {"a held key's repeats", [&](QWidget& box) { returnKey(box, true); },
+       [&](QWidget& box) {
+         returnKey(box, true);
+         QTest::mouseClick(button(box, "Retry"), Qt::LeftButton);
+       },
+       vbRetry},
+      {"a held key's repeat left unmarked", [](QWidget&) {},
+       [&](QWidget& box) {
+         key(box, QEvent::KeyRelease, false, 5000);
+         key(box, QEvent::KeyPress, false, 5000);
+         QTest::mouseClick(button(box, "Ignore"), Qt::LeftButton);
+       },
+       vbIgnore},
+      {"a key typed ahead", [&](QWidget& box) { returnKey(box, false); },
+       [&](QWidget& box) { QTest::mouseClick(button(box, "Ignore"), Qt::LeftButton); }, vbIgnore},
+      {"a click as it comes up", [&](QWidget& box) { QTest::mouseClick(button(box, "Ignore"), Qt::LeftButton); },
+       [&](QWidget& box) { QTest::mouseClick(button(box, "Retry"), Qt::LeftButton); }, vbRetry},
+      {"the DJ's own Enter", [](QWidget&) {}, [&](QWidget& box) { returnKey(box, false); }, vbAbort},
+  };
+  for (const Case& c : cases) {
+    platform::setDialogs(nullptr);
+    QElapsedTimer open;
+    bool early = false, late = false;
+    QTimer act;
+    act.setInterval(10);
+    QObject::connect(&act, &QTimer::timeout, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box || !box->isVisible()) return;
+      if (!early) {
+        early = true;
+        open.start();
+        c.atOnce(*box);
+      } else if (!late && open.elapsed() > 600) {
+        late = true;
+        c.later(*box);
+      }
+    });
+    act.start();
+    const int answer = platform::dialogs().MsgBox("The list could not be read.", vbAbortRetryIgnore + vbCritical);
+    act.stop();
+    platform::setDialogs(&dialogs);
+    EXPECT_TRUE(late) << c.what << ": answered before the DJ could see it";
+    EXPECT_EQ(answer, c.answer) << c.what;
+  }
 }
 
 }  // namespace
