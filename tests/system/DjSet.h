@@ -64,6 +64,10 @@ class DjSetTest : public testing::Test {
   void StartWith(const QStringList& songs) {
     player->WriteLibrary(songs);
     player->Start();
+    ReachTheMainWindow();
+  }
+  // The same from a start already under way.
+  void ReachTheMainWindow() {
     window = player->MainWindow();
     ASSERT_FALSE(window.isEmpty());
     desktop.Keys({"Num_Lock"});

@@ -101,29 +101,43 @@ void PlayerRun::Start() {
   ASSERT_TRUE(process_.waitForStarted(30000)) << process_.errorString().toStdString();
 }
 
-QString PlayerRun::MainWindow() {
-  if (!window_.isEmpty()) return window_;
+bool PlayerRun::StartDJing() {
   // The sound-device window comes first: its Start DJing button (in pixels
-  // from the window's top left corner) until the main window shows. A click
+  // from the window's top left corner) until the window goes. A click
   // before the window has listed its devices may go unheard: it is repeated.
   // On a machine without a volume mixer the window first says so in a
   // message box, which bears the program's title as the main window does:
   // the DJ answers it with Enter.
   QElapsedTimer sinceClick;
-  const bool shown = WaitUntil([&] {
+  bool seen = false;
+  const bool gone = WaitUntil([&] {
     const QString sound = desktop_.Window("Velmora 2004 - Configure Sound");
+    if (sound.isEmpty()) return seen || !Running();
+    seen = true;
     const QString titled = desktop_.Window("Velmora - QX");
-    if (!sound.isEmpty() && !titled.isEmpty()) {
+    if (!titled.isEmpty()) {
       if (desktop_.ActiveWindow() == titled) desktop_.Keys({"Return"});
       return false;
     }
-    window_ = titled;
-    if (!window_.isEmpty()) return desktop_.ActiveWindow() == window_;
-    if (!sound.isEmpty() && (!sinceClick.isValid() || sinceClick.elapsed() > 5000)) {
+    if (!sinceClick.isValid() || sinceClick.elapsed() > 5000) {
       const QPoint corner = desktop_.Position(sound);
       desktop_.Click(corner.x() + 337, corner.y() + 348);
       sinceClick.start();
     }
+    return false;
+  }, 180);
+  EXPECT_TRUE(gone && Running()) << "the sound-device window did not give way to the lists' load\n"
+                                 << Output().toStdString();
+  startedDJing_ = gone && Running();
+  return startedDJing_;
+}
+
+QString PlayerRun::MainWindow() {
+  if (!window_.isEmpty()) return window_;
+  if (!startedDJing_ && !StartDJing()) return {};
+  const bool shown = WaitUntil([&] {
+    window_ = desktop_.Window("Velmora - QX");
+    if (!window_.isEmpty()) return desktop_.ActiveWindow() == window_;
     return !Running();
   }, 180);
   EXPECT_TRUE(shown && Running()) << "the main window did not show and take the keyboard\n" << Output().toStdString();

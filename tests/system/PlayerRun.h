@@ -34,6 +34,9 @@ class PlayerRun {
   QString ConfigPath(const QString& file) const;
 
   void Start();
+  // Starts DJing on the sound-device window and waits until the window has
+  // gone, the lists' load then running; false (a failure) when it stays.
+  bool StartDJing();
   // Waits for the main window to show and to have the keyboard; its id.
   QString MainWindow();
 
@@ -64,6 +67,7 @@ class PlayerRun {
   QTemporaryDir root_;
   QProcess process_;
   QString window_;
+  bool startedDJing_ = false;
 };
 
 }  // namespace system_test

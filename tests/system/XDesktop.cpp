@@ -89,6 +89,10 @@ void XDesktop::Taps(const QString& modifier, const QString& key, int count, doub
   Run(QStringLiteral("xdotool"), chain);
 }
 
+void XDesktop::Hold(const QString& key) { Run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), key}); }
+
+void XDesktop::LetGo(const QString& key) { Run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), key}); }
+
 void XDesktop::Click(int x, int y) {
   Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(x),
                                   QString::number(y), QStringLiteral("click"), QStringLiteral("1")});

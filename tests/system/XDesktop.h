@@ -42,6 +42,10 @@ class XDesktop {
   // xdotool: the X server gets them in time whatever the load,
   // where a tool started for each press may start late.
   void Taps(const QString& modifier, const QString& key, int count, double seconds);
+  // A key held down, its repeats coming as the X server makes them, until
+  // it is let go.
+  void Hold(const QString& key);
+  void LetGo(const QString& key);
   // A left click at a point of the screen.
   void Click(int x, int y);
 
