@@ -6,7 +6,6 @@
 #include "frame/utilities/modProgressBar.h"
 #include "lists/PlaylistRowCells.h"
 #include "platform/Events.h"
-#include "player/library/ScanProgress.h"
 #include "player/library/StartupScan.h"
 #include "player/window/frmPlayer.h"
 #include "songs/ScanTags.h"
@@ -24,14 +23,14 @@ void ShowRow(int row, int count) {
   platform::DoEvents();
 }
 
-// Reads row `row`; `pump` lets pending events run after the file was read.
-void ReadRow(controls::ListView& library, int row, int filenameColumn, bool pump) {
+// Reads row `row`, letting pending events run after the file was read.
+void ReadRow(controls::ListView& library, int row, int filenameColumn) {
   controls::ListItem item = library.ListItems(row);
   const QString path = item.SubItems(filenameColumn);
   const songs::SongKind kind = songs::SongKindOf(path.right(3));
   if (kind == songs::SongKind::Other) return;
   const songs::ScanTags tags = songs::ReadScanTags(path, kind);
-  if (pump && kind != songs::SongKind::Wma) platform::DoEvents();
+  if (kind != songs::SongKind::Wma) platform::DoEvents();
   item.setSubItems(1, tags.BPM);
   item.setSubItems(2, tags.Title);
   item.setSubItems(3, tags.Artist);
@@ -49,13 +48,11 @@ void ScanMP3Info(frmPlayer& frm) {
   if (rows == 0) return;
   int column = 0;
   if (!t.step([&] { column = ::lists::FilenameSubItem(library); })) return;
-  ScanProgress progress;
   for (int row = 1; row <= rows; ++row) {
-    const bool show = progress.Due(row == rows);
-    if (show) t.step([&] { ShowRow(row, library.ListItems.Count()); });
+    t.step([&] { ShowRow(row, library.ListItems.Count()); });
     // Checked again after the events ran.
     if (row > library.ListItems.Count()) break;
-    t.step([&] { ReadRow(library, row, column, show); });
+    t.step([&] { ReadRow(library, row, column); });
     if (t.left()) return;
   }
 }

@@ -59,7 +59,8 @@ TEST_F(StartupScanTest, TheMediaFoldersAreWalkedIntoTheLibraryWithTheirTags) {
 }
 
 // Every file the walk meets, song or not, shows the Library's count so far
-// on the loading window, and the window's events run after it.
+// on the loading window, and the window's events run after it; so does
+// every row the tag pass reads.
 TEST_F(StartupScanTest, EveryFileShowsTheCountSoFar) {
   Song("one/A.MP3");
   Song("one/b.ogg", "vendor32.ogg");
@@ -75,7 +76,8 @@ TEST_F(StartupScanTest, EveryFileShowsTheCountSoFar) {
   std::function<void()> look = [&] {
     if (!watching) return;
     const QString caption = frame::frmLoading::Instance().lblLoadStatus->Caption();
-    if (caption.startsWith("Scanning for new songs... Found:") && (shown.isEmpty() || shown.back() != caption))
+    if ((caption.startsWith("Scanning for new songs... Found:") || caption.startsWith("Scanning MP3 Info:")) &&
+        (shown.isEmpty() || shown.back() != caption))
       shown << caption;
     QMetaObject::invokeMethod(&receiver, look, Qt::QueuedConnection);
   };
@@ -83,7 +85,8 @@ TEST_F(StartupScanTest, EveryFileShowsTheCountSoFar) {
   Loaded();
   watching = false;
   EXPECT_EQ(shown, (QStringList{"Scanning for new songs... Found:1", "Scanning for new songs... Found:2",
-                                "Scanning for new songs... Found:3"}));
+                                "Scanning for new songs... Found:3", "Scanning MP3 Info: 1 of 3",
+                                "Scanning MP3 Info: 2 of 3", "Scanning MP3 Info: 3 of 3"}));
 }
 
 TEST_F(StartupScanTest, OnlyExactlyTrueAsksForAScan) {
