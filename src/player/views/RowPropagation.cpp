@@ -25,7 +25,11 @@ namespace {
 constexpr long kPlainColor = 0x80000000L;
 constexpr long kWatchColor = controls::vbBlue;
 
-// The texts read from the song file; nullopt for a missing file.
+// The texts read from the song file; nullopt for a missing file. A file
+// that is missing (a drive not plugged in) or has no tags gives no texts
+// to spread: empty ones written into the rows would wipe the Title, Artist
+// and Genre every list holds for the song, and the Power Down would store
+// the lists so, losing them for good.
 struct SongTexts {
   QString title, artist, time, genre;
 };
@@ -69,6 +73,7 @@ std::vector<controls::ListView*> Lists(frmPlayer& frm, bool withNewSongs) {
   return lists;
 }
 
+// An empty text leaves the cell as it is (see SongTexts).
 void SetCell(controls::ListItem& row, int subItem, const QString& text) {
   if (!text.isEmpty() && row.SubItems(subItem) != text) row.setSubItems(subItem, text);
 }
