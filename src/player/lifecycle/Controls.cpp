@@ -207,7 +207,7 @@ void frmPlayer::BuildControls() {
   chkShutdownPC->hide();
   songinfo::BuildSongInfoPages(*this);
   controls::PictureBox& more = Panel(picPLMenu_, 105, picMain, 1185, 600, 3000, 4500);
-  picPLMenu_.Load(136, &more).Move(75, 75, 2850, 390);
+  picPLMenu_.Load(136, &more).Move(225, 105, 2745, 495);
   organiser::BuildMovePanel(*this);
   for (int i : {111, 115, 119, 148, 149, 157, 158}) Panel(picPLMenu_, i, picMain, 1185, 600, 6000, 4500);
   // The Auto-DJ Options menu lies on the window itself: it opens over the

@@ -83,7 +83,8 @@ void Build(frmPlayer& frm) {
   // The song-info menu's entries stand level with the second-level
   // connector's places for the pages they open.
   Column(menu, &Panel(menu, 34, face, 1185, 795, 3225, 3750), {45, 44, 43, 42, 41, 40, 35}, 180, 135, 498);
-  Column(menu, &menu(105), {136, 128, 106, 107, 114, 109, 110, 116, 137}, 180, 105, 540);
+  // The More menu's entries line up under Track Plays' place.
+  Column(menu, &menu(105), {136, 128, 106, 107, 114, 109, 110, 116, 137}, 225, 105, 540);
 
   // Second-level sub-windows (the song-info pages lay out their own).
   const double moreColumn = FirstColumn(kMorePanelLeft), saveColumn = FirstColumn(kSaveBoxLeft);
