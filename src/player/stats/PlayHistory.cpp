@@ -30,7 +30,10 @@ struct Day {
 };
 
 // A line whose first field is a path with a drive ("C:\...") was written
-// path first, and so is every line after it in the same log.
+// path first, and so is every line after it in the same log. Such a line
+// names a drive-letter path, which no file on this system has, so it never
+// gives a row: the older rule that a one-character field after its path
+// drops the path has nothing to act on and is not kept.
 bool StartsPathFirst(const QStringList& fields) { return fields.front().size() >= 2 && fields.front().at(1) == u':'; }
 
 bool IsShownFile(const QString& path) {
