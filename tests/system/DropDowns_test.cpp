@@ -16,7 +16,7 @@ const QPoint kCueInfoEntry{180, 180};
 const QPoint kLoopInfoEntry{180, 213};
 const QRect kCueList{388, 177, 176, 19};
 const QRect kLoopList{309, 96, 516, 19};
-const QRect kGenreBox{576, 232, 150, 19};
+const QRect kGenreBox{351, 177, 378, 30};
 const QRect kPatternBox{305, 345, 401, 22};
 
 class DropDownTest : public DjSetTest {
