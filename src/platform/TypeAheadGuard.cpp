@@ -36,10 +36,13 @@ bool TypeAheadGuard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride: {
-      if (!Inside(watched)) return false;
       const auto* key = static_cast<QKeyEvent*>(event);
-      const bool unmeant = Repeat(*key) || !Settled();
+      const bool inside = Inside(watched);
+      const bool unmeant = inside && (Repeat(*key) || !Settled());
+      // Taken wherever it goes: a repeat's release may still reach the
+      // window the box came up over while its press reaches the box.
       if (event->type() == QEvent::KeyRelease) lastRelease_ = {key->key(), key->timestamp()};
+      if (!inside) return false;
       // A key the box takes for itself is no shortcut of its buttons either.
       if (unmeant && event->type() == QEvent::ShortcutOverride) event->accept();
       return unmeant;
