@@ -5,7 +5,7 @@
 namespace modWinHook {
 namespace {
 
-// The codes of the keys the map knows; 0 for others.
+// The codes of the keys the map knows; kVkOther for the rest.
 std::uint32_t VkOf(const QKeyEvent& event, bool& extended) {
   const int key = event.key();
   const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
@@ -27,7 +27,7 @@ std::uint32_t VkOf(const QKeyEvent& event, bool& extended) {
     case Qt::Key_Backspace: return 0x08;
     case Qt::Key_Tab: return 0x09;
     case Qt::Key_Space: return 0x20;
-    default: return 0;
+    default: return kVkOther;
   }
 }
 
@@ -104,7 +104,6 @@ std::optional<KeyEvent> FromQt(const QKeyEvent& event) {
   if (release && event.isAutoRepeat()) return std::nullopt;
   bool extended = false;
   const std::uint32_t vk = VkOf(event, extended);
-  if (vk == 0) return std::nullopt;
   KeyEvent key;
   key.vkCode = vk;
   key.flags = (extended ? kFlagExtended : 0u) | (release ? kFlagReleased : 0u);

@@ -26,6 +26,9 @@ enum Vk : std::uint32_t {
   kVkNumpad5 = 0x65,
   kVkNumpad6 = 0x66,
   kVkSlash = 0xBF,
+  // Any other key: it acts on nothing, but it is a key press all the same
+  // (a typed command's countdown starts again).
+  kVkOther = 0xFF,
 };
 
 enum Flags : std::uint32_t { kFlagExtended = 0x01, kFlagReleased = 0x80 };

@@ -99,6 +99,7 @@ TEST(KeyMap, TextBoxesCommandModeAndTheHiddenWindowHoldKeysBack) {
   command.commandMode = true;
   EXPECT_EQ(Decide({'P', kPress, false}, command).action, KeyAction::CommandKey);
   EXPECT_EQ(Decide({kVkEsc, kPress, false}, command).action, KeyAction::CommandKey);
+  EXPECT_EQ(Decide({kVkOther, kPress, false}, command).action, KeyAction::CommandKey);
   EXPECT_EQ(Decide({kVkEsc, kRelease, false}, command).action, KeyAction::None);
   EXPECT_EQ(Decide({'L', kRelease, true}, command).action, KeyAction::None);
   EXPECT_EQ(Decide({kVkEnter, kPress, false}, command).action, KeyAction::None);
@@ -128,7 +129,9 @@ TEST(KeyMap, QtEventsBecomeCodesAndAnAutoRepeatCountsAsPressOnly) {
   cases.push_back({QEvent::KeyRelease, Qt::Key_Enter, Qt::KeypadModifier, false, KeyEvent{0x0D, 0x81, false}});
   cases.push_back({QEvent::KeyRelease, Qt::Key_Slash, Qt::NoModifier, false, KeyEvent{0xBF, 0x80, false}});
   cases.push_back({QEvent::KeyRelease, Qt::Key_Slash, Qt::KeypadModifier, false, KeyEvent{0x6F, 0x80, false}});
-  cases.push_back({QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier, false, std::nullopt});
+  // A key the map has no code for is still a key.
+  cases.push_back({QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier, false, KeyEvent{0xFF, 0, false}});
+  cases.push_back({QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, false, KeyEvent{0xFF, 0, false}});
   // The release half of an auto-repeat is no release; its press is a press.
   cases.push_back({QEvent::KeyRelease, Qt::Key_Right, Qt::ControlModifier, true, std::nullopt});
   cases.push_back({QEvent::KeyPress, Qt::Key_Right, Qt::ControlModifier, true, KeyEvent{0x27, 1, true}});
