@@ -89,9 +89,9 @@ void frmPlayer::BuildControls() {
   // them (page switches raise it), so its track and buttons take the clicks.
   controls::PictureBox& scrollFrame = picMainPLScroll.Load(0, picMain);
   Styled(scrollFrame, face::kBack).Move(13740, 75, 1455, 5760);
-  picPLMenu_.Load(146, &scrollFrame).Move(75, 75, 1275, 1110);
+  picPLMenu_.Load(146, &scrollFrame).Move(105, 90, 1245, 1170);
   Styled(picMainPLScroll.Load(1, &scrollFrame), face::kWell).Move(75, 1260, 1275, 3255);
-  picPLMenu_.Load(147, &scrollFrame).Move(75, 4590, 1275, 1110);
+  picPLMenu_.Load(147, &scrollFrame).Move(105, 4515, 1245, 1170);
   picMainPLScroll(1).Scale(0, 0, 1275, 1000);
   controls::PictureBox& thumb = picMainPLScroll.Load(2, &scrollFrame);
   thumb.setAutoSize(true);

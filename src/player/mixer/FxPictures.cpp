@@ -28,7 +28,7 @@ PictureRow Panel(int number, int kind) {
 }  // namespace
 
 void RegisterFxPictures() {
-  const QSize options(176, 270), controls(176, 175), brakes(176, 145), autoDJ(176, 140);
+  const QSize options(176, 270), controls(176, 174), brakes(176, 145), autoDJ(176, 140);
   const char* kOptions = "*Player Options|Stop Player|Auto-Fade|Crossfade|Pitch Return|Match Bpm";
   const char* kControls = "Player Controls|Flanger|Echo|Brakes";
   const char* kBrakes = "Skip Brake|Echo Brake|None Sel.";
