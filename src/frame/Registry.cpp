@@ -30,6 +30,11 @@ QString ReadRegString(std::uint32_t rootKey, const QString& keyPath, const QStri
   return modINIMod::ReadINI(section(rootKey, keyPath), valueKey(valueName), QString(), RegistryFile());
 }
 
+// The values live in an INI file, like every setting of the program: a
+// line break in a value would split its line in two, and the reader trims
+// blanks and outer quotes and reads up to 2047 characters, so such values
+// do not come back whole. The values the programs keep here (paths, names,
+// version texts) hold none of these.
 void WriteRegString(std::uint32_t rootKey, const QString& keyPath, const QString& valueName, const QString& data) {
   QDir().mkpath(platform::ConfigFolder());
   const qsizetype nul = data.indexOf(QChar(u'\0'));

@@ -34,7 +34,10 @@ LoopOutput LoopOutputOf(const Deck& d) {
 
 // The loop back to its start, paused. The channel is muted before events
 // run, so a tick that runs meanwhile hears nothing of it; what plays after
-// them is what is parked.
+// them is what is parked. The events may end the loop or switch its
+// stream: pausing and seeking the channel chosen before them would then
+// act on a stream that no longer plays the loop (or is closed), and the
+// song itself would go on from wherever it stands.
 void LoopToStart(const Deck& d, frame::Trap& t) {
   const LoopOutput muted = LoopOutputOf(d);
   t.step([&] { muted.sound.FSOUND_SetVolume(muted.channel, 0); });

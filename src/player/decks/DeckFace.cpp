@@ -186,7 +186,9 @@ void BuildDeckFace(frmPlayer& frm) {
   DropsTo(frm, frm.picDigit, [](int index) { return index <= 11 ? 0 : 1; });
   DropsTo(frm, frm.lblPlayerTitle, [](int index) { return index <= 1 ? 0 : 1; });
   DropsTo(frm, frm.lblTimerTitles, [](int index) { return index <= 1 ? 0 : 1; });
-  // Element 5 is the point among deck 1's BPM digits: it loads deck 1.
+  // Element 5 is the point among deck 1's BPM digits: it loads deck 1. A
+  // song dropped on deck 1's face must not start loading deck 2, which may
+  // be the one playing to the room.
   DropsTo(frm, frm.Label1, [](int index) { return index <= 1 || index == 5 ? 0 : 1; });
   frm.picJog.Each([&frm](int index, controls::PictureBox& jog) {
     jog.DragDrop = [&frm, index](const controls::DragSource& source, float, float) {

@@ -59,6 +59,8 @@ void PressButton(frmPlayer& frm, int button, int pressedImage, int restImage) {
   objDropList = &frm.imgButtons;
   objDropItem = &item;
   iDropKey = restImage;
+  // Timed on the monotonic clock: the time of day starts again at
+  // midnight, and a press just before it would stay drawn pressed.
   sngDropTime = platform::clock().Monotonic();
   bDropPending = true;
   item.setPicture(frm.imgButtons.ListImages(pressedImage).Picture);

@@ -82,6 +82,9 @@ void StopPlayer2(frmPlayer& frm, bool bForce) { StopPlayer(frm, 2, bForce); }
 bool IsPlayerPlaying(frmPlayer& frm, int deck) {
   const Deck d = DeckOf(frm, deck);
   if (d.bHPOn) return DeckSound(3).IsPlaying(modVariables::lngHPChannel);
+  // A loop on the second stream plays there while the deck's own channel
+  // stands paused: a deck so looping is playing, and taken for stopped it
+  // would be handed to the headphones while the crowd still hears it.
   const qint32 channel = d.s.Loop && d.iLoopStream == 2 ? d.lngChannelB : d.lngChannel;
   return d.sound().IsPlaying(channel);
 }

@@ -119,8 +119,10 @@ void Build(frmPlayer& frm) {
   menu(152).show();
 
   // Under the lists: deck 1's load button at the left corner, deck 2's at
-  // the right, and the list arrows either side of the list title, clear of
-  // the master volume button under it.
+  // the right, and the list arrows either side of the list title. At their
+  // design places (5685 and 8625, top 5955) the left arrow would lie over
+  // the info panel's right edge and the right one over the clock's
+  // weekday: they stand between the two, level with the load buttons.
   Button(menu, 142, face, 0, 5880);
   Button(menu, 143, face, 12975, 5880);
   Button(menu, 144, face, 6060, 5880);

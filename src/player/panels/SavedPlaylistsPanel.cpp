@@ -33,7 +33,8 @@ void LoadChosen(frmPlayer& frm) {
   };
   if (RefuseList(frm.Playlists().GetVisibleList(), refused)) return;
   controls::ListView& saved = frm.lvwSavedPlaylists();
-  // Nothing chosen, nothing to load.
+  // Nothing chosen, nothing to load: without a chosen row the load would
+  // have no name to read and would fail with an error the DJ did not cause.
   if (saved.ListItems.Count() == 0 || !saved.SelectedItem()) return;
   BusyPointer busy;
   frm.CloseAllPLWindows();

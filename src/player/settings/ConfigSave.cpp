@@ -17,7 +17,9 @@ constexpr int kFilePath = 1;
 
 // Whether some watch-folder row is the folder `path` or holds it (whole
 // paths, letter case ignored): the first such row decides. A watch folder
-// inside `path` is no match.
+// inside `path` is no match. Compared as plain text, a watch folder
+// "/music/Mix" would hold the media folder "/music/Mixes/" and the save
+// would be refused over two folders that share nothing but a name's start.
 bool AnyWatchFolderHolds(controls::ListView& watch, const QString& path) {
   for (int row = 1; row <= watch.ListItems.Count(); ++row)
     if (frame::IsSameOrInside(path, watch.ListItems(row).SubItems(kFilePath))) return true;

@@ -22,6 +22,9 @@ constexpr int kLoopList = 2, kLoopOutput = 3, kSkipButton = 87;
 constexpr long kLightCyan = 0xFFFF80;
 
 // Whether the output chosen as the position source has a song to take from.
+// The headphones count only while they hold the page's own song: another
+// song there (a deck's cue) would give a loop point of that song's
+// position, stored for this one.
 bool SourceHasSong(frmPlayer& frm) {
   switch (frm.cboSongInfo(kLoopOutput).ListIndex()) {
     case 0: return lngP1Stream != 0;
@@ -32,7 +35,9 @@ bool SourceHasSong(frmPlayer& frm) {
 }
 
 // Loop n's bounds written as one: when the stop cannot be written, the
-// start written just before goes back to what it was.
+// start written just before goes back to what it was, and the caller says
+// so; a loop taken silently with half its bounds stored would be a failure
+// reported as a success, and would play from the new start to the old stop.
 bool StoreLoop(const QString& sID, int n, double start, double stop) {
   const double oldStart = ReadLoopTime(sID, n, kLoopStart);
   if (!WriteLoopTime(sID, n, kLoopStart, start)) return false;

@@ -30,7 +30,8 @@ constexpr int kDefaultAgeLimit = 30;  // "1 Month"
 // The age limit in days a setting gives: N weeks 7 x N, N months 30 x N
 // (N the number its first two characters make); none for "Never". A
 // setting that says none of these (an empty one, say; the settings window
-// never stores one) is noted in the event log and the default month is
+// never stores one), or a week or month count that is no number, is noted
+// in the event log and the default month is
 // used: without a limit the age test of every New Songs row would fail, and
 // the start-up would ask about each of them, up to 29 questions before the
 // window shows.
