@@ -87,14 +87,13 @@ void SetCell(controls::ListItem& row, int subItem, const QString& text) {
 template <class F>
 void ForEachRowOf(controls::ListView& list, const QString& path, F&& update, bool eachHeader = false) {
   if (list.ListItems.Count() == 0) return;
-  int filename = -1;
   if (eachHeader) {
-    for (int c = 1; c <= list.ColumnHeaders.Count() && filename < 0; ++c) {
+    for (int c = 1; c <= list.ColumnHeaders.Count(); ++c) {
       platform::DoEvents();
-      if (list.ColumnHeaders(c).Text() == u"Filename") filename = c - 1;
+      if (list.ColumnHeaders(c).Text() == u"Filename") break;
     }
   }
-  if (filename < 0) filename = FilenameSubItem(list);
+  const int filename = FilenameSubItem(list);
   const int count = list.ListItems.Count();
   for (int n = 1; n <= count; ++n) {
     platform::DoEvents();
