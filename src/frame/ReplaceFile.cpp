@@ -211,49 +211,73 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Removes from `folder` the stale copies (see RemoveStaleSaveCopies), and
-// from every folder below it when `below`; their names, after `prefix`,
-// go to `removed`. Links are neither followed nor removed.
-void Sweep(const fs::path& folder, const QString& prefix, bool below, fs::file_time_type cutoff,
-           QStringList& removed) {
+// The copies Sweep removes: those of files whose names end in `ending`
+// ("" for any) and were last written before `cutoff`.
+struct Stale {
+  QStringView ending;
+  fs::file_time_type cutoff;
+};
+
+// Whether the copy `name` (a save copy's name) is that of a file whose name
+// ends in `ending`.
+bool CopyOfNameEndingIn(const QString& name, QStringView ending) {
+  const QStringView target = QStringView(name).chopped(qsizetype(sizeof kCopyMark - 1) + 6);
+  return target.endsWith(ending);
+}
+
+// Removes from `folder` the stale copies, and from every folder below it
+// when `below`; their names, after `prefix`, go to `removed`. Links are
+// neither followed nor removed.
+void Sweep(const fs::path& folder, const QString& prefix, bool below, const Stale& stale, QStringList& removed) {
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
     std::error_code fileEc;
     const fs::file_status status = entry.symlink_status(fileEc);
     const std::string bytes = entry.path().filename().string();
     if (below && fs::is_directory(status)) {
-      Sweep(entry.path(), prefix + QFile::decodeName(QByteArray::fromStdString(bytes)) + '/', below, cutoff, removed);
+      Sweep(entry.path(), prefix + QFile::decodeName(QByteArray::fromStdString(bytes)) + '/', below, stale, removed);
       continue;
     }
     // A quick look at the bytes first: a profile holds a file for each song
     // played, and nearly none is a copy.
     if (bytes.find(kCopyMark) == std::string::npos || !fs::is_regular_file(status)) continue;
     const QString name = QFile::decodeName(QByteArray::fromStdString(bytes));
-    if (!IsSaveCopyName(name)) continue;
+    if (!IsSaveCopyName(name) || !CopyOfNameEndingIn(name, stale.ending)) continue;
     const auto written = fs::last_write_time(entry.path(), fileEc);
-    if (fileEc || written > cutoff) continue;
+    if (fileEc || written > stale.cutoff) continue;
     if (fs::remove(entry.path(), fileEc)) removed.push_back(prefix + name);
   }
 }
 
-QStringList Sweep(const QString& folder, bool below) {
+QStringList Sweep(const QString& folder, bool below, const Stale& stale) {
   QStringList removed;
   if (folder.isEmpty()) return removed;
-  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
-  Sweep(fs::path(QFile::encodeName(folder).toStdString()), {}, below, cutoff, removed);
+  Sweep(fs::path(QFile::encodeName(folder).toStdString()), {}, below, stale, removed);
   return removed;
+}
+
+// Copies untouched for a minute: a save running now in another program
+// keeps its copy.
+Stale UntouchedForAMinute() { return {{}, fs::file_time_type::clock::now() - std::chrono::minutes(1)}; }
+
+void LogRemoved(const QString& folder, const QStringList& names) {
+  for (const QString& name : names)
+    modErrorHandling::LogEvent(QStringLiteral("Removed the temporary copy of a save cut short: ") +
+                               QDir(folder).filePath(name));
 }
 
 }  // namespace
 
-QStringList RemoveStaleSaveCopies(const QString& folder) { return Sweep(folder, false); }
+QStringList RemoveStaleSaveCopies(const QString& folder) { return Sweep(folder, false, UntouchedForAMinute()); }
 
-QStringList RemoveStaleSaveCopiesBelow(const QString& folder) { return Sweep(folder, true); }
+QStringList RemoveStaleSaveCopiesBelow(const QString& folder) { return Sweep(folder, true, UntouchedForAMinute()); }
 
-void RemoveStaleSaveCopiesLogged(const QString& folder) {
-  for (const QString& name : RemoveStaleSaveCopies(folder))
-    modErrorHandling::LogEvent(QStringLiteral("Removed the temporary copy of a save cut short: ") +
-                               QDir(folder).filePath(name));
+void RemoveStaleSaveCopiesLogged(const QString& folder) { LogRemoved(folder, RemoveStaleSaveCopies(folder)); }
+
+QStringList RemoveSaveCopiesOfNamesEndingIn(const QString& folder, const QString& ending) {
+  const QStringList removed = Sweep(folder, false, {ending, fs::file_time_type::max()});
+  LogRemoved(folder, removed);
+  return removed;
 }
 
 }  // namespace frame

@@ -107,5 +107,11 @@ QStringList RemoveStaleSaveCopies(const QString& folder);
 QStringList RemoveStaleSaveCopiesBelow(const QString& folder);
 // RemoveStaleSaveCopies with a line in the event log for each copy removed.
 void RemoveStaleSaveCopiesLogged(const QString& folder);
+// Removes from `folder`, whatever their age, the copies of saves of files
+// whose names end in `ending`, with a line in the event log for each, and
+// returns their names. For a folder where no other program saves files of
+// that kind and this program (which runs once) saves one at a time: every
+// such copy found before a save is one that a save cut short left there.
+QStringList RemoveSaveCopiesOfNamesEndingIn(const QString& folder, const QString& ending);
 
 }  // namespace frame

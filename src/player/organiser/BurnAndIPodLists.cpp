@@ -174,6 +174,9 @@ void SaveiPodPlaylist(frmPlayer& frm, const QString& sName) {
     platform::DoEvents();
   }
   if (t.left()) return;
+  // A save cut short (the player killed while it wrote) leaves its copy in
+  // the folder, where nothing else would ever take it away.
+  t.step([&] { frame::RemoveSaveCopiesOfNamesEndingIn(folder.path, QStringLiteral(".txt")); });
   // A playlist of that name is replaced whole, without a question; a link
   // of that name is replaced, never the file it leads to.
   if (!t.step([&] { frame::ReplaceFile(path, text.toUtf8(), frame::FileReplacement::Existing::ReplaceName); }))

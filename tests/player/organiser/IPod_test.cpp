@@ -216,6 +216,21 @@ TEST_F(ExportTest, TheListShownGoesToTheDesktopReplacingAFileOfThatName) {
             QStringList({"Linked.txt", "Mine.txt", "Saved Playlist.txt"}));
 }
 
+// A player killed while it exported leaves the save's copy, whole or cut,
+// on the desktop, where no start-up sweep looks: the next export takes away
+// every copy of an exported playlist there, however fresh, and nothing else.
+TEST_F(ExportTest, TheNextExportTakesAwayTheCopiesKilledExportsLeft) {
+  Load();
+  WriteFile(Desktop(".Gig.txt.velmora-save-Ab12Cd"), "Name\tArtist\tComp");
+  WriteFile(Desktop(".Old Set.txt.velmora-save-x9Y8z7"), "a whole playlist\r\n");
+  const QStringList kept = {".letter.odt.velmora-save-Ab12Cd", "Gig.txt.velmora-save-Ab12Cd", "Gig.txt"};
+  for (const QString& name : kept) WriteFile(Desktop(name), "the DJ's own");
+  Export("Party");
+  EXPECT_EQ(QDir(Home() + "Desktop").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+            QStringList({".letter.odt.velmora-save-Ab12Cd", "Gig.txt", "Gig.txt.velmora-save-Ab12Cd", "Party.txt"}));
+  for (const QString& name : kept) EXPECT_EQ(ReadFile(Desktop(name)), "the DJ's own") << name.toStdString();
+}
+
 // The desktop folder is the one the desktop names, made when missing; where
 // it cannot be made the playlist goes home. The ticker says where.
 TEST_F(ExportTest, APlaylistGoesToTheDesktopTheDesktopNamesOrHome) {
