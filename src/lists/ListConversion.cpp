@@ -98,7 +98,7 @@ bool Playlists::ConvertPreviousSavedPlaylists() {
     everyFile = everyFile && listed;
     for (const QString& name : WithExtension(names, extension)) {
       frm_.SetLoadStatus(QStringLiteral("Converting: ") + name);
-      platform::DoEvents();
+      platform::DoEventsEachFrame();
       const Conversion done = ConvertListFile(folder + name, frm_.lvwRequests());
       if (done == Conversion::LoadFailed || done == Conversion::NotSaved || done == Conversion::Neither)
         everyFile = false;

@@ -71,7 +71,7 @@ bool Playlists::SaveSpecialPlaylist(const QString& sName, const QString& sLocati
                                       row.SubItems(5), row.SubItems(filename)});
         }))
       return false;
-    platform::DoEvents();
+    platform::DoEventsEachFrame();
   }
   bool saved = false;
   t.step([&] {

@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <limits>
 #include <memory>
 
+#include "platform/Clock.h"
 #include "platform/LostDisplay.h"
+#include "platform/ProgramState.h"
 
 namespace platform {
 namespace {
@@ -25,6 +28,14 @@ class DropInput : public QObject {
 int inputHolds = 0;
 std::unique_ptr<DropInput> dropInput;
 
+// When the last frame's pump began, on the monotonic clock.
+constexpr double kFrameSeconds = 0.016;
+double lastFramePump = -std::numeric_limits<double>::infinity();
+
+const bool registered = OnResetProgramState([] {
+  lastFramePump = -std::numeric_limits<double>::infinity();
+});
+
 }  // namespace
 
 void DoEvents() {
@@ -33,6 +44,14 @@ void DoEvents() {
   // the program's own end runs instead, and nothing is pumped meanwhile.
   if (DisplayLost() && EndForLostDisplay()) return;
   QCoreApplication::processEvents();
+}
+
+void DoEventsEachFrame() {
+  const double now = clock().Monotonic();
+  // A clock put in place since (a test's) may stand before the last pump.
+  if (now >= lastFramePump && now - lastFramePump < kFrameSeconds) return;
+  lastFramePump = now;
+  DoEvents();
 }
 
 InputHold::InputHold() {

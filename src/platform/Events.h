@@ -2,10 +2,18 @@
 // the procedure documents it; set the procedure's busy flag before the first
 // pump so that a re-entered call returns at once.
 #pragma once
+#include <functional>
 
 namespace platform {
 
 void DoEvents();
+
+// DoEvents for a loop that lets events run for every row or file it
+// handles: they run at most once per screen frame (16 ms from one pump's
+// start to the next). The loop still sets its captions and bars for
+// every row; the screen could show no more than a frame of them, and a
+// repaint for every row would cost far more than the row's own work.
+void DoEventsEachFrame();
 
 // While an InputHold exists no window takes the user's input: the clicks,
 // keys and wheel turns its pumps meet are dropped. A procedure that pumps

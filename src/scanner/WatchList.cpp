@@ -23,7 +23,7 @@ void frmMain::WatchAddDirectory(const QString& sPath) {
   walk.File = [this](const QString& folder, const QString& name, int, int) {
     const QString path = lists::JoinPath(folder, name);
     const songs::SongKind kind = songs::SongKindOf(name.right(3));
-    platform::DoEvents();
+    platform::DoEventsEachFrame();
     EndOnOff(QStringLiteral("RUN"));
     if (kind == songs::SongKind::Other) {
       LogEvent(QStringLiteral("WatchAddDirectory Skipped: ") + path);
@@ -60,7 +60,7 @@ void frmMain::ScanMP3Info() {
   static const QString kEvents[] = {{}, QStringLiteral("MP3 File: "), QStringLiteral("OGG File: "),
                                     QStringLiteral("WMA File: ")};
   for (lists::StoredRow& row : lvwFull) {
-    platform::DoEvents();
+    platform::DoEventsEachFrame();
     EndOnOff(QStringLiteral("RUN"));
     const songs::SongKind kind = songs::SongKindOf(row.Filename.right(4));
     if (kind == songs::SongKind::Other) continue;

@@ -102,7 +102,7 @@ void frmMain::CheckFolders() {
       }
       for (const lists::FolderRecord& record : folders) {
         EndOnOff(QStringLiteral("RUN"));
-        platform::DoEvents();
+        platform::DoEventsEachFrame();
         const QString flag = record.Flag.isEmpty() ? QStringLiteral("Yes") : record.Flag;
         if (flag == u"Yes" && QFileInfo(record.Path).isDir()) {
           LogEvent(QStringLiteral("Scanning Watch Folder: ") + record.Path);

@@ -25,7 +25,7 @@ void updateFirstRow(controls::ListView& list, const QString& title, const QStrin
   const int filenameCell = list.ColumnHeaders.Find(QStringLiteral("Filename")) - 1;
   if (filenameCell < 0) return;
   for (int row = 1; row <= rows; ++row) {
-    platform::DoEvents();
+    platform::DoEventsEachFrame();
     if (row > list.ListItems.Count()) return;
     controls::ListItem item = list.ListItems(row);
     const QString rowPath = filenameCell == 0 ? item.Text() : item.SubItems(filenameCell);

@@ -117,7 +117,7 @@ int DrawLibraryRow(frmPlayer& frm, long& redraws) {
     ++passRedraws;
     refused = InADeck(frm, views::RowPath(library, r));
     const bool takePlayed = !refused && redraws > library.ListItems.Count();
-    platform::DoEvents();
+    platform::DoEventsEachFrame();
     if (takePlayed) break;
   }
   return r <= library.ListItems.Count() ? r : 0;

@@ -15,22 +15,23 @@ namespace {
 
 void ShowRow(int row, int count) {
   frame::frmLoading& loading = frame::frmLoading::Instance();
-  platform::DoEvents();
+  platform::DoEventsEachFrame();
   loading.lblLoadStatus->setCaption(QStringLiteral("Scanning MP3 Info: %1 of %2").arg(row).arg(count));
-  platform::DoEvents();
+  platform::DoEventsEachFrame();
   modProgressBar::DrawProgressBar(loading.picLoadProg(0), 1, count, row, false, 0xFFFFFF, 0xFF0000, 0xFFFF80, 2,
                                   false);
-  platform::DoEvents();
+  platform::DoEventsEachFrame();
 }
 
-// Reads row `row`, letting pending events run after the file was read.
+// Reads row `row`, letting pending events run after the file was read (at
+// most once a screen frame, as everywhere in the pass).
 void ReadRow(controls::ListView& library, int row, int filenameColumn) {
   controls::ListItem item = library.ListItems(row);
   const QString path = item.SubItems(filenameColumn);
   const songs::SongKind kind = songs::SongKindOf(path.right(3));
   if (kind == songs::SongKind::Other) return;
   const songs::ScanTags tags = songs::ReadScanTags(path, kind);
-  if (kind != songs::SongKind::Wma) platform::DoEvents();
+  if (kind != songs::SongKind::Wma) platform::DoEventsEachFrame();
   item.setSubItems(1, tags.BPM);
   item.setSubItems(2, tags.Title);
   item.setSubItems(3, tags.Artist);

@@ -30,10 +30,10 @@ void ShowWalk(frmPlayer& frm, int index, int count) {
   frame::frmLoading& loading = frame::frmLoading::Instance();
   loading.lblLoadStatus->setCaption(QStringLiteral("Scanning for new songs... Found:") +
                                     QString::number(frm.lvwFull().ListItems.Count()));
-  platform::DoEvents();
+  platform::DoEventsEachFrame();
   modProgressBar::DrawProgressBar(loading.picLoadProg(0), 0, count - 1, index, false, 0xFFFFFF, 0xFF0000, 0xFFFF80,
                                   2, false);
-  platform::DoEvents();
+  platform::DoEventsEachFrame();
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void LoadAllDirectories(frmPlayer& frm) {
   // The Library is the walk's now, whatever its file held.
   frm.setLoadFailed(KeptList::Library, false);
   for (const ::lists::FolderRecord& record : folders) {
-    t.step([] { platform::DoEvents(); });
+    t.step([] { platform::DoEventsEachFrame(); });
     if (record.Flag == u"Yes" && QFileInfo(record.Path).isDir()) t.step([&] { AddDirectory(frm, record.Path); });
     if (t.left()) return;
   }

@@ -133,7 +133,7 @@ void CopyFilesForBurning(frmPlayer& frm) {
   for (int row = 1; row <= list->ListItems.Count() && !t.left(); ++row) {
     t.step([&] { CopyOne(frm, *list, row, column, folder); });
     t.step([&] { DrawStrip(frm, 1, list->ListItems.Count(), row); });
-    platform::DoEvents();
+    platform::DoEventsEachFrame();
   }
   t.step([&] { DrawStrip(frm, 0, 10, 0); });
   platform::DoEvents();
@@ -171,7 +171,7 @@ void SaveiPodPlaylist(frmPlayer& frm, const QString& sName) {
       fields[24] = item.SubItems(column);
       text += Line(fields);
     });
-    platform::DoEvents();
+    platform::DoEventsEachFrame();
   }
   if (t.left()) return;
   // A save cut short (the player killed while it wrote) leaves its copy in

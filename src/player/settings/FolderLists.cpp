@@ -38,7 +38,7 @@ void LoadFolderList(controls::ListView& list, const QString& file, const QString
     lists::FolderList read;
     if (!t.step([&] { read = lists::ReadFolderList(file); })) return;
     for (const lists::FolderRecord& record : read.records) {
-      t.step([] { platform::DoEvents(); });
+      t.step([] { platform::DoEventsEachFrame(); });
       if (t.left()) return;
       AppendRow(list, record.Path, record.Flag.isEmpty() ? QStringLiteral("Yes") : record.Flag);
     }
@@ -102,7 +102,7 @@ bool SaveFolderList(frmConfig& cfg, controls::ListView& list, const QString& fil
   std::vector<lists::FolderRecord> records;
   records.reserve(list.ListItems.Count());
   for (int row = 1; row <= list.ListItems.Count(); ++row) {
-    t.step([] { platform::DoEvents(); });
+    t.step([] { platform::DoEventsEachFrame(); });
     // Events may have emptied the list meanwhile (rule of re-entry).
     if (row > list.ListItems.Count()) break;
     const controls::ListItem item = list.ListItems(row);

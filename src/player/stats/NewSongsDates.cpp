@@ -85,7 +85,7 @@ void UpdateNewSongDate(frmPlayer& frm, const QString& path) {
   controls::ListView& songs = frm.lvwNewSongs(0);
   const int count = songs.ListItems.Count();
   for (int r = 1; r <= count; ++r) {
-    platform::DoEvents();
+    platform::DoEventsEachFrame();
     // A handler that ran meanwhile may have taken rows away.
     if (r > songs.ListItems.Count()) return;
     controls::ListItem row = songs.ListItems(r);

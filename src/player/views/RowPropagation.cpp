@@ -79,24 +79,25 @@ void SetCell(controls::ListItem& row, int subItem, const QString& text) {
 }
 
 // Visits every row of `list` whose Filename cell is exactly `path`, letting
-// window events run before each row so that the window answers during a
-// long walk. Those events may start another propagation or take rows away:
-// each walk keeps its own place, and one that finds its list shorter than
-// when it began stops at the list's end. A play's walk (`eachHeader`) lets
-// them run before each column header it reads as well.
+// window events run before each row (at most once a screen frame) so that
+// the window answers during a long walk. Those events may start another
+// propagation or take rows away: each walk keeps its own place, and one
+// that finds its list shorter than when it began stops at the list's end.
+// A play's walk (`eachHeader`) lets them run before each column header it
+// reads as well.
 template <class F>
 void ForEachRowOf(controls::ListView& list, const QString& path, F&& update, bool eachHeader = false) {
   if (list.ListItems.Count() == 0) return;
   if (eachHeader) {
     for (int c = 1; c <= list.ColumnHeaders.Count(); ++c) {
-      platform::DoEvents();
+      platform::DoEventsEachFrame();
       if (list.ColumnHeaders(c).Text() == u"Filename") break;
     }
   }
   const int filename = FilenameSubItem(list);
   const int count = list.ListItems.Count();
   for (int n = 1; n <= count; ++n) {
-    platform::DoEvents();
+    platform::DoEventsEachFrame();
     if (n > list.ListItems.Count()) return;
     controls::ListItem row = list.ListItems(n);
     if (row.SubItems(filename) == path) update(row, filename);
@@ -117,7 +118,7 @@ void Propagate(frmPlayer& frm, const char* procedure, const QString& path, bool 
   for (std::size_t i = 0; i < lists.size(); ++i) {
     if (countPlay && i == lists.size() - 1) frm.sSongsPlayedTotal.add(path);
     controls::ListView& list = *lists[i];
-    if (countPlay) platform::DoEvents();
+    if (countPlay) platform::DoEventsEachFrame();
     t.step([&] {
       ForEachRowOf(list, path, [&](controls::ListItem& row, int filename) {
         if (texts) {

@@ -69,12 +69,14 @@ TEST_F(StartupScanTest, EveryFileShowsTheCountSoFar) {
   Song("one/notes.txt");
   MediaFolders({{music + "one", "Yes"}});
   AskForScan();
-  // The counts the loading window shows when window events run.
+  // The counts the loading window shows when window events run, a screen
+  // frame passing between two files.
   QObject receiver;
   QStringList shown;
   bool watching = true;
   std::function<void()> look = [&] {
     if (!watching) return;
+    clock.Advance(0.02);
     const QString caption = frame::frmLoading::Instance().lblLoadStatus->Caption();
     if ((caption.startsWith("Scanning for new songs... Found:") || caption.startsWith("Scanning MP3 Info:")) &&
         (shown.isEmpty() || shown.back() != caption))

@@ -127,6 +127,7 @@ TEST_F(SaveTest, SaveSettingsPressedAgainDuringTheSaveIsIgnored) {
       Click(cfg.cmdSave);
     });
     saving = true;
+    clock.Advance(0.02);  // a screen frame since the window's own pumps
     Click(cfg.cmdSave);
     saving = false;
     EXPECT_TRUE(pressedWhileSaving);

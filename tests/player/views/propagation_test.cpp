@@ -147,9 +147,10 @@ TEST_F(PropagationTest, ANewBPMReachesEveryRowTheStoreAndTheDecks) {
   EXPECT_EQ(player::views::NormaliseBPM(""), "");
 }
 
-// A walk lets window events run between its rows: a play counted on the
-// other deck meanwhile walks the lists for its own song at once, and the
-// first walk then goes on where it was; every row of both songs ends played.
+// A walk lets window events run between its rows, once a screen frame: a
+// play counted on the other deck meanwhile walks the lists for its own song
+// at once, and the first walk then goes on where it was; every row of both
+// songs ends played.
 TEST_F(PropagationTest, APlayCountedMidWalkRunsItsOwnWalkAndBothSongsEndPlayed) {
   const QString first = Tagged("first.mp3", "First"), second = Tagged("second.mp3", "Second");
   Spread(first);
@@ -160,6 +161,7 @@ TEST_F(PropagationTest, APlayCountedMidWalkRunsItsOwnWalkAndBothSongsEndPlayed) 
   bool watching = true, secondRan = false;
   std::function<void()> look = [&] {
     if (!watching) return;
+    clock.Advance(0.02);  // a screen frame passes before the walk's next row
     // The first walk has reached the Library's first row of its song, not yet its second.
     if (!secondRan && played(1) && !played(3)) {
       secondRan = true;
