@@ -26,12 +26,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<player::frmPlayer> player;
   // Logout or kill: the main window powers down and saves every list. Before
   // the window exists nothing of the DJ's is held that its files lack, so the
-  // program ends at once; during the window's load the power-down waits for
-  // the load's end.
-  bool endPending = false;
+  // program ends at once.
   platform::EndSignals endSignals([&] {
     if (!player) platform::dialogs().EndProgram(0);
-    endPending = !player::PowerDownOnEndSignal(*player);
+    player::OnEndSignal(*player);
   });
   // The X server gone: the same power-down, headless, and the program ends.
   platform::setLostDisplayEnd([&] { player::PowerDownOnLostDisplay(player.get()); });
@@ -39,7 +37,7 @@ int main(int argc, char** argv) {
     player = std::make_unique<player::frmPlayer>();
     player->Form_Load();
     // The power-down put off while the load ran; it ends the program.
-    if (endPending) player::PowerDownOnEndSignal(*player);
+    player::PowerDownPutOffByTheLoad(*player);
   });
   frame::frmStartup startup(services);
   startup.Form_Load();

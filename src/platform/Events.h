@@ -15,6 +15,23 @@ void DoEvents();
 // repaint for every row would cost far more than the row's own work.
 void DoEventsEachFrame();
 
+// Whether a procedure is letting events run now: the caller runs inside
+// one of its pumps.
+bool InsidePump();
+
+// Runs `act` now; inside a pump, once the procedure whose pump it is has
+// finished its steps, when control is back in the event loop that ran it.
+// An end signal or a close reaches the program in whatever pump runs when
+// it comes: acted on there, it would cut a procedure in the middle (a play
+// counted in the song's settings but never in Most Played). Acts put off
+// run in the order they came.
+void AfterProcedureInHand(std::function<void()> act);
+
+// Runs the acts put off now: for a procedure whose steps are done but that
+// goes on waiting in an event loop of its own (the power-down waiting for
+// the computer's shut-down), and so never returns to the loop that ran it.
+void RunActsPutOff();
+
 // While an InputHold exists no window takes the user's input: the clicks,
 // keys and wheel turns its pumps meet are dropped. A procedure that pumps
 // only so that its progress shows holds input, so that a click queued

@@ -1,11 +1,13 @@
 #include "player/window/frmPlayer.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 
 #include "frame/modVariables.h"
 #include "frame/startup/frmLoading.h"
 #include "lists/ListFileIO.h"
 #include "platform/Dialogs.h"
+#include "platform/Events.h"
 #include "platform/controls/ControlArray.h"
 #include "player/autodj/AutoDJOptions.h"
 #include "player/decks/Decks.h"
@@ -93,11 +95,15 @@ controls::ListView& frmPlayer::throwNoSuchList(int index) {
 
 // The desktop's close (Alt+F4, the title bar's button) is the Shutdown
 // button without its question: refused while a deck plays, a slip of the
-// hand must not end the set.
+// hand must not end the set. A close that comes in a procedure's pump is
+// acted on once that procedure has finished its steps.
 void frmPlayer::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (bStartup || bPoweredDown || panels::RefusePowerDownWhileMusicPlays(*this)) return;
-  ticker::PowerDownAndEnd(*this);
+  platform::AfterProcedureInHand([window = QPointer<frmPlayer>(this)] {
+    if (!window || window->bStartup || window->bPoweredDown || panels::RefusePowerDownWhileMusicPlays(*window))
+      return;
+    ticker::PowerDownAndEnd(*window);
+  });
 }
 
 // --- lists::PlayerLists ---

@@ -76,6 +76,10 @@ void WaitForTheEnd(frmPlayer& frm) {
     Waiting() { waiting = true; }
     ~Waiting() { waiting = false; }
   } inTheWait;
+  // An end signal put off while the power-down ran ends the program now:
+  // the power-down's steps are done, and the wait never returns to the
+  // procedure that started it.
+  platform::RunActsPutOff();
   wait.exec();
   // Only the application's own end (the desktop's session closing) leaves
   // the loop: the program ends with it.

@@ -3,6 +3,7 @@
 // A playing deck refuses the question with a blinking critical message and
 // leaves the box as it stands; a paused or empty deck does not count. The
 // window's close follows the same rule; an end signal does not.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWindow>
 #include <csignal>
@@ -105,13 +106,13 @@ TEST_F(PowerDownRefusalTest, TheWindowsCloseIsRefusedWhileADeckPlays) {
 // Logout does not wait for the DJ: the end signal powers down at once.
 TEST_F(PowerDownRefusalTest, AnEndSignalPowersDownWhileADeckPlays) {
   LoadDeck(2, true);
-  platform::EndSignals endSignals([&] { player::PowerDownOnEndSignal(*frm); });
+  platform::EndSignals endSignals([&] { player::OnEndSignal(*frm); });
   ASSERT_EQ(::raise(SIGTERM), 0);
   QElapsedTimer waited;
   waited.start();
   EXPECT_THROW(
       {
-        while (waited.elapsed() < 10000) platform::DoEvents();
+        while (waited.elapsed() < 10000) QCoreApplication::processEvents();
       },
       platform::ProgramEnded);
   EXPECT_TRUE(frm->bPoweredDown);

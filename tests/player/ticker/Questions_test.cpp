@@ -226,7 +226,7 @@ TEST_F(QuestionTest, ARefusedPowerOffIsReportedAndTheCancelButtonComesBack) {
 // until the program was killed).
 TEST_F(QuestionTest, AnEndSignalInTheWaitForThePCsShutDownEndsTheProgram) {
   Load();
-  platform::EndSignals endSignals([this] { player::PowerDownOnEndSignal(frm()); });
+  platform::EndSignals endSignals([this] { player::OnEndSignal(frm()); });
   ClickButton(frm(), 6);
   frm().chkShutdownPC->setValue(controls::vbChecked);
   bool signalled = false, cancelled = false;

@@ -1,8 +1,9 @@
-// A power-down that begins inside the fast tick's pump (the desktop's close,
-// or Yes to Power Down, each queued while the tick lets events run) is the
-// program's last act: the rest of that tick never runs. It used to go on
-// over the closed engines once the lists were written: a paused deck's
-// end-of-song step stopped the deck again ("Turn On Player 1 Controls").
+// A power-down and the fast tick's pump. Yes to Power Down, queued while the
+// tick lets events run, powers down there and is the program's last act:
+// the rest of that tick never runs. It used to go on over the closed
+// engines once the lists were written: a paused deck's end-of-song step
+// stopped the deck again ("Turn On Player 1 Controls"). The desktop's close,
+// queued so, waits for the tick to finish its steps and powers down after.
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -87,8 +88,18 @@ class PowerDownInATickTest : public PlayerTest {
 };
 
 // Alt+F4 with no deck playing, as the window manager delivers it.
-TEST_F(PowerDownInATickTest, TheDesktopsCloseEndsTheProgramInThePump) {
-  EXPECT_TRUE(Tick([this] { QCoreApplication::postEvent(frm, new QCloseEvent); }));
+TEST_F(PowerDownInATickTest, TheDesktopsCloseInThePumpPowersDownOnceTheTickHasEnded) {
+  EXPECT_FALSE(Tick([this] { QCoreApplication::postEvent(frm, new QCloseEvent); }));
+  EXPECT_FALSE(frm->bPoweredDown);
+  bool ended = false;
+  for (int turn = 0; turn < 100 && !ended; ++turn) {
+    try {
+      QCoreApplication::processEvents();
+    } catch (const platform::ProgramEnded&) {
+      ended = true;
+    }
+  }
+  EXPECT_TRUE(ended);
   EXPECT_TRUE(frm->bPoweredDown);
   EXPECT_EQ(dialogs.Asked().join(" | ").toStdString(), "EndProgram");
   EXPECT_TRUE(ProfileFile("playlists/djplaylist.vlm").contains("deck.mp3"));

@@ -1,6 +1,7 @@
 // The power-down: the companions told to end, the settings stored, the
 // engines and timers stopped, and every list written back except one whose
 // file could not be read.
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -138,13 +139,13 @@ TEST_F(PowerDownTest, AFifoInAListFilesPlaceIsLeftAsItIs) {
 
 class EndSignalTest : public PlayerTest {
  protected:
-  // Lets events run until the program ends, for five seconds at most;
-  // whether it ended, with exit status 0.
+  // Lets events run, as the program's event loop does, until the program
+  // ends, for five seconds at most; whether it ended, with exit status 0.
   bool PumpUntilTheEnd() {
     QElapsedTimer waited;
     waited.start();
     try {
-      while (waited.elapsed() < 5000) platform::DoEvents();
+      while (waited.elapsed() < 5000) QCoreApplication::processEvents();
     } catch (const platform::ProgramEnded& end) {
       return end.exitCode == 0;
     }
@@ -160,7 +161,7 @@ class EachEndSignalTest : public EndSignalTest, public testing::WithParamInterfa
 TEST_P(EachEndSignalTest, SavesEveryListThroughThePowerDown) {
   const int signalNumber = GetParam();
   player::frmPlayer& frm = Load();
-  platform::EndSignals endSignals([&] { player::PowerDownOnEndSignal(frm); });
+  platform::EndSignals endSignals([&] { player::OnEndSignal(frm); });
   frm.lvwDJPlaylist().ListItems.Add("1").setSubItems(6, "/m/dj.mp3");
   ASSERT_EQ(::raise(signalNumber), 0);
   ASSERT_TRUE(PumpUntilTheEnd());
@@ -173,7 +174,7 @@ TEST_P(EachEndSignalTest, SavesEveryListThroughThePowerDown) {
   // A second signal (the desktop asks again) runs no second power-down.
   frm.lvwDJPlaylist().ListItems.Add("2").setSubItems(6, "/m/later.mp3");
   ASSERT_EQ(::raise(signalNumber), 0);
-  for (int pump = 0; pump < 20; ++pump) platform::DoEvents();
+  for (int pump = 0; pump < 20; ++pump) QCoreApplication::processEvents();
   EXPECT_EQ(ProfileFile("playlists/djplaylist.vlm"), "\t\t\t\t\t/m/dj.mp3\r\n");
 }
 
@@ -223,11 +224,11 @@ TEST_F(EndSignalTest, AListPastTheFileSizeLimitIsReportedAndTheOthersAreSaved) {
 TEST_F(EndSignalTest, AnEndSignalDuringTheLoadWaitsForItsEnd) {
   player::frmPlayer& frm = Window();
   frm.bStartup = true;  // the load is running
-  EXPECT_FALSE(player::PowerDownOnEndSignal(frm));
+  player::OnEndSignal(frm);
   EXPECT_FALSE(frm.bPoweredDown);
   EXPECT_FALSE(QFile::exists(Profile("playlists/djplaylist.vlm")));
   Load();
-  EXPECT_THROW(player::PowerDownOnEndSignal(frm), platform::ProgramEnded);
+  EXPECT_THROW(player::PowerDownPutOffByTheLoad(frm), platform::ProgramEnded);
   EXPECT_TRUE(frm.bPoweredDown);
   EXPECT_TRUE(QFile::exists(Profile("playlists/djplaylist.vlm")));
 }
@@ -250,7 +251,7 @@ TEST_F(EndSignalTest, ASignalDuringThePowerDownStartsNoSecondOne) {
       ASSERT_EQ(::raise(SIGHUP), 0);  // delivered at the power-down's first pump
     }
     const bool poweredDownBefore = frm.bPoweredDown;
-    player::PowerDownOnEndSignal(frm);
+    player::OnEndSignal(frm);
     if (depth > 1 && !poweredDownBefore && frm.bPoweredDown) nestedPowerDown = true;
   });
   ASSERT_EQ(::raise(SIGTERM), 0);
