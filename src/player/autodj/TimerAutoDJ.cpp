@@ -126,15 +126,16 @@ void StartCrossfade(frmPlayer& frm, int ending) {
 }
 
 // The outgoing song's remaining seconds at which the incoming deck starts.
-// A song shorter than the fade time gets the play time in the same share of
-// its length: the next song would otherwise come in at once and drown it,
-// and end itself before the deck just freed has its song again.
+// A song no longer than the play time has no more than that left as it
+// starts, so the next song would come in at once and drown it: it gets the
+// play time in the same share of its length as the play time is of the
+// fade time.
 qint16 StartThreshold(frmPlayer& frm, int outgoing) {
   using namespace modVariables;
   if (bAutoDJFadeStart) return qint16(iAutoDJFadeStep);
   const Deck d = DeckOf(frm, outgoing);
   const long length = std::lround(d.sound().FSOUND_Stream_GetLengthMs(d.lngStream) / 1000.0);
-  if (length >= iFadeTime) return qint16(iFadePlay);
+  if (length > iFadePlay) return qint16(iFadePlay);
   return qint16(std::lround(double(iFadePlay) * double(length) / iFadeTime));
 }
 

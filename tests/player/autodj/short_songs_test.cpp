@@ -109,5 +109,41 @@ TEST_F(AutoDJTest, APauseByHandWhileAShortSongWaitsHoldsTheAutoDJUntilTheSongPla
 // time shorter than the songs, where the next song waits to come in.
 INSTANTIATE_TEST_SUITE_P(Times, ShortSongsTest, testing::Values(FadeTimes{20, 10}, FadeTimes{20, 2}));
 
+struct StartPoint {
+  int fadePlay;
+  long remaining;  // the outgoing song's whole seconds left as the next comes in
+};
+
+std::ostream& operator<<(std::ostream& os, const StartPoint& p) {
+  return os << "FADEPLAY " << p.fadePlay << ": in at " << p.remaining;
+}
+
+class StartPointTest : public AutoDJTest, public testing::WithParamInterface<StartPoint> {};
+
+// A 25 s song under a fade time of 30 fades from its start. The next song
+// comes in at the play time while the song is longer than that; a song no
+// longer than the play time would be drowned from its start, and gets the
+// play time's share of its length (25 x 25 / 30) instead.
+TEST_P(StartPointTest, TheNextSongComesInAtThePlayTimeUnlessTheSongIsNoLongerThanIt) {
+  AddSongs(frm->lvwFull(), QStringLiteral("library"), 3);
+  AddSongs(frm->lvwAutoDJList(), QStringLiteral("list"), 3);
+  ASSERT_TRUE(LoadDeck(1, Song("song25s.mp3", "outgoing.mp3")));
+  ASSERT_TRUE(LoadDeck(2, Song("song25s.mp3", "incoming.mp3")));
+  modVariables::iFadeTime = 30;
+  modVariables::iFadePlay = GetParam().fadePlay;
+
+  Click(frm->lblPlayer1Play(9));
+  ToggleAutoDJ();
+  ASSERT_TRUE(modVariables::bAutoDJ);
+  long remaining = -1;
+  Run(24, [&] {
+    if (remaining < 0 && Playing(2)) remaining = player::autodj::RemainingSeconds(*frm, 1);
+  });
+  EXPECT_EQ(remaining, GetParam().remaining);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayTimes, StartPointTest,
+                         testing::Values(StartPoint{10, 10}, StartPoint{24, 24}, StartPoint{25, 21}));
+
 }  // namespace
 }  // namespace player_test
