@@ -103,11 +103,15 @@ void StartCrossfade(frmPlayer& frm, int ending) {
   const int other = 3 - ending;
   const Deck d = DeckOf(frm, ending);
   if (d.lngStream == 0 || bFadeToP1 || bFadeToP2 || RemainingSeconds(frm, ending) > iFadeTime) return;
-  // A song shorter than the fade time is within it as soon as it is loaded:
-  // the deck that waits with it while the other sounds, or that has not
-  // left its cue while the DJ holds the other paused, is the incoming deck
-  // of the next fade, not its outgoing one.
-  if (!Sounding(frm, ending) && (Sounding(frm, other) || WaitingAtCue(frm, ending))) return;
+  // A song shorter than the fade time is within it as soon as it is loaded,
+  // but the deck that waits with it at its cue is the incoming deck of the
+  // next fade, not its outgoing one. A fade out of it would never end: a
+  // fade ends only once its outgoing deck plays, and nothing would start
+  // this one. While it ran the other deck could start no fade of its own,
+  // so the Auto-DJ would stop for good at the playing song's end. A deck
+  // paused away from its cue near its end does start the fade, which waits
+  // until that deck plays on.
+  if (WaitingAtCue(frm, ending)) return;
   // Nor does a fade go to a deck still waiting for its next song: there is
   // nothing to start yet, and ending there would ask for the other deck's
   // song before this one's came. The fade starts once the song is there.

@@ -226,6 +226,44 @@ TEST_F(TimerTest, TurnOffMidFadeLeavesCrossfaderAndDecksAsTheyAre) {
   EXPECT_EQ(Volume(2), deck2);
 }
 
+// A deck the DJ paused near its end, away from its cue, starts the fade
+// towards the deck that plays, as a playing one would. The fade waits for
+// the paused deck: once it plays on, the fade ends there, the deck goes
+// back to its cue and then gets the next song.
+TEST_F(TimerTest, ADeckPausedNearItsEndStartsAFadeThatWaitsForItToPlayOn) {
+  TwoDecks();
+  frm->cboSongInfo(7).setListIndex(2);  // Fast: 17 ticks to the end
+  modVariables::iCrossSpeed = frm->cboSongInfo(7).ListIndex();
+  frm->cboSongInfo(6).setListIndex(1);  // from the top
+  Play(2);
+  Seek(2, 10000);  // 15 s left
+  Play(2);         // paused by hand
+  ASSERT_FALSE(Playing(2));
+  Play(1);         // 25 s left
+  ToggleAutoDJ();
+  ASSERT_TRUE(modVariables::bAutoDJ);
+  messages.clear();
+
+  Tick();
+  EXPECT_TRUE(modVariables::bFadeToP1);
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{"Crossfading to Player 1..."});
+  Run(8);
+  EXPECT_LE(modVariables::iCrossfade, -255);
+  EXPECT_TRUE(modVariables::bFadeToP1);
+  EXPECT_TRUE(Playing(1));
+  EXPECT_FALSE(Playing(2));
+
+  Play(2);
+  Run(0.1);
+  EXPECT_FALSE(modVariables::bFadeToP1);
+  const player::decks::Deck d2 = player::decks::DeckOf(*frm, 2);
+  EXPECT_TRUE(Paused(2, d2.lngChannel));
+  EXPECT_EQ(Time(2, d2.lngStream), 0);
+  EXPECT_TRUE(Playing(1));
+  Run(3.5);
+  EXPECT_EQ(player::decks::DeckOf(*frm, 2).s.sFilename, TempFolder() + "list1.mp3");
+}
+
 // The deck that must come in next is on the headphones: one warning (one
 // flag for both decks) once the other song has FADETIME + 40 seconds left,
 // another only after the headphones went off and on again, and at FADETIME
