@@ -135,12 +135,12 @@ void picJog_MouseUp(frmPlayer& frm, int Button) {
   if (Button != controls::vbLeftButton || frm.iJogDown != 1) return;
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("picJog_MouseUp")};
   frm.iJogDown = 0;
-  // Whatever view the deck shows: a search left on in the effect view would
-  // keep the deck repeating its 10 ms snippet with its wheel given over to
-  // the effects, and nothing the DJ can reach would end it.
+  // A deck in its effect view searches on: a later release with its
+  // transport view shown ends the search, and so do its stop and its next
+  // song, which end everything the wheel left on the deck.
   for (int deck : {1, 2}) {
     const FxDeck x = FxOf(frm, deck);
-    if (!x.fx.bFFPreset) continue;
+    if (!x.fx.bFFPreset || EffectViewOn(frm, deck)) continue;
     x.fx.bFFPreset = false;
     const JogTarget target = TargetOf(x.d);
     decks::DeckSound sound = target.sound;

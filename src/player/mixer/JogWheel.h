@@ -19,8 +19,10 @@ namespace player::mixer {
 
 void picJog_MouseDown(frmPlayer& frm, int Index, int Button, float X, float Y);
 void picJog_MouseMove(frmPlayer& frm, int Index, int Button, float X, float Y);
-// Any left release ends the held-wheel searches of both decks, whichever
-// view they show, and pauses those decks again.
+// Any left release ends the held-wheel searches of both decks that show
+// their transport view, and pauses those decks again; a deck in its effect
+// view searches on until a release while it shows its transport view, its
+// stop or its next song.
 void picJog_MouseUp(frmPlayer& frm, int Button);
 
 double RadiansToDegrees(double radians);

@@ -141,14 +141,26 @@ TEST_F(JogTest, SearchStopsAtTheEndsOfTheSong) {
   JogRelease(1, 170);
 }
 
-// Switching the deck to its effect view while the wheel is held must not
-// leave the snippet repeating after the release.
-TEST_F(JogTest, ReleaseInTheEffectViewEndsTheSearch) {
+// A deck switched to its effect view while its wheel is held searches on
+// past the release, repeating its snippet; back in its transport view, the
+// next release ends the search and pauses the deck there.
+TEST_F(JogTest, ASearchRunsOnPastAReleaseInTheEffectView) {
   LoadDeck(1);
+  Engine(1).Stream_SetTime(Stream(1), 1000);
   JogPress(1, 180);
   ASSERT_TRUE(frm->FxP1.bFFPreset);
-  ChooseEffect(1, 1);
+  ChooseEffect(1, 1);  // Flanger
   ASSERT_TRUE(frm->DeckP1.bControlsOff);
+  JogRelease(1, 180);
+  EXPECT_TRUE(frm->FxP1.bFFPreset);
+  EXPECT_FALSE(Paused(1));
+  Engine(1).Render(882);  // 20 ms, past the snippet's end
+  player::mixer::HoldCueAndJog(*frm);
+  EXPECT_EQ(Position(1), 1000);
+
+  ChooseEffect(1, 0);  // Player Controls
+  ASSERT_FALSE(frm->DeckP1.bControlsOff);
+  JogPress(1, 180);
   JogRelease(1, 180);
   EXPECT_FALSE(frm->FxP1.bFFPreset);
   EXPECT_TRUE(Paused(1));
