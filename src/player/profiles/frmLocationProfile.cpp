@@ -325,6 +325,10 @@ void frmLocationProfile::DeleteFile(const QString& path) {
   t.step([&] {
     std::error_code error;
     std::filesystem::remove_all(std::filesystem::path(path.toStdString()), error);
+    // A folder that stays, whole or in part, is told. Its row goes all the
+    // same (what is left may no longer be a whole profile to load), but
+    // without a word the DJ would take the profile and its data for gone
+    // while its lists, settings and songs' data stay on the disk.
     if (error)
       throw platform::VbError(75, QStringLiteral("Path/File access error: ") + QString::fromStdString(error.message()));
   });

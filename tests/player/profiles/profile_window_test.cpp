@@ -8,7 +8,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <memory>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
@@ -221,6 +225,63 @@ TEST_F(ProfileWindowTest, DeleteFollowsTheTwoAnswers) {
     if (c.rowGone) {
       EXPECT_EQ(profiles::ReadProfileList(root + "profiles.vlm").size(), 1u);
     }
+  }
+}
+
+// A folder nobody can empty, root included, while this lives: the file
+// system's immutable flag, where the file system has one and the process
+// may set it.
+class Unremovable {
+ public:
+  explicit Unremovable(const QString& folder) : path_(QFile::encodeName(folder)) { set_ = flag(true); }
+  ~Unremovable() {
+    if (set_) flag(false);
+  }
+  Unremovable(const Unremovable&) = delete;
+  Unremovable& operator=(const Unremovable&) = delete;
+  bool set() const { return set_; }
+
+ private:
+  bool flag(bool on) {
+    const int fd = ::open(path_.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+      flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+  }
+
+  QByteArray path_;
+  bool set_ = false;
+};
+
+// A profile folder that cannot be removed whole is reported, whatever the
+// DJ answers then; the row still goes, the list is saved without it, and
+// what is left stays on the disk.
+TEST_F(ProfileWindowTest, AFolderThatStaysIsReportedAndItsRowStillGoes) {
+  modErrorHandling::bErrorTrapping = true;
+  for (const int answer : {platform::vbAbort, platform::vbIgnore}) {
+    SCOPED_TRACE(answer);
+    QDir().mkpath(root + "Club Night/config");
+    WriteFile(root + "Club Night/config/settings.ini", "x");
+    const Unremovable stuck(root + "Club Night/config");
+    if (!stuck.set()) GTEST_SKIP() << "no immutable folders on this file system";
+    Open({{"Home Set", "", ""}, {"Club Night", "", ""}});
+    Select(2);
+    dialogs.ExpectMsgBox("Do you want to remove ALL profile settings?", platform::vbYes);
+    dialogs.ExpectMsgBox("Are you sure you want to DELETE this profile?\n\nClub Night", platform::vbYes);
+    dialogs.ExpectMsgBox("procedure DeleteFile", answer);
+    Click(form->picDelete);
+    EXPECT_TRUE(dialogs.AllUsed());
+    EXPECT_EQ(Names(), QStringList{"Home Set"});
+    const std::vector<ProfileRecord> saved = profiles::ReadProfileList(root + "profiles.vlm");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].Name, "Home Set");
+    EXPECT_TRUE(QFileInfo::exists(root + "Club Night/config/settings.ini"));
   }
 }
 
