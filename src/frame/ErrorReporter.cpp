@@ -88,13 +88,13 @@ QString questionText(const QString& objectName, const QString& procedureName, co
          QStringLiteral(".");
 }
 
-int ask(const QString& question) {
+int ask(const QString& question, const platform::VbError& error) {
   if (modVariables::iErrorCount > kLastAskedReport) return platform::vbIgnore;
   const platform::TickHold holdTimers;
   return platform::dialogs().MsgBox(question,
                                     platform::vbAbortRetryIgnore | platform::vbCritical |
                                         platform::vbDefaultButton1 | platform::vbMsgBoxHelpButton,
-                                    QStringLiteral("What do you want to do?"));
+                                    QStringLiteral("What do you want to do?"), error.HelpFile, error.HelpContext);
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ int ReportError(const QString& objectName, const QString& procedureName, const p
       addLogEntry(objectName, procedureName, error);
       return platform::vbIgnore;
     case Method::JustNotify:
-      return ask(questionText(objectName, procedureName, error));
+      return ask(questionText(objectName, procedureName, error), error);
     case Method::DontTellMe:
       return platform::vbIgnore;
     case Method::LogAndNotify:
@@ -117,7 +117,7 @@ int ReportError(const QString& objectName, const QString& procedureName, const p
   }
   const QString question = questionText(objectName, procedureName, error);
   addLogEntry(objectName, procedureName, error);
-  return ask(question);
+  return ask(question, error);
 }
 
 void LogError(const QString& objectName, const QString& procedureName, const platform::VbError& error) {

@@ -45,9 +45,11 @@ namespace modFunctions {
 
 // Reports a trapped error as the error method says: counts it, adds an
 // error-log entry (methods that log) and asks the DJ "What do you want to
-// do?" (methods that ask, first 29 reports of a session). Answers 3 (Abort),
-// 4 (Retry) or 5 (Ignore); 5 when nothing is asked. Timer ticks are held
-// while the question is open.
+// do?" (methods that ask, first 29 reports of a session), with a Help button
+// that shows the error's help page (the help's start page when it names
+// none) and leaves the question open. Answers 3 (Abort), 4 (Retry) or 5
+// (Ignore); 5 when nothing is asked. Timer ticks are held while the question
+// is open.
 int ReportError(const QString& objectName, const QString& procedureName, const platform::VbError& error);
 
 // While one lives, every report is logged and none asked, whatever the error

@@ -2,6 +2,7 @@
 
 #include "platform/DialogInk.h"
 #include "platform/FolderPicker.h"
+#include "platform/MsgBoxHelp.h"
 #include "platform/TypeAheadGuard.h"
 #include "platform/controls/VbColor.h"
 
@@ -58,7 +59,8 @@ int cancelAnswerOf(int set) {
 
 class QtDialogs final : public Dialogs {
  public:
-  int MsgBox(const QString& prompt, int style, const QString& title) override {
+  int MsgBox(const QString& prompt, int style, const QString& title, const QString& helpFile,
+             long helpContext) override {
     QMessageBox box(iconOf(style & 0x70), title.isEmpty() ? appTitle : title, prompt);
     ApplyDialogStyle(box);
     box.setTextFormat(Qt::PlainText);
@@ -68,6 +70,7 @@ class QtDialogs final : public Dialogs {
       QPushButton* b = box.addButton(buttons[i].qt);
       if (i == defaultIndex) box.setDefaultButton(b);
     }
+    if (style & vbMsgBoxHelpButton) AddHelpButton(box, helpFile, helpContext);
     const TypeAheadGuard onlyItsOwnInput(box);
     box.exec();
     const auto pressed = box.standardButton(box.clickedButton());

@@ -54,8 +54,12 @@ class Dialogs {
 
   // A modal message box. `style` is a button set plus an icon plus a default
   // button (MsgBoxStyle). An empty title means the program's name.
-  // Returns the answer (MsgBoxResult).
-  virtual int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {}) = 0;
+  // Returns the answer (MsgBoxResult). With vbMsgBoxHelpButton the box
+  // also has a Help button, which answers nothing: it shows the help page
+  // `helpFile` names at the place `helpContext` names, beside the open box
+  // (MsgBoxHelp.h).
+  virtual int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {},
+                     const QString& helpFile = {}, long helpContext = 0) = 0;
 
   // A modal input box; returns the typed text, or "" when cancelled.
   virtual QString InputBox(const QString& prompt, const QString& title = {},

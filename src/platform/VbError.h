@@ -39,6 +39,10 @@ class VbError : public std::exception {
   QString Description;
   QString Source;
   int Line = 0;
+  // The help page that tells about the error and the place in it (see
+  // HelpPage in MsgBoxHelp.h); none when empty and 0.
+  QString HelpFile;
+  long HelpContext = 0;
 
  private:
   std::string what_;

@@ -1,11 +1,21 @@
 #include "frame/ErrorReporter.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
 
 #include "frame/modVariables.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
+#include "platform/MsgBoxHelp.h"
 #include "platform/Timer.h"
+#include "platform/controls/WebBrowser.h"
 #include "support/VelmoraTest.h"
 
 using namespace platform;
@@ -68,6 +78,94 @@ TEST_F(ErrorReporterTest, TheQuestionDefaultsToAbortWithHelpAndTheStopIcon) {
   EXPECT_TRUE(box.style & vbMsgBoxHelpButton);
 }
 
+// The question on the program's own box, as the DJ meets it: Help shows the
+// error's help page in a window beside the question, at the error's place,
+// and answers nothing; the question stays open until Abort, Retry or Ignore,
+// which answer as always. A help file names a page of the help folder only.
+TEST_F(ErrorReporterTest, HelpShowsTheErrorsPageBesideTheQuestionAndAnswersNothing) {
+  modErrorHandling::sErrorProfile = "LOGANDNOTIFY";
+  const QString program = TempFolder() + "program/";
+  WriteFile(program + "documentation/index.htm", "<html><head><title>Velmora Help</title></head><body>Start</body></html>");
+  QByteArray lines;
+  for (int i = 0; i < 150; ++i) lines += "<p>Line " + QByteArray::number(i) + "</p>";
+  WriteFile(program + "documentation/errors.htm",
+            "<html><head><title>Errors</title></head><body>" + lines + "<p><a name=\"53\">File not found</a></p>" +
+                lines + "</body></html>");
+  WriteFile(program + "outside.htm", "<html><body>Not a help page</body></html>");
+  setProgramFolder(program);
+  struct Case {
+    const char* helpFile;
+    long context;
+    const char* page;  // shown, in the help folder
+    bool atPlace;      // scrolled down to the context's place
+    int answer;
+  };
+  const Case cases[] = {
+      {"errors.htm", 53, "errors.htm", true, vbRetry},
+      {"C:\\Program Files\\Velmora\\errors.htm", 0, "errors.htm", false, vbIgnore},
+      {"", 0, "index.htm", false, vbAbort},
+      {"missing.htm", 53, "index.htm", false, vbRetry},
+      {"../outside.htm", 0, "index.htm", false, vbIgnore},
+      {"..", 0, "index.htm", false, vbAbort},
+  };
+  const char* const answerButton[] = {"", "", "", "Abort", "Retry", "Ignore"};
+  const auto button = [](QWidget& box, const QString& text) {
+    for (auto* b : box.findChildren<QPushButton*>())
+      if (b->text().remove('&') == text) return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.helpFile);
+    VbError error(vbErrFileNotFound, "File not found");
+    error.HelpFile = c.helpFile;
+    error.HelpContext = c.context;
+    bool helped = false, stillAsking = false, helpInFront = false, keysScroll = false;
+    QString page;
+    int scrolled = -1;
+    QElapsedTimer open;
+    QTimer act;
+    act.setInterval(10);
+    QObject::connect(&act, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      if (!open.isValid()) open.start();
+      if (open.elapsed() < 600) return;  // once the DJ has had it in view
+      if (!helped) {
+        helped = true;
+        QPushButton* help = button(*box, "Help");
+        if (!help) return box->reject();
+        QTest::mouseClick(help, Qt::LeftButton);
+        return;
+      }
+      auto* window = box->findChild<MsgBoxHelp*>();
+      stillAsking = box->isVisible() && QApplication::activeModalWidget() == box;
+      helpInFront = window && window->isVisible();
+      if (window) {
+        QScrollBar& bar = *window->Browser().verticalScrollBar();
+        page = window->Browser().LocationURL();
+        scrolled = bar.value();
+        // The DJ's keys reach the help past the question's hold on the program.
+        QTest::keyClick(window->windowHandle(), Qt::Key_End);
+        keysScroll = bar.maximum() == 0 || bar.value() == bar.maximum();
+      }
+      QTest::mouseClick(button(*box, answerButton[c.answer]), Qt::LeftButton);
+    });
+    act.start();
+    setDialogs(nullptr);
+    const int answer = modFunctions::ReportError("frmPlayer", "LoadPlaylist", error);
+    setDialogs(&dialogs);
+    act.stop();
+    ASSERT_TRUE(helped) << "the question was never shown";
+    EXPECT_TRUE(stillAsking) << "Help answered the question";
+    EXPECT_TRUE(helpInFront);
+    EXPECT_EQ(page, QFileInfo(program + "documentation/" + c.page).canonicalFilePath());
+    EXPECT_EQ(scrolled > 0, c.atPlace) << scrolled;
+    EXPECT_TRUE(keysScroll);
+    EXPECT_EQ(answer, c.answer);
+  }
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<MsgBoxHelp*>(w), nullptr) << "the help outlived its question";
+}
+
 TEST_F(ErrorReporterTest, From30ReportsOnNothingIsAskedAndTheAnswerIsIgnore) {
   for (const char* method : {"LOGANDNOTIFY", "JUSTNOTIFY"}) {
     SCOPED_TRACE(method);
@@ -96,7 +194,7 @@ TEST_F(ErrorReporterTest, TimerTicksAreHeldWhileTheQuestionIsOpen) {
   class Asking final : public Dialogs {
    public:
     explicit Asking(bool& held) : held_(held) {}
-    int MsgBox(const QString&, int, const QString&) override {
+    int MsgBox(const QString&, int, const QString&, const QString&, long) override {
       held_ = TickHold::Active();
       return vbIgnore;
     }

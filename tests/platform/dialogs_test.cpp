@@ -92,7 +92,9 @@ TEST_F(DialogsTest, EveryTextOfTheProgramsOwnBoxesIsReadable) {
   WriteFile(folder + "Saturday.vlm", "");
   const std::pair<const char*, std::function<void()>> boxes[] = {
       {"message box", [] { platform::dialogs().MsgBox("Use this sound card every time?", vbYesNo + vbInformation); }},
-      {"error box", [] { platform::dialogs().MsgBox("The list could not be saved.", vbAbortRetryIgnore + vbCritical); }},
+      {"error box", [] {
+         platform::dialogs().MsgBox("The list could not be saved.", vbAbortRetryIgnore + vbCritical + vbMsgBoxHelpButton);
+       }},
       {"input box", [] { platform::dialogs().InputBox("Name of the new list", "Velmora", "Friday"); }},
       {"file picker", [&] { platform::dialogs().OpenFileName("Load a list", folder, "Lists (*.vlm)"); }},
       {"folder picker", [&] { platform::dialogs().BrowseForFolder("Watch folder", folder); }},

@@ -20,8 +20,9 @@ RealFolderPicker::RealFolderPicker(ScriptedDialogs& scripted, std::function<void
 
 RealFolderPicker::~RealFolderPicker() { platform::setDialogs(&scripted_); }
 
-int RealFolderPicker::MsgBox(const QString& prompt, int style, const QString& title) {
-  return scripted_.MsgBox(prompt, style, title);
+int RealFolderPicker::MsgBox(const QString& prompt, int style, const QString& title, const QString& helpFile,
+                             long helpContext) {
+  return scripted_.MsgBox(prompt, style, title, helpFile, helpContext);
 }
 
 QString RealFolderPicker::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {

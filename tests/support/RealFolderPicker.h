@@ -27,7 +27,8 @@ class RealFolderPicker final : public platform::Dialogs {
   // How many pickers `act` worked on.
   int Shown() const { return shown_; }
 
-  int MsgBox(const QString& prompt, int style, const QString& title) override;
+  int MsgBox(const QString& prompt, int style, const QString& title, const QString& helpFile,
+             long helpContext) override;
   QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
   QString BrowseForFolder(const QString& title, const QString& startFolder, platform::FolderChoice choice,
                           const QString& instruction) override;

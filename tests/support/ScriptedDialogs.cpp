@@ -26,9 +26,10 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(Kind kind, const QS
   return a;
 }
 
-int ScriptedDialogs::MsgBox(const QString& prompt, int style, const QString& title) {
+int ScriptedDialogs::MsgBox(const QString& prompt, int style, const QString& title, const QString& helpFile,
+                            long helpContext) {
   asked_ << "MsgBox: " + prompt;
-  boxes_.push_back({prompt, style, title});
+  boxes_.push_back({prompt, style, title, helpFile, helpContext});
   auto a = take(Kind::MsgBox, prompt);
   return a ? a->number : platform::vbCancel;
 }

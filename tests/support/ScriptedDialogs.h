@@ -22,11 +22,13 @@ class ScriptedDialogs final : public platform::Dialogs {
   // Every question asked so far, in order: the message box texts, prompts
   // and titles, as "kind: text".
   const QStringList& Asked() const { return asked_; }
-  // The full record of each message box: text, style and title.
+  // The full record of each message box: text, style, title and help.
   struct Box {
     QString text;
     int style;
     QString title;
+    QString helpFile;
+    long helpContext;
   };
   const std::vector<Box>& Boxes() const { return boxes_; }
   // Whether every scripted answer was used.
@@ -35,7 +37,8 @@ class ScriptedDialogs final : public platform::Dialogs {
   platform::FolderChoice LastFolderChoice() const { return lastFolderChoice_; }
   const QString& LastFolderInstruction() const { return lastFolderInstruction_; }
 
-  int MsgBox(const QString& prompt, int style, const QString& title) override;
+  int MsgBox(const QString& prompt, int style, const QString& title, const QString& helpFile,
+             long helpContext) override;
   QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
   QString BrowseForFolder(const QString& title, const QString& startFolder, platform::FolderChoice choice,
                           const QString& instruction) override;
