@@ -127,10 +127,10 @@ TEST_F(ButtonTest, BPMDigitsTable) {
   frm->ChangeBMPDigits(2, "abc");
   EXPECT_EQ(BPMDigits(2), "0000");
   EXPECT_EQ(BPMDigits(1), "0000");
-  // A negative BPM fails at its sign, after the two leading zeros.
+  // A negative BPM fails at its sign; the places before and after it are drawn.
   frm->ChangeBMPDigits(2, "128.5");
   frm->ChangeBMPDigits(2, "-5");
-  EXPECT_EQ(BPMDigits(2), "0085");
+  EXPECT_EQ(BPMDigits(2), "0080");
 }
 
 }  // namespace

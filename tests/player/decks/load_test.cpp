@@ -3,6 +3,7 @@
 // faults where a failed step must leave the deck and the list alone.
 #include <QCursor>
 
+#include "frame/ErrorReporter.h"
 #include "frame/INI.h"
 #include "frame/TimeFormat.h"
 #include "player/decks/DeckSound.h"
@@ -49,6 +50,36 @@ TEST_F(LoadTest, LibraryRowDroppedOnDeckOneShowsTitleBpmAndTimesPausedAtItsCue) 
   EXPECT_EQ(modVariables::lngP2Channel, 0);
   EXPECT_EQ(MessageTexts("Player1"), std::vector<QString>{"Message"});
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A stored BPM below 0 is no BPM: its sign lands in the units place, which
+// the DJ is asked about; Ignore goes on with the next place, so the tenths
+// are drawn from the number's text ("00-5": the 0 a whole number has; in
+// "00-9.9" the point, asked about in its turn). The units keep the last song's.
+TEST_F(LoadTest, AStoredNegativeBpmIsAskedAboutAndIgnoreDrawsThePlacesAfterIt) {
+  modErrorHandling::sErrorProfile = "LOGANDNOTIFY";  // every report asks
+  const struct {
+    const char* bpm;
+    int asked;
+    const char* shown;
+  } cases[] = {{"-5", 1, "0080"}, {"-9.9", 2, "0085"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bpm);
+    const QString before = Song("deck.mp3", "before.mp3"), negative = Song("deck.mp3", "negative.mp3");
+    SongKeys(before, {{"SONG INFO", "BPM", "128.5"}});
+    SongKeys(negative, {{"SONG INFO", "BPM", c.bpm}});
+    player::views::ShowPage(*frm, kLibrary);
+    frm->lvwFull().ListItems.Clear();
+    Select(frm->lvwFull(), AddRow(frm->lvwFull(), before));
+    ASSERT_TRUE(Drop(frm->lvwFull(), frm->picJog(0)));
+    ASSERT_EQ(BPMDigits(1), "1285");
+    for (int i = 0; i < c.asked; ++i) dialogs.ExpectMsgBox("'Type mismatch' (13)\nin module frmPlayer procedure ChangeBMPDigits", platform::vbIgnore);
+    Select(frm->lvwFull(), AddRow(frm->lvwFull(), negative));
+    ASSERT_TRUE(Drop(frm->lvwFull(), frm->picJog(0)));
+    EXPECT_TRUE(dialogs.AllUsed());
+    EXPECT_EQ(BPMDigits(1), c.shown);
+    EXPECT_EQ(frm->DeckP1.sFilename, negative) << "the song is loaded all the same";
+  }
 }
 
 struct LoadCase {

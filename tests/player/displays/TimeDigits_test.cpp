@@ -148,11 +148,17 @@ TEST_F(TimeDigitsTest, BpmDigits) {
   frm.ChangeBMPDigits(1, QStringLiteral("fast"));
   EXPECT_EQ(modVariables::iErrorCount, errors + 1);
   EXPECT_EQ(shown(1), "123.4");
-  // Negative: its sign takes the units place; reported after the two
-  // leading zeros are drawn.
+  // Negative: its sign takes the units place, which is reported and keeps
+  // its digit; the places around it are drawn from "00-5" (the tenths of a
+  // whole number are 0). In "00-9.9" the tenths' place holds the point,
+  // reported in its turn.
   frm.ChangeBMPDigits(1, QStringLiteral("-5"));
   EXPECT_EQ(modVariables::iErrorCount, errors + 2);
-  EXPECT_EQ(shown(1), "003.4");
+  EXPECT_EQ(shown(1), "003.0");
+  frm.ChangeBMPDigits(1, QStringLiteral("128.5"));
+  frm.ChangeBMPDigits(1, QStringLiteral("-9.9"));
+  EXPECT_EQ(modVariables::iErrorCount, errors + 4);
+  EXPECT_EQ(shown(1), "008.5");
 }
 
 }  // namespace
