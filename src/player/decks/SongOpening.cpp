@@ -31,16 +31,19 @@ bool SongOpens(const QString& sFile, QByteArray& image) {
   return sound::SoundEngine::IsSong(QByteArray::fromRawData(image.constData(), image.size() - 1));
 }
 
-bool StartHeadphoneChannel(DeckSound& hp, frame::Trap& t) {
+bool OpenHeadphoneChannel(DeckSound& hp, frame::Trap& t) {
   using namespace modVariables;
   if (lngHPStream != 0) t.step([&] { lngHPChannel = hp.FSOUND_Stream_PlayEx(lngHPStream, true); });
   if (t.left()) return false;
-  if (lngHPStream == 0 || lngHPChannel <= 0) {
-    hp.CloseStream(lngHPStream, lngHPChannel);
-    frame::AddNewBasicMessage(kNoSound);
-    return false;
-  }
-  return true;
+  if (lngHPStream != 0 && lngHPChannel > 0) return true;
+  hp.CloseStream(lngHPStream, lngHPChannel);
+  return false;
+}
+
+bool StartHeadphoneChannel(DeckSound& hp, frame::Trap& t) {
+  if (OpenHeadphoneChannel(hp, t)) return true;
+  if (!t.left()) frame::AddNewBasicMessage(kNoSound);
+  return false;
 }
 
 qint16 WholeSeconds(double milliseconds) { return static_cast<qint16>(std::nearbyint(milliseconds / 1000)); }

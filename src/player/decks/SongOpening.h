@@ -27,8 +27,10 @@ bool IsSongFile(const QString& sFile);
 bool SongOpens(const QString& sFile, QByteArray& image);
 
 // Starts, paused, the headphones' channel on the stream just opened as
-// lngHPStream. When the stream or its channel failed, closes both and says
-// so. True when the headphones hold a paused channel.
+// lngHPStream. When the stream or its channel failed, closes both. True
+// when the headphones hold a paused channel.
+bool OpenHeadphoneChannel(DeckSound& hp, frame::Trap& t);
+// The same, saying on the ticker when the stream will not play.
 bool StartHeadphoneChannel(DeckSound& hp, frame::Trap& t);
 
 // A song time in ms, rounded to whole seconds.

@@ -17,7 +17,7 @@ bool OpenSongOnHeadphones(frmPlayer& frm, const QString& sFilename, frame::Trap&
   if (!t.step([&] { decks::GetFile2Bytes(frm, sFilename, 3); }) || bytHPFile.size() < 2) return false;
   // The image ends in a spare byte that is no part of the song.
   t.step([&] { lngHPStream = hp.FSOUND_Stream_Open(bytHPFile, bytHPFile.size() - 1); });
-  return decks::StartHeadphoneChannel(hp, t);
+  return decks::OpenHeadphoneChannel(hp, t);
 }
 
 void PlayOnHeadphones(frame::Trap& t) {

@@ -16,7 +16,9 @@ namespace player::songinfo {
 
 // Closes the headphones' stream, reads `sFilename` whole into their image
 // and opens it on a paused channel. True when the headphones hold it; else
-// they hold nothing (a stream that will not play has been said so).
+// they hold nothing. Nothing is said here: a page opens on a song the
+// headphones cannot play without a word, and it is the loop pre-listen's
+// Start that tells the DJ.
 bool OpenSongOnHeadphones(frmPlayer& frm, const QString& sFilename, frame::Trap& t);
 
 // The page's song playing on the headphones from where their stream stands:

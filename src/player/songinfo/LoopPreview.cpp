@@ -7,6 +7,7 @@
 #include "frame/Trap.h"
 #include "player/decks/DeckSound.h"
 #include "player/decks/DeckVariables.h"
+#include "player/decks/SongOpening.h"
 #include "player/panels/ButtonStates.h"
 #include "player/songinfo/HeadphoneSong.h"
 #include "player/songinfo/LoopEditor.h"
@@ -26,10 +27,14 @@ constexpr double kLoopBackLeadMs = 90;
 // The song has ended once its position is this close to its length.
 constexpr double kEndMarginMs = 2;
 
-// The page's song opened afresh on the headphones, at the edited loop's start.
+// The page's song opened afresh on the headphones, at the edited loop's
+// start; a song they cannot play is said so.
 bool OpenAfresh(frmPlayer& frm, frame::Trap& t) {
   LoopEditorState& loop = frm.SongInfo().Loop;
-  if (!OpenSongOnHeadphones(frm, loop.sTempLoopFile, t)) return false;
+  if (!OpenSongOnHeadphones(frm, loop.sTempLoopFile, t)) {
+    if (!t.left()) frame::AddNewBasicMessage(decks::kNoSound);
+    return false;
+  }
   decks::DeckSound hp(3);
   loop.lngLoopStream = lngHPStream;
   t.step([&] { loop.dblSongLength = hp.FSOUND_Stream_GetLengthMs(lngHPStream); });

@@ -283,6 +283,22 @@ TEST_F(CueTest, APageThatCannotBeFilledStaysClosed) {
   EXPECT_EQ(frm->sTempCueFile, before);
 }
 
+// A song the headphones cannot play still opens its page with its cues; the
+// page looks at no result of the sound engine and the ticker says nothing.
+TEST_F(CueTest, ASongTheHeadphonesCannotPlayOpensItsPageWithoutAWord) {
+  const QString path = Song("garbage.mp3");
+  AddSong(frm->lvwFull(), path, "0", "Garbage");
+  const QString id = songs::GetSongFileID(path);
+  ASSERT_FALSE(id.isEmpty());
+  SetKey(id, kCue1, "CUESTART", "500");
+  OpenCues(1);
+  EXPECT_EQ(frm->sTempCueFile, path);
+  EXPECT_EQ(CueRows().first(), "1. CUE: 00:00.5");
+  EXPECT_EQ(lngHPStream, 0);
+  ClickButton(*frm, 62);  // Start: nothing to play
+  EXPECT_EQ(std::ranges::count(MessageTexts(), QStringLiteral("There was an error playing the song!")), 0);
+}
+
 // The default toggle on a song that lost its ID since the page opened gives
 // it a new ID and INI and writes the default there, never under the old ID.
 TEST_F(CueTest, TheDefaultToggleWritesUnderTheNewIDOfASongThatLostItsID) {

@@ -561,6 +561,20 @@ TEST_F(LoopsTest, ASongTheHeadphonesCannotOpenHasNoLengthToNudgeTo) {
   EXPECT_TRUE(HasMessage("Loop end time cannot exceed song length!"));
 }
 
+// A song the headphones cannot play opens its loop page without a word;
+// Start, which opens it afresh, says so and leaves the page as it was.
+TEST_F(LoopsTest, OnlyStartSaysTheHeadphonesCannotPlayTheSong) {
+  const QString kNoSound = QStringLiteral("There was an error playing the song!");
+  ASSERT_FALSE(LoopSong("garbage.mp3", "garbage.mp3").isEmpty());
+  OpenLoops(1);
+  EXPECT_EQ(Told(kNoSound), 0);
+  ClickButton(*frm, 84);
+  EXPECT_EQ(Told(kNoSound), 1);
+  EXPECT_FALSE(frm->bPlayingTempLoop);
+  EXPECT_TRUE(frm->cboSongInfo(2).isEnabled());
+  EXPECT_EQ(lngHPStream, 0);
+}
+
 // A stored loop under half a second (written by hand) is refused where the
 // page loads it: it is not edited, and its stop is not lowered any further;
 // lengthened to half a second it is a loop again.
