@@ -66,9 +66,15 @@ void StartPlayingForSongInfoLoop(frmPlayer& frm) {
 }
 
 void StopPlayingForSongInfoLoop(frmPlayer& frm) {
+  // Stop acts on a pre-listen that sounds. Once a loop's stop is taken it
+  // waits, paused, at the new loop's start for Start to resume it: Stop
+  // leaves it so.
+  if (HeadphonesHoldLoopSong(frm) && lngHPChannel != 0 && decks::DeckSound(3).FSOUND_GetPaused(lngHPChannel)) return;
+  EndLoopPreListen(frm);
+}
+
+void EndLoopPreListen(frmPlayer& frm) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("StopPlayingForSongInfoLoop")};
-  // Only the pre-listen is ended here. A stored loop leaves it paused at the
-  // loop's start, still running: Stop must end it then too.
   if (!frm.bPlayingTempLoop) return;
   LoopEditorState& loop = frm.SongInfo().Loop;
   if (HeadphonesHoldLoopSong(frm)) {

@@ -13,8 +13,14 @@ namespace player::songinfo {
 
 // Starts the pre-listen, or resumes it where the headphones stand.
 void StartPlayingForSongInfoLoop(frmPlayer& frm);
-// Ends the pre-listen and loads the selected loop again.
+// The Stop button: ends a sounding pre-listen and loads the selected loop
+// again. A pre-listen paused since a loop's stop was taken is left waiting
+// for Start.
 void StopPlayingForSongInfoLoop(frmPlayer& frm);
+// Ends the pre-listen whatever its state, as the page closes: a pre-listen
+// left running behind a closed page would hold the decks' meters and deck
+// 2's time still.
+void EndLoopPreListen(frmPlayer& frm);
 void StartStopSkippingLoop(frmPlayer& frm);
 // Lengthens (+1) or shortens (-1) the skip window by 100 ms, without a
 // bound; only while the pre-listen runs. Play and Stop set it back.

@@ -42,7 +42,7 @@ void CloseAllSongInfoSubWindows(frmPlayer& frm) {
     t.step([&] { frm.picPLMenu()(page).hide(); });
   t.step([&] { frm.picPLMenu()(kCuePage).setHeight(kCuePageShort); });
   if (frm.bPlayingTempCue) t.step([&] { StopPlayingForCuePoint(frm); });
-  if (frm.bPlayingTempLoop) t.step([&] { StopPlayingForSongInfoLoop(frm); });
+  if (frm.bPlayingTempLoop) t.step([&] { EndLoopPreListen(frm); });
 }
 
 void OpenSongInfoForPlaylistSong(frmPlayer& frm) { frm.picPLMenu_Click(kSongInfoButton); }

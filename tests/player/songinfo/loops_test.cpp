@@ -202,9 +202,24 @@ TEST_F(LoopsTest, ALoopTakenOnTheHeadphonesRepeatsInDeckOne) {
   EXPECT_TRUE(HeadphonesPaused());
   EXPECT_EQ(HeadphoneTime(), start);
 
-  // Stop ends the pre-listen that the store left paused; deck 1 may load.
+  // The store leaves the pre-listen paused at the new loop's start: Stop
+  // leaves it so, and deck 1 waits for the pre-listen to end.
+  ClickButton(*frm, 81);
+  ASSERT_TRUE(frm->bPlayingTempLoop);
+  EXPECT_TRUE(HeadphonesPaused());
+  EXPECT_EQ(HeadphoneTime(), start);
+  ClickButton(*frm, 79);
+  EXPECT_EQ(MessageTexts().back(), "Stop the loop before loading to players.");
+  EXPECT_TRUE(frm->DeckP1.sFilename.isEmpty());
+  // Start resumes the new loop from its start; Stop then ends the pre-listen.
+  ClickButton(*frm, 84);
+  EXPECT_FALSE(HeadphonesPaused());
+  EXPECT_EQ(HeadphoneTime(), start);
+  Listen(100);
   ClickButton(*frm, 81);
   EXPECT_FALSE(frm->bPlayingTempLoop);
+  EXPECT_TRUE(HeadphonesPaused());
+  EXPECT_EQ(HeadphoneTime(), start);
   ClickButton(*frm, 79);
   const player::decks::Deck d = player::decks::DeckOf(*frm, 1);
   ASSERT_TRUE(d.s.Loop);
@@ -235,6 +250,26 @@ TEST_F(LoopsTest, ALoopTakenOnTheHeadphonesRepeatsInDeckOne) {
   ASSERT_GE(bursts.size(), 6u);
   EXPECT_NEAR(bursts.front(), 500 - start, 20);
   for (size_t i = 1; i < bursts.size(); ++i) EXPECT_NEAR(bursts[i] - bursts[i - 1], stop - start - 90, 20) << i;
+}
+
+// Leaving the page for another ends the pre-listen in every state, the
+// pause a stored loop leaves included: left running behind a closed page,
+// it would hold the decks' meters and deck 2's time still.
+TEST_F(LoopsTest, LeavingThePageEndsThePreListenAStoredLoopLeftPaused) {
+  LongSong();
+  OpenLoops(1);
+  WaitDecoded(bytHPFile);
+  ClickButton(*frm, 84);
+  SeekStrip(10);
+  ClickButton(*frm, 90);
+  SeekStrip(12);
+  ClickButton(*frm, 91);
+  ASSERT_TRUE(frm->bPlayingTempLoop);
+  ASSERT_TRUE(HeadphonesPaused());
+  ClickButton(*frm, 42);  // the cue page
+  ASSERT_FALSE(Shown(64));
+  EXPECT_FALSE(frm->bPlayingTempLoop);
+  EXPECT_TRUE(frm->cboSongInfo(2).isEnabled());
 }
 
 TEST_F(LoopsTest, AStoredLoopPlaysFromItsStartToNinetyMillisecondsBeforeItsStop) {
