@@ -12,16 +12,15 @@
 #include "frame/Trap.h"
 #include "frame/startup/StartupVariables.h"
 #include "frame/utilities/modProgressBar.h"
-#include "lists/FolderListFile.h"
 #include "lists/PlaylistRowCells.h"
 #include "platform/Events.h"
 #include "player/organiser/FileOps.h"
+#include "player/organiser/FollowMove.h"
 #include "player/organiser/MovePanel.h"
 #include "player/organiser/MovePattern.h"
+#include "player/organiser/MovePlaces.h"
 #include "player/organiser/MoveState.h"
-#include "player/organiser/Relink.h"
 #include "player/organiser/SongTagsForMove.h"
-#include "player/views/Membership.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::organiser {
@@ -40,31 +39,6 @@ void WatchStatus(const QString& status) {
 void DrawProgress(frmPlayer& frm, long maximum, long value) {
   modProgressBar::DrawProgressBar(frm.picMSButtons(kStrip), 0, maximum, value, false, controls::RGB(255, 255, 255),
                                   controls::RGB(0, 0, 255), controls::RGB(128, 255, 255), 2, false);
-}
-
-// The move root, or nothing while it is not set to a folder of this machine
-// (the start-up's marker "C:\CONFIGURE THIS" included): the songs would
-// otherwise land in a folder of that name in the working folder.
-std::optional<QString> MoveRoot() {
-  const QString root = modVariables::sOrganizePath;
-  if (!QDir::isAbsolutePath(root) || root.contains(QLatin1Char('\\'))) return std::nullopt;
-  return root;
-}
-
-// The profile's watch folders: only the songs found inside them are the
-// organiser's to move, whatever a list file names.
-QStringList WatchFolders() {
-  QStringList folders;
-  for (const lists::FolderRecord& folder : lists::ReadFolderList(lists::WatchFoldersListFile()).records) {
-    const QString root = QDir::cleanPath(folder.Path);
-    if (QDir::isAbsolutePath(root)) folders << (root.endsWith(u'/') ? root : root + u'/');
-  }
-  return folders;
-}
-
-bool InWatchFolder(const QStringList& folders, const QString& path) {
-  const QString clean = QDir::cleanPath(path);
-  return std::any_of(folders.begin(), folders.end(), [&](const QString& folder) { return clean.startsWith(folder); });
 }
 
 // The To list's row for `path`: the one at `hint` unless events moved it.
@@ -109,36 +83,6 @@ bool Movable(frmPlayer& frm, const QString& path, const SongTags& tags, SkipReas
   Tell(inDeck, told.deck, text, QStringLiteral("Files loaded in any player will not be moved!"));
   if (!text.isEmpty()) Tell(text, true);
   return false;
-}
-
-// A moved song of the Watch Folder list becomes the Library's last row.
-void HandOverToLibrary(frmPlayer& frm, const QString& path) {
-  controls::ListView& watch = frm.lvwWatchFLDR();
-  controls::ListView& library = frm.lvwFull();
-  const int column = ::lists::FilenameSubItem(watch);
-  for (int row = 1; row <= watch.ListItems.Count(); ++row) {
-    const controls::ListItem source = watch.ListItems(row);
-    if (source.SubItems(column) != path) continue;
-    controls::ListItem added = library.ListItems.Add(QString::number(library.ListItems.Count() + 1));
-    for (int j = 1; j <= 5; ++j) added.setSubItems(j, source.SubItems(j));
-    added.setSubItems(6, path);
-    watch.ListItems.Remove(row);
-    frm.Playlists().ReNumberList(watch);
-    const long colour = views::CheckForSongPlayed(frm, path) ? controls::vbRed
-                        : views::CheckIfNewSong(frm, path)   ? controls::vbGreen
-                                                             : controls::vbWhite;
-    ::lists::SetRowColor(added, colour, 6);
-    return;
-  }
-}
-
-// A moved song followed: out of the Watch Folder list into the Library,
-// then re-linked in every list and every profile's files. Each part
-// changes only what still names the old path.
-void FollowMovedSong(frmPlayer& frm, frame::Trap& t, const QString& from, const QString& to) {
-  t.step([&] { HandOverToLibrary(frm, from); });
-  frm.sWatchFldrTotal.remove(from);
-  t.step([&] { UpdatePlaylistFilenames(frm, from, to); });
 }
 
 // One song moved and followed everywhere; false when it stays (and the DJ
