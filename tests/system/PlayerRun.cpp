@@ -77,6 +77,14 @@ void PlayerRun::WriteConfigFile(const QString& file, const QByteArray& bytes) {
   Write(root_.filePath("config/velmora/" + file), bytes);
 }
 
+void PlayerRun::WriteProfileFile(const QString& path, const QByteArray& bytes) { Write(Profile() + path, bytes); }
+
+QString PlayerRun::TestFolder(const QString& name) const {
+  const QString folder = root_.filePath(name) + "/";
+  QDir().mkpath(folder);
+  return folder;
+}
+
 QString PlayerRun::ConfigPath(const QString& file) const { return root_.filePath("config/velmora/" + file); }
 
 void PlayerRun::Start() {
@@ -168,6 +176,13 @@ bool PlayerRun::WaitForEvents(const QString& start, qsizetype count, double seco
 
 bool PlayerRun::WaitForExit(double seconds) {
   return WaitUntil([&] { return process_.waitForFinished(100) || !Running(); }, seconds);
+}
+
+void PlayerRun::Kill() {
+  process_.kill();
+  process_.waitForFinished(30000);
+  window_.clear();
+  startedDJing_ = false;
 }
 
 QString PlayerRun::Output() { return QString::fromLocal8Bit(process_.readAll()); }

@@ -30,6 +30,10 @@ class PlayerRun {
   void WriteList(const QString& file, const QStringList& songs);
   // A file of the player's config folder, beside the global settings.
   void WriteConfigFile(const QString& file, const QByteArray& bytes);
+  // A file of the profile folder ("../profiles.vlm" for the profile root's).
+  void WriteProfileFile(const QString& path, const QByteArray& bytes);
+  // A folder of the test's own, made if missing, ending in "/".
+  QString TestFolder(const QString& name) const;
   // Where a file of the player's config folder is.
   QString ConfigPath(const QString& file) const;
 
@@ -48,6 +52,9 @@ class PlayerRun {
   bool WaitForEvents(const QString& start, qsizetype count, double seconds) const;
 
   bool WaitForExit(double seconds);
+  // Ends the player at once with SIGKILL, as kill -9 or a power cut does:
+  // nothing of it runs after. A later Start begins anew.
+  void Kill();
   bool Running() const { return process_.state() != QProcess::NotRunning; }
   int ExitCode() const { return process_.exitCode(); }
   // What the player printed, for a failure's message.

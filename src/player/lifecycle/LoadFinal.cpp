@@ -1,9 +1,10 @@
-// The end of the load: the start-up scan a new profile asks for, the
-// loading window closed, the start-up flag cleared, the decks' levels and
-// knobs, the buffered start-up events in the event list, and the window
-// shown. From the loading window's close on these steps run even after the
-// DJ answered Abort earlier in the load: a load left with bStartup set would
-// keep every timer idle for the whole run.
+// The end of the load: the organiser's moves cut short followed, the
+// start-up scan a new profile asks for, the loading window closed, the
+// start-up flag cleared, the decks' levels and knobs, the buffered start-up
+// events in the event list, and the window shown. From the loading
+// window's close on these steps run even after the DJ answered Abort
+// earlier in the load: a load left with bStartup set would keep every timer
+// idle for the whole run.
 #include "audio/SoundState.h"
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
@@ -16,6 +17,7 @@
 #include "player/lifecycle/Load.h"
 #include "player/mixer/Crossfade.h"
 #include "player/mixer/Pitch.h"
+#include "player/organiser/MoveReplay.h"
 #include "player/window/Pause.h"
 #include "player/window/frmPlayer.h"
 
@@ -31,6 +33,8 @@ void DrawMeterOverlays(frmPlayer& frm) {
 }  // namespace
 
 void FinalStage(frmPlayer& frm, frame::Trap& t) {
+  // The songs a move cut short had moved, into the lists just loaded.
+  t.step([&] { organiser::ReplayMoveRecord(frm); });
   QString scan;
   t.step([&] {
     scan = modINIMod::ReadINI(QStringLiteral("PROG SETTINGS"), QStringLiteral("SCANFORNEW"), QStringLiteral("False"),

@@ -24,6 +24,7 @@
 #include "player/autodj/AutoDJState.h"
 #include "player/keys/KeyboardHook.h"
 #include "player/favorites/NotesFile.h"
+#include "player/organiser/MoveReplay.h"
 #include "player/organiser/MoveSongs.h"
 #include "player/stats/StatLists.h"
 #include "player/lifecycle/Load.h"
@@ -125,15 +126,21 @@ void frmPlayer::PowerDownVelmora() {
       {"Saving Watch List...", "Watch Folder", KeptList::Watch,
        [](frmPlayer& f) { return SavePlaylist(f, "watch.vlm", f.lvwWatchFLDR()); }, -1},
   };
+  bool everyListWritten = true;
   for (const ListSave& save : saves) {
     t.step([&] { load::Status(QString::fromLatin1(save.status)); });
     if (t.left()) break;
-    if (LoadFailed(save.list))
+    if (LoadFailed(save.list)) {
       KeepUnreadFile(save.name);
-    else
-      save.save(*this);
+      everyListWritten = false;
+    } else if (!save.save(*this)) {
+      everyListWritten = false;
+    }
     if (save.progress >= 0) t.step([&] { load::Progress(save.progress); });
   }
+  // The organiser's record of moves goes only with every list written that
+  // follows them; otherwise the next start follows them again.
+  if (everyListWritten && !t.left()) t.step([&] { organiser::ForgetRecordedMoves(*this); });
   if (!t.left()) {
     if (LoadFailed(KeptList::Notes))
       KeepUnreadFile("Notes");

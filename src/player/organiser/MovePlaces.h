@@ -1,5 +1,6 @@
 // Where the organiser takes songs from and puts them: only songs inside a
-// watch folder move, and only into the move folder.
+// watch folder move, and only into the move folder. A move cut short is
+// finished at the next start under the same two conditions (MoveReplay.h).
 #pragma once
 #include <QString>
 #include <QStringList>

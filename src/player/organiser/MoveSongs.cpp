@@ -19,6 +19,7 @@
 #include "player/organiser/MovePanel.h"
 #include "player/organiser/MovePattern.h"
 #include "player/organiser/MovePlaces.h"
+#include "player/organiser/MoveRecord.h"
 #include "player/organiser/MoveState.h"
 #include "player/organiser/SongTagsForMove.h"
 #include "player/window/frmPlayer.h"
@@ -103,26 +104,34 @@ bool MoveOne(frmPlayer& frm, frame::Trap& t, const QString& root, const QString&
     TellOnce(told.leadsOut, QStringLiteral("Files whose new folder leads out of the move folder will not be moved!"));
     return false;
   }
-  bool moved = false;
+  if (QFileInfo::exists(*target) || QFileInfo(*target).isSymLink()) {
+    modErrorHandling::LogEvent(QStringLiteral("Not moved, a file stands at its new name: ") + *target);
+    TellOnce(told.taken, QStringLiteral("Files whose new name is taken already will not be moved!"));
+    return false;
+  }
   t.step([&] {
     const QString folder = QFileInfo(*target).path();
     if (!QDir().mkpath(folder)) throw platform::VbError(75, QStringLiteral("Path/File access error: ") + folder);
   });
+  // The move is on the disk before the file moves: should the player die
+  // before the lists that follow the song are written, the next start
+  // follows it from there (MoveReplay.h). Unrecorded, the song stays.
+  bool recorded = false;
+  t.step([&] {
+    RecordMove(path, *target);
+    recorded = true;
+  });
+  if (!recorded) return false;
+  bool moved = false;
   t.step([&] { moved = MoveFile(path, *target); });
-  if (!moved) {
-    if (QFileInfo::exists(*target) || QFileInfo(*target).isSymLink()) {
-      modErrorHandling::LogEvent(QStringLiteral("Not moved, a file stands at its new name: ") + *target);
-      TellOnce(told.taken, QStringLiteral("Files whose new name is taken already will not be moved!"));
-    }
-    return false;
-  }
+  if (!moved) return false;
   // From here to the end of its follow the song is in hand: the pumps
   // between (the status shown, the re-link's progress) may run a
   // power-down, which follows it before it writes the lists
   // (FollowSongInHand) and ends the program. Deferring the end instead
   // would not do: Qt reports a lost display in such a pump and ends the
   // program right after.
-  MoveStateOf(frm).songInHand = MoveState::MovedSong{path, *target};
+  MoveStateOf(frm).songInHand = MovedSong{path, *target};
   t.step([&] {
     frm.lblPlaylistInfo()(kStatus).setCaption(QStringLiteral("Changing playlist filenames"));
     platform::DoEvents();
@@ -260,9 +269,9 @@ void StartMovingFiles(frmPlayer& frm) {
 }
 
 void FollowSongInHand(frmPlayer& frm) {
-  std::optional<MoveState::MovedSong>& inHand = MoveStateOf(frm).songInHand;
+  std::optional<MovedSong>& inHand = MoveStateOf(frm).songInHand;
   if (!inHand) return;
-  const MoveState::MovedSong song = *inHand;
+  const MovedSong song = *inHand;
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("StartMovingFiles")};
   FollowMovedSong(frm, t, song.from, song.to);
   inHand.reset();

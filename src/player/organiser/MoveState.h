@@ -1,8 +1,8 @@
 // What the move-songs panel keeps with the main window besides its
 // controls: its two song lists (0 the Watch Folder songs not chosen, 1 the
-// songs to move), the DJ's request that a running move stop, and the song
-// in hand. The window itself says whether a move runs
-// (frmPlayer::bMovingFiles).
+// songs to move), the DJ's request that a running move stop, the song in
+// hand, and whether this start has followed the move record. The window
+// itself says whether a move runs (frmPlayer::bMovingFiles).
 #pragma once
 #include <QObject>
 #include <QString>
@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/listview/ListView.h"
+#include "player/organiser/MoveRecord.h"
 
 namespace player {
 class frmPlayer;
@@ -24,10 +25,11 @@ class MoveState : public QObject {
   bool bInterruptMovingFiles = false;
   // The song whose file has moved while the lists do not all follow it yet,
   // by its old and new path: from its move until its follow is done.
-  struct MovedSong {
-    QString from, to;
-  };
   std::optional<MovedSong> songInHand;
+  // Set once the record of moves cut short has been followed at this start
+  // (MoveReplay.h); till then Power Down keeps the record, whatever it
+  // writes, since the lists it writes do not follow those moves.
+  bool moveRecordFollowed = false;
 };
 
 // The window's move state, made with the panel (BuildMovePanel, in
