@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include "frame/Trap.h"
+#include "platform/VbError.h"
 #include "platform/controls/VbFont.h"
 #include "platform/listview/ListViewWidget.h"
 #include "platform/listview/StoredWidth.h"
@@ -65,14 +66,40 @@ void CopyRow(controls::ListView& from, int row, controls::ListView& to) {
   copy.setTag(source.Tag());
 }
 
-void MoveSelected(controls::ListView& from, controls::ListView& to) {
-  if (from.ListItems.Count() == 0) return;
-  const std::optional<controls::ListItem> selected = from.SelectedItem();
-  if (!selected) return;  // no row chosen: nothing to move (rule 17)
-  const int row = selected->Index();
-  CopyRow(from, row, to);
-  from.ListItems.Remove(row);
-  from.SetFocus();
+// The list's selected row; an error when none is.
+controls::ListItem SelectedRow(controls::ListView& list) {
+  const std::optional<controls::ListItem> selected = list.SelectedItem();
+  if (!selected) throw platform::VbError(platform::vbErrObjectNotSet, QStringLiteral("No row is selected"));
+  return *selected;
+}
+
+controls::ListItem LastRow(controls::ListView& list) { return list.ListItems(list.ListItems.Count()); }
+
+// The selected row of `from` to the end of `to`, its texts and path in
+// steps of their own. With no row selected each step that needs the row
+// fails into the error reporter, as any step that fails does; whatever the
+// answers, no row is copied or removed, since each such step takes the row
+// before it changes anything.
+void MoveSelected(frame::Trap& t, controls::ListView& from, controls::ListView& to) {
+  if (from.ListItems.Count() == 0) return;  // an empty list: nothing to take, nothing said
+  t.step([&] {
+    const QString text = SelectedRow(from).Text();
+    to.ListItems.Add(to.ListItems.Count() + 1, text);
+  });
+  t.step([&] {
+    const QString artist = SelectedRow(from).SubItems(1);
+    LastRow(to).setSubItems(1, artist);
+  });
+  t.step([&] {
+    const QString genre = SelectedRow(from).SubItems(2);
+    LastRow(to).setSubItems(2, genre);
+  });
+  t.step([&] {
+    const QString path = SelectedRow(from).Tag();
+    LastRow(to).setTag(path);
+  });
+  t.step([&] { from.ListItems.Remove(SelectedRow(from).Index()); });
+  t.step([&] { from.SetFocus(); });
 }
 
 void MoveAll(controls::ListView& from, controls::ListView& to) {
@@ -189,10 +216,10 @@ void picMSButtons_Click(frmPlayer& frm, int Index) {
   controls::ListView& from = lstvwMoveSongs(frm, kFrom);
   controls::ListView& to = lstvwMoveSongs(frm, kTo);
   switch (Index) {
-    case 0: t.step([&] { MoveSelected(from, to); }); break;
+    case 0: MoveSelected(t, from, to); break;
     case 1: t.step([&] { MoveAll(from, to); }); break;
     case 2: t.step([&] { MoveAll(to, from); }); break;
-    case 3: t.step([&] { MoveSelected(to, from); }); break;
+    case 3: MoveSelected(t, to, from); break;
     case kStart:
       if (frm.bMovingFiles) {
         MoveStateOf(frm).bInterruptMovingFiles = true;  // the move stops before its next song

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 
 #include "audio/SoundState.h"
+#include "frame/ErrorReporter.h"
 #include "player/organiser/OrganiserTest.h"
 #include "platform/listview/ListViewWidget.h"
 #include "player/support/ListClicks.h"
@@ -100,6 +101,56 @@ TEST_F(MovePanelTest, ArrowsMoveOneOrAllSongsAndBackWithTheirPaths) {
   Click(3);
   Click(2);
   EXPECT_EQ(Rows(0).size(), 3);
+}
+
+// An arrow for one song while its list has rows but none selected: each
+// step that needs the row is an error for the reporter, whatever the
+// answer no row is copied or removed, and after Ignore the list still gets
+// the keyboard focus.
+TEST_F(MovePanelTest, AnArrowWithoutASelectedRowReportsEachStepThatNeedsIt) {
+  Songs({"A", "B", "C"});
+  player::frmPlayer& frm = Window();
+  frm.show();
+  OpenPanel();
+  controls::ListView& from = player::organiser::lstvwMoveSongs(frm, 0);
+  controls::ListView& to = player::organiser::lstvwMoveSongs(frm, 1);
+  Click(1);
+  ClickRow(to, 3);
+  Click(3);
+  ASSERT_EQ(Rows(0), QStringList{Row("C")});
+  ASSERT_EQ(Rows(1), (QStringList{Row("A"), Row("B")}));
+
+  struct Case {
+    int arrow;
+    controls::ListView* list;  // the list the arrow takes from
+    controls::ListView* other;
+  };
+  for (const Case& c : {Case{3, &to, &from}, Case{0, &from, &to}}) {
+    SCOPED_TRACE(c.arrow);
+    c.list->setSelectedItem(std::nullopt);
+    ASSERT_FALSE(c.list->SelectedItem());
+    c.other->SetFocus();
+    QCoreApplication::processEvents();
+    // The log's answer is Ignore: the copy, Artist, Genre, path and removal
+    // each fail, then the focus goes to the list.
+    modVariables::sErrorText.clear();
+    Click(c.arrow);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modVariables::sErrorText.count("ERROR NUM:91"), 5) << modVariables::sErrorText.toStdString();
+    EXPECT_EQ(modVariables::sErrorText.count("Form frmPlayer in picMSButtons_Click function."), 5);
+    EXPECT_TRUE(c.list->View()->hasFocus());
+    EXPECT_EQ(Rows(0), QStringList{Row("C")});
+    EXPECT_EQ(Rows(1), (QStringList{Row("A"), Row("B")}));
+  }
+
+  // Asked, Retry runs the failing step again and Abort leaves the command.
+  modErrorHandling::sErrorProfile = "JUSTNOTIFY";
+  dialogs.ExpectMsgBox("picMSButtons_Click", platform::vbRetry);
+  dialogs.ExpectMsgBox("picMSButtons_Click", platform::vbAbort);
+  Click(0);
+  EXPECT_EQ(dialogs.Asked().size(), 2);
+  EXPECT_EQ(Rows(0), QStringList{Row("C")});
+  EXPECT_EQ(Rows(1), (QStringList{Row("A"), Row("B")}));
 }
 
 TEST_F(MovePanelTest, StartAsksTheQuestionAndNoLeavesEverything) {
