@@ -55,6 +55,10 @@ std::optional<QString> BuildTargetPath(const QString& root, const QString& patte
   modAutoSizeListView::CleanFileName(tags.title);
   modAutoSizeListView::CleanFileName(tags.artist);
   modAutoSizeListView::CleanFileName(tags.album);
+  // Genre and track are cleaned like the others ("Rock/Pop" names the
+  // folder "RockPop"): they are tag text as much as a title is, and a "/"
+  // or "\" left in them would split the level into folders the pattern
+  // never had, named by whatever the tag holds.
   modAutoSizeListView::CleanFileName(tags.genre);
   tags.track = TrackForName(tags.track);
   modAutoSizeListView::CleanFileName(tags.track);
