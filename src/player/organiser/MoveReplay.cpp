@@ -40,6 +40,7 @@ bool Names(controls::ListView& list, const QString& path) {
 // moved twice counts at its first move too: its first new path is empty
 // now, and the later move took it on from there.
 std::vector<bool> MovesThatHappened(const std::vector<MovedSong>& moves) {
+  if (moves.empty()) return {};  // nothing to ask of the settings
   const std::optional<QString> root = MoveRoot();
   const QStringList watchFolders = WatchFolders();
   std::vector<bool> happened(moves.size(), false);
