@@ -128,8 +128,9 @@ bool MoveOne(frmPlayer& frm, frame::Trap& t, const QString& root, const QString&
   // From here to the end of its follow the song is in hand: the pumps
   // between (the status shown, the re-link's progress) may run a
   // power-down, which follows it before it writes the lists
-  // (FollowSongInHand) and ends the program. Deferring the end instead
-  // would not do: Qt reports a lost display in such a pump and ends the
+  // (FollowSongInHand) and ends the program. An end signal or the
+  // desktop's close waits for the move to stop, but the X server gone
+  // cannot wait: Qt reports a lost display in such a pump and ends the
   // program right after.
   MoveStateOf(frm).songInHand = MovedSong{path, *target};
   t.step([&] {

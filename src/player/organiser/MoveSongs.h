@@ -15,7 +15,7 @@ void StartMovingFiles(frmPlayer& frm);
 
 // The song in hand of a move cut short by the power-down, followed: the
 // power-down may begin in one of the pumps between a song's move and the
-// end of its follow (an end signal, a lost display), and it writes the lists
+// end of its follow (the X server gone, for one), and it writes the lists
 // next, which must name the song where it now lies. The follow changes only
 // what it has not changed yet, so the part done before changes nothing.
 // Nothing without a song in hand.

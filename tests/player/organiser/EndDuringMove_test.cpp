@@ -1,10 +1,13 @@
 // The player's end while the organiser moves songs: an end signal, or the
 // X server gone, the moment the first song's file stands at its new name,
-// in the pumps between its move and its lists. The power-down is the
-// program's last act: the song already moved is followed in every list it
-// writes and in every profile's files, no other song moves, and no list
-// file changes after it. The power-down used to write the lists with the
-// old path, and the organiser then went on moving the other songs.
+// in the pumps between its move and its lists. The X server gone powers
+// down there; an end signal stops the move after that song, as its Stop
+// does, and powers down once the move has ended. Either way the song
+// already moved is followed in every list the power-down writes and in
+// every profile's files, no other song moves, and no list file changes
+// after it. The power-down used to write the lists with the old path, and
+// the organiser then went on moving the other songs.
+#include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
 #include <csignal>
@@ -83,7 +86,7 @@ class EndDuringMoveTest : public OrganiserTest, public testing::WithParamInterfa
     std::unique_ptr<platform::EndSignals> endSignals;
     QTimer watch;
     if (GetParam() == End::Signal) {
-      endSignals = std::make_unique<platform::EndSignals>([this] { player::PowerDownOnEndSignal(Window()); });
+      endSignals = std::make_unique<platform::EndSignals>([this] { player::OnEndSignal(Window()); });
       QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!QFile::exists(targets[0])) return;
         watch.stop();
@@ -96,6 +99,8 @@ class EndDuringMoveTest : public OrganiserTest, public testing::WithParamInterfa
     }
     try {
       ClickButton(Window(), 102);
+      // Back in the program's event loop, where a power-down put off runs.
+      for (int turn = 0; turn < 100; ++turn) QCoreApplication::processEvents();
     } catch (const platform::ProgramEnded& end) {
       return end.exitCode;
     }
