@@ -42,6 +42,12 @@ lists::LoadResult LoadNoteList(frmPlayer& frm) {
     row.setSubItems(1, note[0]);
     row.setSubItems(2, note[1]);
   }
+  // The list names no note until the DJ picks one. The box stays empty
+  // after the load, and what is typed into it goes to the note the list
+  // names: the first row, which took the list's focus, would be written
+  // over without ever having been shown. With none named, the typing
+  // starts a note of its own.
+  list.setSelectedItem(std::nullopt);
   if (notes.recordCutShort) {
     t.step([] { throw platform::VbError(platform::vbErrInputPastEnd, QStringLiteral("Input past end of file")); });
     return lists::LoadResult::Failed;

@@ -204,13 +204,16 @@ TEST_F(Notes, ClickingANoteLoadsItForEditing) {
   EXPECT_EQ(Full(), QStringList({"Y", "Call Ann\r\nabout Friday"}));
 }
 
-// Typed with no note selected, the text starts a note of its own at the top.
+// After the start no note is chosen, the first one included: the text typed
+// into the empty box starts a note of its own at the top, and the first
+// note keeps its text.
 TEST_F(Notes, TypingWithNoNoteSelectedKeepsTheText) {
   WriteNotes("\"A\",\"A\"\r\n");
   player::frmPlayer& frm = OnNotesPage();
   QTest::mouseClick(qobject_cast<QPlainTextEdit*>(frm.txtNote().focusProxy())->viewport(), Qt::LeftButton);
   Type("hi");
   EXPECT_EQ(Shown(), QStringList({"hi", "A"}));
+  EXPECT_EQ(Full(), QStringList({"hi", "A"}));
   EXPECT_EQ(Column(frm.lvwNotes(), 0), QStringList({"1", "2"}));
   EXPECT_TRUE(Errors().isEmpty()) << Errors().toStdString();
 }
