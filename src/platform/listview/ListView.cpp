@@ -28,6 +28,9 @@ ListItem ListView::Items::Add(const QString& text) { return Add(QStringView(text
 ListItem ListView::Items::Add(QStringView text) {
   owner_.rows_.Append(text);
   if (owner_.view_) owner_.view_->RowsAppended();
+  // The first row of an empty list takes the focus, so a freshly filled
+  // list has a row that SelectedItem names before anything is clicked.
+  if (owner_.rows_.Count() == 1) owner_.setCurrent(0);
   return ListItem(owner_, owner_.rows_.Count() - 1);
 }
 
@@ -59,13 +62,15 @@ void ListView::Items::Remove(int i) {
   const bool wasSelected = owner_.rows_.Selected(row);
   if (wasSelected) --owner_.selectedCount_;
   owner_.rows_.Remove(row);
-  if (owner_.current_ == row) owner_.current_ = -1;
+  const int left = owner_.rows_.Count();
+  // The focus, and a single selection with it, pass to the row that takes
+  // the removed one's place (the new last row when it was the last), as the
+  // list's window shows it: a song that leaves its list hands the selection
+  // to the next song.
+  const int next = left > 0 ? std::min(row, left - 1) : -1;
+  if (owner_.current_ == row) owner_.current_ = next;
   else if (owner_.current_ > row) --owner_.current_;
-  // A single selection passes to the row that takes the removed one's place
-  // (the new last row when it was the last), as the list's window shows it:
-  // a song that leaves its list hands the selection to the next song.
-  if (wasSelected && !owner_.multiSelect_ && owner_.rows_.Count() > 0) {
-    const int next = std::min(row, owner_.rows_.Count() - 1);
+  if (wasSelected && !owner_.multiSelect_ && next >= 0) {
     owner_.selectRow(next, true);
     owner_.current_ = next;
   }
@@ -82,26 +87,31 @@ void ListView::Items::Remove(std::span<const int> rows) {
   const int count = list.rows_.Count();
   std::vector<bool> going(static_cast<size_t>(count));
   for (int i : rows) going[static_cast<size_t>(i - 1)] = true;
-  // The selection moves as the rows go one by one, the last first; rows
-  // keep their places until all are gone, so `current` counts the places
-  // of the rows as they stand now.
+  // The focus and the selection move as the rows go one by one, the last
+  // first; rows keep their places until all are gone, so `current` counts
+  // the places of the rows as they stand now.
   int current = list.current_;
   int left = count;
   for (size_t k = rows.size(); k-- > 0;) {
     const int row = rows[k] - 1;
     --left;
-    if (current == row) current = -1;
-    if (!list.rows_.Selected(row)) continue;
-    list.rows_.SetSelected(row, false);
-    --list.selectedCount_;
-    if (list.multiSelect_ || left == 0) continue;
+    const bool handsSelection = list.rows_.Selected(row) && !list.multiSelect_;
+    if (list.rows_.Selected(row)) {
+      list.rows_.SetSelected(row, false);
+      --list.selectedCount_;
+    }
+    if (current != row && !handsSelection) continue;
+    if (left == 0) {
+      current = -1;
+      continue;
+    }
     // The row that takes this one's place: the first after it that stays
     // (those after it that go are gone already), or, with none, the row
     // before it, now the last.
     int next = row + 1;
     while (next < count && going[static_cast<size_t>(next)]) ++next;
     if (next == count) next = row - 1;
-    list.selectRow(next, true);
+    if (handsSelection) list.selectRow(next, true);
     current = next;
   }
   if (current >= 0) current -= static_cast<int>(std::lower_bound(rows.begin(), rows.end(), current + 1) - rows.begin());
@@ -135,7 +145,7 @@ void ListView::columnsChanged() {
 // --- selection --------------------------------------------------------------
 
 std::optional<ListItem> ListView::SelectedItem() {
-  if (selectedCount_ == 0) return std::nullopt;
+  if (selectedCount_ == 0) return current_ >= 0 ? std::optional(ListItem(*this, current_)) : std::nullopt;
   if (current_ >= 0 && rows_.Selected(current_)) return ListItem(*this, current_);
   for (int row = 0; row < rows_.Count(); ++row)
     if (rows_.Selected(row)) return ListItem(*this, row);
@@ -144,13 +154,21 @@ std::optional<ListItem> ListView::SelectedItem() {
 
 void ListView::setSelectedItem(std::optional<ListItem> item) {
   if (!item) {
+    // No row at all: the focus goes too, or the focus row would still be
+    // named.
     clearSelection();
+    current_ = -1;
   } else {
     const int row = checkedRow(item->Index() - 1);
     if (!multiSelect_) clearSelection();
     selectRow(row, true);
     current_ = row;
   }
+  if (view_) view_->SelectionChanged();
+}
+
+void ListView::setCurrent(int row) {
+  current_ = row;
   if (view_) view_->SelectionChanged();
 }
 

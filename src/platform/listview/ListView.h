@@ -89,8 +89,14 @@ class ListView : public KeyEvents, public MouseEvents {
   int Index() const { return index_; }
   void setIndex(int index) { index_ = index; }
 
-  // The selected row (the one last selected or clicked), if any row is
-  // selected. Setting it selects the row, alone unless MultiSelect.
+  // The selected row (the one last selected or clicked). While no row is
+  // selected it is the focus row, the row the view outlines: the first row
+  // added to an empty list takes the focus, so a freshly filled list has a
+  // selected row whose Selected() is still false. The focus follows its row
+  // through inserts and sorts; when its row is removed it passes to the row
+  // that takes its place. Setting SelectedItem selects the row, alone unless
+  // MultiSelect, and makes it the focus row; setting it to none clears both
+  // the selection and the focus.
   std::optional<ListItem> SelectedItem();
   void setSelectedItem(std::optional<ListItem> item);
 
@@ -163,6 +169,7 @@ class ListView : public KeyEvents, public MouseEvents {
   int checkedRow(int row) const;  // raises 35600 for a row that does not exist
   void sortNow();
   void putInOrder(const std::vector<int>& order);
+  void setCurrent(int row);
   void selectRow(int row, bool on);
   void clearSelection();
   void rowChanged(int row);
@@ -171,7 +178,7 @@ class ListView : public KeyEvents, public MouseEvents {
   ListRows rows_;
   QString name_;
   int index_ = -1;
-  int current_ = -1;  // the row SelectedItem names when it is selected
+  int current_ = -1;  // the focus row (0-based); -1: none
   int selectedCount_ = 0;
   bool sorted_ = false;
   int sortKey_ = 0;

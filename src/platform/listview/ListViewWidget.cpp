@@ -175,8 +175,11 @@ void ListViewWidget::pushSelection() {
     }
   }
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  // The focus row is outlined; a list without one shows no outline.
   if (list_.current_ >= 0 && list_.current_ < count)
     selectionModel()->setCurrentIndex(model_->index(list_.current_, 0), QItemSelectionModel::NoUpdate);
+  else if (list_.current_ < 0)
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void ListViewWidget::takeSelection(const QItemSelection& selected, const QItemSelection& deselected) {

@@ -319,7 +319,6 @@ TEST_F(ListRowsTest, SortsTheNumberColumnAndKeepsTheSelectedRow) {
 
 TEST_F(ListRowsTest, SingleSelectionMovesAndMultiSelectionAdds) {
   fill({"a", "b", "c"});
-  EXPECT_FALSE(lvw.SelectedItem());
   lvw.ListItems(1).setSelected(true);
   lvw.ListItems(3).setSelected(true);
   EXPECT_FALSE(lvw.ListItems(1).Selected());
@@ -332,8 +331,10 @@ TEST_F(ListRowsTest, SingleSelectionMovesAndMultiSelectionAdds) {
 
   lvw.ListItems.Remove(1);
   EXPECT_EQ(lvw.SelectedItem()->SubItems(2), "c");
+  // With no row selected, the focus row, which passed from "a" to "b".
   lvw.ListItems.Remove(2);
-  EXPECT_FALSE(lvw.SelectedItem());
+  EXPECT_EQ(lvw.SelectedItem()->SubItems(2), "b");
+  EXPECT_FALSE(lvw.ListItems(1).Selected());
 }
 
 // Many rows removed at once leave the list as removing them one by one

@@ -52,6 +52,9 @@ TEST_F(ButtonTest, LoadButtonWithTheNotesOrNoSelectionLoadsNothing) {
 
   player::views::ShowPage(*frm, kDJPlaylist);
   AddRow(frm->lvwDJPlaylist(), Song("deck.mp3"));
+  // A list just filled names its first row; only an explicit "none" leaves
+  // it without a selected row.
+  frm->lvwDJPlaylist().setSelectedItem(std::nullopt);
   Click(frm->picPLMenu()(142));
   EXPECT_EQ(modVariables::lngP1Channel, 0);
   EXPECT_EQ(frm->lvwDJPlaylist().ListItems.Count(), 1);

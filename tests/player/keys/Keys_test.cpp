@@ -6,7 +6,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "frame/ReplaceFile.h"
 #include "frame/modVariables.h"
+#include "lists/PlaylistFile.h"
 #include "player/keys/KeyboardHook.h"
 #include "player/window/PlayerVariables.h"
 #include "platform/listview/ListViewWidget.h"
@@ -247,6 +249,33 @@ TEST_F(KeysTest, CtrlUpAndDownWithNoSearchListShownDoNothing) {
     EXPECT_FALSE(frm.bSearchFocus);
     EXPECT_EQ(frm.lblMessage->Caption().toStdString(), ticker);
   }
+  EXPECT_EQ(modVariables::iErrorCount, 0);
+}
+
+// After a start the Library names its first row as selected, highlighted
+// or not: Enter typed into the Library sends that song to the DJ Playlist
+// at once, with no error for a missing selection.
+TEST_F(KeysTest, EnterOnTheLibraryAfterAStartSendsItsFirstRow) {
+  std::vector<lists::StoredRow> rows;
+  for (const char* title : {"First", "Second"}) {
+    const QString song = Profile(QStringLiteral("music/%1.mp3").arg(title));
+    WriteFile(song, "ID3");
+    rows.push_back({"120.0", title, "Artist", "03:00.0", "House", song});
+  }
+  frame::ReplaceFile(Profile("playlists/fullplaylist.vlm"), lists::WritePlaylistV2(rows));
+  player::frmPlayer& frm = Active();
+  player::views::ShowPage(frm, 1);
+  frm.iViewPLIndex = 1;
+  ASSERT_EQ(frm.lvwFull().ListItems.Count(), 2);
+  ASSERT_EQ(frm.lvwDJPlaylist().ListItems.Count(), 0);
+  QWidget* library = frm.lvwFull().View();
+  library->setFocus();
+
+  QTest::keyClick(library, Qt::Key_Return);
+  ASSERT_EQ(frm.lvwDJPlaylist().ListItems.Count(), 1);
+  EXPECT_EQ(frm.lvwDJPlaylist().ListItems(1).SubItems(6), rows[0].Filename);
+  EXPECT_TRUE(frm.lblMessage->Caption().contains("Added to DJ Playlist!")) << frm.lblMessage->Caption().toStdString();
+  EXPECT_FALSE(modVariables::sErrorText.contains("No row is selected")) << modVariables::sErrorText.toStdString();
   EXPECT_EQ(modVariables::iErrorCount, 0);
 }
 

@@ -173,11 +173,12 @@ TEST_F(RefreshTest, TheReloadKeepsTheSelectedRowNumberWhenItStillExists) {
     SetRefresh("NEW");
     frm.TimerShellWait.Tick();
     ASSERT_EQ(library.ListItems.Count(), rows);
+    // Without its old row the reloaded Library names its first row, which
+    // took the focus, highlighted by nothing.
     const auto selected = library.SelectedItem();
-    EXPECT_EQ(selected.has_value(), rows == 9);
-    if (selected) {
-      EXPECT_EQ(selected->SubItems(2), "new7");
-    }
+    ASSERT_TRUE(selected.has_value());
+    EXPECT_EQ(selected->SubItems(2), rows == 9 ? "new7" : "new1");
+    EXPECT_EQ(selected->Selected(), rows == 9);
   }
 }
 
@@ -216,7 +217,12 @@ TEST_F(RefreshTest, BehindTheStandbyWindowTheLibraryIsReloadedInPlace) {
   SetRefresh("DONE!");
   frm.TimerShellWait.Tick();
   EXPECT_EQ(library.ListItems.Count(), 9);
-  EXPECT_FALSE(library.SelectedItem().has_value());
+  // Row 7 is not selected again: the reloaded list names its first row,
+  // which took the focus, and highlights none.
+  ASSERT_TRUE(library.SelectedItem().has_value());
+  EXPECT_EQ(library.SelectedItem()->Index(), 1);
+  EXPECT_FALSE(library.ListItems(1).Selected());
+  EXPECT_FALSE(library.ListItems(7).Selected());
   player::standby::frmStandby::Instance().hide();
 }
 

@@ -161,8 +161,12 @@ TEST_F(WatchCheckTest, TheSelectedRowNumberIsKeptWhenItStillExists) {
     ListFile("watch.vlm", Rows(rows, "new"));
     SetStatus("NEW");
     CheckTick(frm);
+    // Without its old row the reloaded list names its first row, which
+    // took the focus, highlighted by nothing.
     const auto selected = watch.SelectedItem();
-    EXPECT_EQ(selected.has_value(), rows == 9);
+    ASSERT_TRUE(selected.has_value());
+    EXPECT_EQ(selected->Index(), rows == 9 ? 7 : 1);
+    EXPECT_EQ(selected->Selected(), rows == 9);
     EXPECT_EQ(Events().contains("Selected last selected song"), rows == 9);
     EXPECT_TRUE(Events().contains("Standby window is not showing"));
   }
@@ -178,7 +182,10 @@ TEST_F(WatchCheckTest, BehindTheStandbyWindowTheListIsTakenOverWithoutItsPlace) 
   CheckTick(frm);
   player::standby::frmStandby::Instance().hide();
   EXPECT_EQ(frm.lvwWatchFLDR().ListItems.Count(), 9);
-  EXPECT_FALSE(frm.lvwWatchFLDR().SelectedItem().has_value());
+  // Row 7 is not selected again; the reloaded list names its first row.
+  ASSERT_TRUE(frm.lvwWatchFLDR().SelectedItem().has_value());
+  EXPECT_EQ(frm.lvwWatchFLDR().SelectedItem()->Index(), 1);
+  EXPECT_FALSE(frm.lvwWatchFLDR().ListItems(7).Selected());
   EXPECT_EQ(MessageTexts(), QStringList{"New Songs Added to Watch Folder."});
   EXPECT_FALSE(Events().contains("Standby window is not showing"));
 }

@@ -41,6 +41,9 @@ TEST_F(RowOps, RemoveTakesTheRowOutAndRenumbers) {
 
 TEST_F(RowOps, RemoveWithoutASelectedRowIsReported) {
   FillLetters(frm->lvwDJPlaylist(), {"a"});
+  // A list just filled names its first row; only an explicit "none" leaves
+  // it without a selected row.
+  frm->lvwDJPlaylist().setSelectedItem(std::nullopt);
   lists->RemoveItemFromList();
   EXPECT_EQ(frm->lvwDJPlaylist().ListItems.Count(), 1);
   EXPECT_TRUE(Errors().contains("RemoveItemFromList"));

@@ -6,15 +6,23 @@
 namespace player_test {
 namespace {
 
-using NavigationTest = ViewsTest;
+class NavigationTest : public ViewsTest {
+ protected:
+  // The songs "One" and "Two", in this order, as the only rows of `list`;
+  // their paths.
+  std::pair<QString, QString> TwoSongs(controls::ListView& list) {
+    list.ListItems.Clear();
+    const QString one = Tagged("one.mp3", "One"), two = Tagged("two.mp3", "Two");
+    AddSong(list, one, "1.0", "One");
+    AddSong(list, two, "1.0", "Two");
+    return {one, two};
+  }
+};
 
 TEST_F(NavigationTest, TheFocusPollKeepsTheListFocusedAndTheDisplaysInStep) {
   player::views::ShowPage(*frm, kDJPlaylist);
   controls::ListView& list = frm->lvwDJPlaylist();
-  list.ListItems.Clear();
-  const QString one = Tagged("one.mp3", "One"), two = Tagged("two.mp3", "Two");
-  AddSong(list, one, "1.0", "One");
-  AddSong(list, two, "1.0", "Two");
+  const auto [one, two] = TwoSongs(list);
   Select(list, 1);
   frm->lblPlaylistInfo()(1).setCaption("Count: 99");
   FastTick();
@@ -60,6 +68,24 @@ TEST_F(NavigationTest, TheFocusPollKeepsTheListFocusedAndTheDisplaysInStep) {
   EXPECT_EQ(frm->sInfoPanelFile, one);
 }
 
+// A list just filled names its first row as selected without showing it
+// highlighted; once the list is on show, the focus poll selects that row
+// again, so the DJ sees it highlighted and its song in the info panel.
+TEST_F(NavigationTest, TheFocusPollHighlightsTheFirstRowOfAListJustFilled) {
+  player::views::ShowPage(*frm, kLibrary);
+  controls::ListView& list = frm->lvwFull();
+  const QString one = TwoSongs(list).first;
+  EXPECT_EQ(SelectedRow(list), 1);
+  EXPECT_FALSE(list.ListItems(1).Selected());
+  FastTick();
+  EXPECT_TRUE(list.ListItems(1).Selected());
+  list.Refresh();
+  EXPECT_TRUE(list.View()->selectionModel()->isRowSelected(0, {}));
+  EXPECT_EQ(list.View()->currentIndex().row(), 0);
+  EXPECT_EQ(frm->sInfoPanelFile, one);
+  EXPECT_EQ(Count(), "Count: 2");
+}
+
 // The start-up, the FX menu and the keyboard mark a text field as focused
 // and then open a search box; while no box can take the focus, opening one
 // lets the mark go, so the poll goes on following the selection: a row the
@@ -70,10 +96,7 @@ TEST_F(NavigationTest, OpeningASearchBoxThatTakesNoFocusLeavesThePollAtWork) {
   frm->bSearchFocus = true;
   player::views::lvwSearch_KeyDown(*frm, 0, 37, 0);
   controls::ListView& list = frm->lvwFull();
-  list.ListItems.Clear();
-  const QString one = Tagged("one.mp3", "One"), two = Tagged("two.mp3", "Two");
-  AddSong(list, one, "1.0", "One");
-  AddSong(list, two, "1.0", "Two");
+  const QString two = TwoSongs(list).second;
   Select(list, 1);
   FastTick();
   Wheel(list, -120);

@@ -143,7 +143,9 @@ TEST_F(ScrollBarTest, OnlyTheLeftButtonMovesIt) {
   player::frmPlayer& frm = WithRows(3);
   frm.ScrollOnPlaylist(controls::vbRightButton, 500);
   frm.ScrollOnPlaylist(0, 500);
-  EXPECT_EQ(Selected(frm), 0);
+  // The row the filling named stays the selected one, highlighted by nothing.
+  EXPECT_EQ(Selected(frm), 1);
+  EXPECT_FALSE(frm.lvwFull().ListItems(1).Selected());
   EXPECT_EQ(player::PaintedKnob(frm.picMainPLScroll(1)), nullptr);
 }
 
