@@ -31,8 +31,9 @@ void LoadFavoriteSections(frmPlayer& frm) {
     t.step([&] {
       sections.ListItems.Add(QString::number(sections.ListItems.Count() + 1)).setSubItems(1, QString::fromLatin1(name));
     });
-  // The first section is the one the favourites page shows first.
-  t.step([&] { sections.setSelectedItem(sections.ListItems(1)); });
+  // Nothing is selected here: the first row added takes the list's focus,
+  // so "General", the section the page shows first, is the selected row
+  // from the filling on.
 }
 
 lists::LoadResult LoadSongsFromFavSection(frmPlayer& frm, const QString& section, controls::ListView& list) {

@@ -140,7 +140,6 @@ void frmLocationProfile::createProfile() {
   row.setSubItems(1, name);
   row.setSubItems(2, QStringLiteral("N/A"));
   row.setSubItems(3, Today());
-  if (!lstvwProfiles.SelectedItem()) lstvwProfiles.setSelectedItem(row);
   t.step([&] {
     WriteINI(QStringLiteral("PROG SETTINGS"), QStringLiteral("ERROR_METHOD"), ErrorMethodCode(cboErrorOptions.Text()),
              settings);
