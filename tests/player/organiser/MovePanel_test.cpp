@@ -144,6 +144,9 @@ TEST_F(MovePanelTest, AnArrowWithoutASelectedRowReportsEachStepThatNeedsIt) {
   }
 
   // Asked, Retry runs the failing step again and Abort leaves the command.
+  // The focus the error handling gave the list brought its focus row back.
+  from.setSelectedItem(std::nullopt);
+  ASSERT_FALSE(from.SelectedItem());
   modErrorHandling::sErrorProfile = "JUSTNOTIFY";
   dialogs.ExpectMsgBox("picMSButtons_Click", platform::vbRetry);
   dialogs.ExpectMsgBox("picMSButtons_Click", platform::vbAbort);
