@@ -135,7 +135,7 @@ bool MoveOne(frmPlayer& frm, frame::Trap& t, const QString& root, const QString&
   MoveStateOf(frm).songInHand = MovedSong{path, *target};
   t.step([&] {
     frm.lblPlaylistInfo()(kStatus).setCaption(QStringLiteral("Changing playlist filenames"));
-    platform::DoEvents();
+    platform::DoEventsEachFrame();
   });
   FollowMovedSong(frm, t, path, *target);
   MoveStateOf(frm).songInHand.reset();
@@ -235,7 +235,7 @@ void StartMovingFiles(frmPlayer& frm) {
     SongTags tags;
     t.step([&] { tags = ReadTagsForMove(path); });
     frm.lblPlaylistInfo()(kStatus).setCaption(path);
-    platform::DoEvents();
+    platform::DoEventsEachFrame();
     if (!Movable(frm, path, tags, told)) {
       ++row;
       ++handled;

@@ -61,7 +61,7 @@ QString ReplaceValues(const QString& text, const QString& found, const QString& 
 
 void SetStatus(frmPlayer& frm, const QString& text) {
   frm.lblPlaylistInfo()(15).setCaption(text);
-  platform::DoEvents();
+  platform::DoEventsEachFrame();
 }
 
 // One file: read whole, changed in memory, and replaced only when a value
@@ -123,7 +123,7 @@ void UpdatePlaylistFilenames(frmPlayer& frm, const QString& oldPath, const QStri
                                    &frm.lvwWatchFLDR()})
     songLists.push_back(list);
   for (controls::ListView* list : songLists) {
-    platform::DoEvents();
+    platform::DoEventsEachFrame();
     // Every row: a song that stands twice in a list is one song, and a row
     // left behind would name a file that is gone.
     t.step([&] {

@@ -84,15 +84,18 @@ class EndDuringMoveTest : public OrganiserTest, public testing::WithParamInterfa
     Click(1);
     Click(4);
     std::unique_ptr<platform::EndSignals> endSignals;
+    // Looks at every pump of the move; a screen frame passes between two.
     QTimer watch;
+    bool raised = false;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      clock.Advance(0.02);
+      if (GetParam() != End::Signal || raised || !QFile::exists(targets[0])) return;
+      raised = true;
+      ::raise(SIGTERM);
+    });
+    watch.start(0);
     if (GetParam() == End::Signal) {
       endSignals = std::make_unique<platform::EndSignals>([this] { player::OnEndSignal(Window()); });
-      QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!QFile::exists(targets[0])) return;
-        watch.stop();
-        ::raise(SIGTERM);
-      });
-      watch.start(0);
     } else {
       platform::setDisplayLostCheck([this] { return QFile::exists(targets[0]); });
       platform::setLostDisplayEnd([this] { player::PowerDownOnLostDisplay(&Window()); });

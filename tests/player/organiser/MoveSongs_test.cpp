@@ -288,6 +288,7 @@ TEST_F(MoveSongsTest, StopDuringAMoveEndsItAfterTheSongInHand) {
   QString statusDuring;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
+    clock.Advance(0.02);  // a screen frame passes before the move's next pump
     if (pressed || frm.lblPlaylistInfo()(15).Caption() != "Changing playlist filenames") return;
     pressed = true;
     statusDuring = Status();
