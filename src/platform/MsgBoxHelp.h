@@ -29,7 +29,7 @@ QString HelpFolder();
 QString HelpPage(const QString& helpFile);
 
 // Gives `box` a Help button that shows the help page `helpFile` names at
-// `helpContext` (0: its top) beside the box, without answering it.
+// `helpContext` (0: its top) in a window of its own, without answering it.
 void AddHelpButton(QMessageBox& box, const QString& helpFile, long helpContext);
 
 // The window the Help button opens, one per box.
