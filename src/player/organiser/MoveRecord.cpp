@@ -1,6 +1,7 @@
 #include "player/organiser/MoveRecord.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -35,6 +36,16 @@ bool WriteAll(int fd, const QByteArray& bytes) {
   return true;
 }
 
+// Whether the file ends a line, or is empty: a power cut can leave the
+// last line unfinished.
+bool EndsALine(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return false;
+  if (status.st_size == 0) return true;
+  char last = 0;
+  return ::pread(fd, &last, 1, status.st_size - 1) == 1 && last == '\n';
+}
+
 // Forces the folder's entries (a file just made in it) to the disk.
 bool SyncFolder(const QString& folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -59,9 +70,12 @@ void RecordMove(const QString& from, const QString& to) {
   // Made here, or appended to; never through a link.
   int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   const bool made = fd >= 0;
-  if (!made && errno == EEXIST) fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+  if (!made && errno == EEXIST) fd = ::open(name.constData(), O_RDWR | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) Fail(file);
-  const QByteArray line = (lists::LineSafe(from) + u'\t' + lists::LineSafe(to) + QStringLiteral("\r\n")).toUtf8();
+  QByteArray line = (lists::LineSafe(from) + u'\t' + lists::LineSafe(to) + QStringLiteral("\r\n")).toUtf8();
+  // An unfinished line stays a line of its own, which names no move that
+  // happened, rather than swallowing this one.
+  if (!made && !EndsALine(fd)) line.prepend("\r\n");
   const bool written = WriteAll(fd, line) && ::fsync(fd) == 0;
   const int error = errno;
   ::close(fd);

@@ -59,9 +59,10 @@ std::vector<bool> MovesThatHappened(const std::vector<MovedSong>& moves) {
   return happened;
 }
 
-// A Library row for a song whose Watch Folder row the scanner dropped
-// meanwhile, read from its tags at the new path, under the old path that
-// the re-link then changes.
+// The song's Library row, read from its tags at the new path, under the old
+// path that the re-link then changes. Not its Watch Folder row: the scanner
+// goes on walking while a move runs, and a look that met the song already
+// gone wrote a row of its file name alone.
 void LibraryRowFromTags(frmPlayer& frm, const MovedSong& move) {
   lists::StoredRow row;
   const songs::SongKind kind = songs::SongKindOf(move.to.right(3));
@@ -76,18 +77,13 @@ void LibraryRowFromTags(frmPlayer& frm, const MovedSong& move) {
 void FollowRecordedMove(frmPlayer& frm, frame::Trap& t, const MovedSong& move) {
   bool inLibrary = false;
   t.step([&] { inLibrary = Names(frm.lvwFull(), move.to); });
-  if (inLibrary) {
-    // Followed at an earlier start whose Library was written, but not its
-    // Watch Folder list: the song is in the Library already.
-    t.step([&] { TakeWatchRow(frm, move.from); });
-  } else {
-    bool handedOver = false;
-    t.step([&] { handedOver = HandOverToLibrary(frm, move.from); });
-    if (!handedOver)
-      t.step([&] {
-        if (!Names(frm.lvwFull(), move.from)) LibraryRowFromTags(frm, move);
-      });
-  }
+  t.step([&] { TakeWatchRow(frm, move.from); });
+  // In the Library already when an earlier start that followed it wrote
+  // the Library, but not the Watch Folder list.
+  if (!inLibrary)
+    t.step([&] {
+      if (!Names(frm.lvwFull(), move.from)) LibraryRowFromTags(frm, move);
+    });
   frm.sWatchFldrTotal.remove(move.from);
   t.step([&] { UpdatePlaylistFilenames(frm, move.from, move.to); });
 }

@@ -78,9 +78,12 @@ TEST_F(MoveReplayTest, SongsMovedBeforeAKillStandInEveryListAtTheirNewPaths) {
   const QString other = Watch() + "other.mp3";
   WriteFile(other, "a song of the watch folder left alone");
   // The lists as the last Power Down wrote them, before the move. The
-  // scanner has dropped song 3 from the Watch Folder list since.
+  // scanner, walking on while the move ran, has dropped song 3 from the
+  // Watch Folder list since, and met song 1 already gone: its row has the
+  // file's name for a title.
   const QStringList before{one.from, two.from, three.from, notMoved.from};
-  WriteFile(Profile("playlists/watch.vlm"), Rows({one.from, two.from, notMoved.from, other}));
+  WriteFile(Profile("playlists/watch.vlm"),
+            Row(one.from, "song 1") + Rows({two.from, notMoved.from, other}));
   WriteFile(Profile("playlists/fullplaylist.vlm"), Row("/media/library.mp3", "In the Library"));
   for (const char* list : {"djplaylist.vlm", "autodjlist.vlm", "requests.vlm"})
     WriteFile(Profile("playlists/") + list, Rows(before));
@@ -93,9 +96,10 @@ TEST_F(MoveReplayTest, SongsMovedBeforeAKillStandInEveryListAtTheirNewPaths) {
   const QStringList after{one.to, two.to, three.to, notMoved.from};
   controls::ListView& library = frm.lvwFull();
   EXPECT_EQ(Paths(library), (QStringList{"/media/library.mp3", one.to, two.to, three.to}));
-  // Handed over from the Watch Folder list as a finished move does, or, for
-  // the song the scanner dropped, read from its tags as the scans read them.
-  EXPECT_EQ(Cells(library, 2), "2|Watch title|Watch artist|Rock");
+  // Read from their tags at the new path, as the scans read them, whatever
+  // the Watch Folder list held.
+  EXPECT_EQ(Cells(library, 2), "2|Title 1|Artist|Rock");
+  EXPECT_EQ(Cells(library, 3), "3|Title 2|Artist|Rock");
   EXPECT_EQ(Cells(library, 4), "4|Title 3|Artist|Rock");
   EXPECT_FALSE(library.ListItems(4).SubItems(4).isEmpty()) << "the song's time";
   EXPECT_EQ(Paths(frm.lvwWatchFLDR()), (QStringList{notMoved.from, other}));
@@ -177,6 +181,17 @@ TEST_F(MoveReplayTest, ACutOrForeignRecordFollowsOnlyWholeMovesOfTheOrganiser) {
   EXPECT_TRUE(QFile::exists(elsewhere));
   frm.PowerDownVelmora();
   EXPECT_FALSE(RecordStands());
+}
+
+// A power cut in the middle of writing a line leaves it unfinished: the
+// next move recorded is a line of its own all the same.
+TEST_F(MoveReplayTest, AMoveRecordedAfterALineCutShortIsReadWhole) {
+  Record({}, (Watch() + "a.mp3\t" + Music() + "/Ro").toUtf8());
+  player::organiser::RecordMove(Watch() + "b.mp3", Music() + "/b.mp3");
+  const std::vector<player::organiser::MovedSong> moves = player::organiser::ReadMoveRecord();
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(moves.back().from, Watch() + "b.mp3");
+  EXPECT_EQ(moves.back().to, Music() + "/b.mp3");
 }
 
 // A record that cannot be read (here a folder in its place) holds moves
