@@ -219,10 +219,11 @@ struct Stale {
 };
 
 // Whether the copy `name` (a save copy's name) is that of a file whose name
-// ends in `ending`.
+// ends in `ending` and has more to it: ".txt" names no list exported as
+// ".txt".
 bool CopyOfNameEndingIn(const QString& name, QStringView ending) {
-  const QStringView target = QStringView(name).chopped(qsizetype(sizeof kCopyMark - 1) + 6);
-  return target.endsWith(ending);
+  const QStringView target = QStringView(name).sliced(1).chopped(qsizetype(sizeof kCopyMark - 1) + 6);
+  return ending.isEmpty() || (target.size() > ending.size() && target.endsWith(ending));
 }
 
 // Removes from `folder` the stale copies, and from every folder below it

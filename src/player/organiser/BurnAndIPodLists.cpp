@@ -128,6 +128,10 @@ void CopyFilesForBurning(frmPlayer& frm) {
         if (!QDir().mkpath(folder)) throw platform::VbError(75, QStringLiteral("Path/File access error: ") + folder);
       }))
     return;
+  // Only this player copies into its burn folder, and one song at a time:
+  // a copy's temporary file found before the burn is one a burn cut short
+  // (the player killed) left, however young.
+  t.step([&] { frame::RemoveSaveCopiesOfNamesEndingIn(folder, QString()); });
   frm.picPLMenu()(kSave).hide();
   frm.chkLogOptions()(kBurnCopy).hide();
   for (int row = 1; row <= list->ListItems.Count() && !t.left(); ++row) {

@@ -81,6 +81,21 @@ TEST_F(BurnTest, TakenNamesGetANumberAndNothingIsOverwritten) {
   EXPECT_EQ(BurnFolder().size(), 3);
 }
 
+// A burn the player was killed in left the temporary copy of the song it
+// was copying: the next burn takes it away, however young, and nothing
+// else of the folder.
+TEST_F(BurnTest, TheNextBurnTakesAwayTheCopyAKilledBurnLeft) {
+  player::frmPlayer& frm = Window();
+  Show(3);
+  AddRow(frm.lvwDJPlaylist(), "t", "a", Song("songs", "a.mp3"));
+  const QString left = WriteFile(Burned(".big.mp3.velmora-save-AbC123"), "part of a song");
+  const QString notOurs = WriteFile(Burned(".big.mp3.velmora-save-AbC12"), "someone's");
+  Burn();
+  EXPECT_FALSE(QFile::exists(left));
+  EXPECT_TRUE(QFile::exists(notOurs));
+  EXPECT_EQ(BurnFolder(), QStringList{"a.mp3"});
+}
+
 // ~/Burn made a link by someone else would take the copies wherever it
 // leads.
 TEST_F(BurnTest, ABurnFolderThatIsALinkIsRefused) {

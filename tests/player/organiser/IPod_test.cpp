@@ -223,11 +223,14 @@ TEST_F(ExportTest, TheNextExportTakesAwayTheCopiesKilledExportsLeft) {
   Load();
   WriteFile(Desktop(".Gig.txt.velmora-save-Ab12Cd"), "Name\tArtist\tComp");
   WriteFile(Desktop(".Old Set.txt.velmora-save-x9Y8z7"), "a whole playlist\r\n");
-  const QStringList kept = {".letter.odt.velmora-save-Ab12Cd", "Gig.txt.velmora-save-Ab12Cd", "Gig.txt"};
+  // A copy of a file named "txt" is no list's.
+  const QStringList kept = {".letter.odt.velmora-save-Ab12Cd", ".txt.velmora-save-Ab12Cd", "Gig.txt.velmora-save-Ab12Cd",
+                            "Gig.txt"};
   for (const QString& name : kept) WriteFile(Desktop(name), "the DJ's own");
   Export("Party");
   EXPECT_EQ(QDir(Home() + "Desktop").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-            QStringList({".letter.odt.velmora-save-Ab12Cd", "Gig.txt", "Gig.txt.velmora-save-Ab12Cd", "Party.txt"}));
+            QStringList({".letter.odt.velmora-save-Ab12Cd", ".txt.velmora-save-Ab12Cd", "Gig.txt",
+                         "Gig.txt.velmora-save-Ab12Cd", "Party.txt"}));
   for (const QString& name : kept) EXPECT_EQ(ReadFile(Desktop(name)), "the DJ's own") << name.toStdString();
 }
 
