@@ -56,8 +56,8 @@ class Dialogs {
   // button (MsgBoxStyle). An empty title means the program's name.
   // Returns the answer (MsgBoxResult). With vbMsgBoxHelpButton the box
   // also has a Help button, which answers nothing: it shows the help page
-  // `helpFile` names at the place `helpContext` names, beside the open box
-  // (MsgBoxHelp.h).
+  // `helpFile` names at the place `helpContext` names, in a window of its
+  // own while the box stays open (MsgBoxHelp.h).
   virtual int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {},
                      const QString& helpFile = {}, long helpContext = 0) = 0;
 

@@ -13,7 +13,6 @@
 #include "frame/ReplaceFile.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
-#include "player/profiles/EventPump.h"
 
 namespace {
 
@@ -130,7 +129,6 @@ void clsFileCopy::copy() {
   // chunk still has its event, raised once the chunk is written.
   const qint64 step = WaitOf(transferSpeed_) > 0 ? kChunkSize : kChunksPerStep * kChunkSize;
   QByteArray buffer;
-  profiles::EventPump pump;
   while (bytesRead_ < fileLength_) {
     waitBySpeed();
     const qint64 want = std::min(step, fileLength_ - bytesRead_);
@@ -140,7 +138,7 @@ void clsFileCopy::copy() {
       if (copied - done < chunk) break;  // a chunk cut by a failure has no event
       done += chunk;
       bytesRead_ += chunk;
-      ChunkWritten(pump);
+      ChunkWritten();
     }
     if (copied < want) {
       error_ = true;
@@ -158,13 +156,13 @@ void clsFileCopy::copy() {
   removeCopy.dismiss();
 }
 
-void clsFileCopy::ChunkWritten(profiles::EventPump& pump) {
+void clsFileCopy::ChunkWritten() {
   // A large file has hundreds of chunks, but its texts change once a
   // percent or once a second: each is made anew only then, since making
   // them every chunk cost more than the copy itself.
   const int percent = static_cast<int>(100 * bytesRead_ / fileLength_);
   if (percent != textPercent_) percentage_ = QString::number(percent) + QStringLiteral(" %");
-  pump.Pump();
+  platform::DoEventsEachFrame();
   const double elapsed = platform::clock().Monotonic() - startTime_;
   const qint64 seconds = static_cast<qint64>(elapsed);
   if (seconds != textSeconds_) elapsed_ = FormatTimeElapsed(elapsed);

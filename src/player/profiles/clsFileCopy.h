@@ -14,10 +14,6 @@
 #include <QString>
 #include <functional>
 
-namespace profiles {
-class EventPump;
-}
-
 class clsFileCopy {
  public:
   static constexpr qint64 kChunkSize = 20480;
@@ -62,7 +58,7 @@ class clsFileCopy {
  private:
   void copy();
   // Counts a chunk written, lets window events run and raises OnCopyFile.
-  void ChunkWritten(profiles::EventPump& pump);
+  void ChunkWritten();
   void waitBySpeed() const;
 
   QString source_, destination_;

@@ -102,7 +102,7 @@ void frmBackupProfiles::FindFiles(const QString& sPath) {
     found_ << file.filePath();
     lblFile.setCaption(QStringLiteral("Found ") + QString::number(found_.size()) + QStringLiteral(" total - Scanning: ") +
                        sPath);
-    pump_.Pump();
+    platform::DoEventsEachFrame();
     if (bCancel) return;
   }
 }
@@ -168,5 +168,5 @@ void frmBackupProfiles::myFile_OnCopyFile(const QString& sPercentage) {
                          QFileInfo(myFile->Destination()).fileName();
     if (text != lblFile.Caption()) lblFile.setCaption(text);
   }
-  pump_.Pump();
+  platform::DoEventsEachFrame();
 }

@@ -19,7 +19,6 @@
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PictureBox.h"
-#include "player/profiles/EventPump.h"
 #include "player/profiles/clsFileCopy.h"
 
 class frmBackupProfiles : public QWidget {
@@ -65,7 +64,6 @@ class frmBackupProfiles : public QWidget {
   std::unique_ptr<clsFileCopy> myFile;
   QString shownPercentage_;  // the percentage the status line shows for myFile
   QString madeFolder_;       // the backup folder made for the file before
-  profiles::EventPump pump_;
   platform::ModalLoop modal_;
   bool loaded_ = false;
 };
