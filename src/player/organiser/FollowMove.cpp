@@ -30,11 +30,14 @@ void AddToLibrary(frmPlayer& frm, const lists::StoredRow& row) {
   ::lists::SetRowColor(added, colour, 6);
 }
 
-bool HandOverToLibrary(frmPlayer& frm, const QString& path) {
-  const std::optional<lists::StoredRow> row = TakeWatchRow(frm, path);
-  if (row) AddToLibrary(frm, *row);
-  return row.has_value();
+namespace {
+
+// The Watch Folder row naming `path` moved to the end of the Library.
+void HandOverToLibrary(frmPlayer& frm, const QString& path) {
+  if (const std::optional<lists::StoredRow> row = TakeWatchRow(frm, path)) AddToLibrary(frm, *row);
 }
+
+}  // namespace
 
 void FollowMovedSong(frmPlayer& frm, frame::Trap& t, const QString& from, const QString& to) {
   t.step([&] { HandOverToLibrary(frm, from); });

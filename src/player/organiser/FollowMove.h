@@ -24,10 +24,6 @@ std::optional<lists::StoredRow> TakeWatchRow(frmPlayer& frm, const QString& path
 // played, else green when new, else white.
 void AddToLibrary(frmPlayer& frm, const lists::StoredRow& row);
 
-// The Watch Folder row naming `path` moved to the end of the Library. False
-// when no Watch Folder row names it.
-bool HandOverToLibrary(frmPlayer& frm, const QString& path);
-
 // The song moved from `from` to `to` followed: handed over to the Library,
 // out of the Watch Folder membership, re-linked in every list and every
 // profile's files. Errors go to `t`.
