@@ -20,8 +20,9 @@ struct MovedSong {
 
 QString MoveRecordFile();
 
-// Appends the move to the record and forces it to the disk (the record's
-// folder too when this makes the file). Raises the error when it cannot:
+// Appends the move to the record, on a line of its own even after a line a
+// power cut left unfinished, and forces it to the disk (the record's folder
+// too when this makes the file). Raises the error when it cannot:
 // the song must not move then.
 void RecordMove(const QString& from, const QString& to);
 

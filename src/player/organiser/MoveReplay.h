@@ -17,11 +17,12 @@ namespace player::organiser {
 // old path lies in a watch folder and the new one inside the move folder:
 // the record is a file on the disk like any other, and a line leading
 // elsewhere is no move of the organiser's. A move whose file never moved
-// is passed over. The Library takes the song as from a finished move: its
-// Watch Folder row handed over, or, when the scanner has dropped that row
-// meanwhile, a row read from the song's tags as the scans make them; no
-// second row when it holds the song already (an earlier start followed the
-// move). Nothing moves on the disk.
+// is passed over. The song leaves the Watch Folder list and the Library
+// takes it as after a finished move, its row read from the song's tags at
+// the new path as the scans make them (the Watch Folder row may be one the
+// scanner wrote from a file already gone); no second row when it holds the
+// song already (an earlier start followed the move). Nothing moves on the
+// disk.
 void ReplayMoveRecord(frmPlayer& frm);
 
 // Called once the lists, following every move so far, are written: the
