@@ -13,11 +13,11 @@
 namespace player::library {
 namespace {
 
+// The row's count and bar, and events let run: one pump a row is enough,
+// since a pump lets events run no more than once a screen frame.
 void ShowRow(int row, int count) {
   frame::frmLoading& loading = frame::frmLoading::Instance();
-  platform::DoEventsEachFrame();
   loading.lblLoadStatus->setCaption(QStringLiteral("Scanning MP3 Info: %1 of %2").arg(row).arg(count));
-  platform::DoEventsEachFrame();
   modProgressBar::DrawProgressBar(loading.picLoadProg(0), 1, count, row, false, 0xFFFFFF, 0xFF0000, 0xFFFF80, 2,
                                   false);
   platform::DoEventsEachFrame();

@@ -25,12 +25,11 @@ void WriteRefreshStatus(const QString& word) {
 }
 
 // The loading window's caption and progress for the file at `index` of a
-// folder of `count` files.
+// folder of `count` files, and events let run (once a screen frame at most).
 void ShowWalk(frmPlayer& frm, int index, int count) {
   frame::frmLoading& loading = frame::frmLoading::Instance();
   loading.lblLoadStatus->setCaption(QStringLiteral("Scanning for new songs... Found:") +
                                     QString::number(frm.lvwFull().ListItems.Count()));
-  platform::DoEventsEachFrame();
   modProgressBar::DrawProgressBar(loading.picLoadProg(0), 0, count - 1, index, false, 0xFFFFFF, 0xFF0000, 0xFFFF80,
                                   2, false);
   platform::DoEventsEachFrame();
