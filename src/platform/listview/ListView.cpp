@@ -28,9 +28,13 @@ ListItem ListView::Items::Add(const QString& text) { return Add(QStringView(text
 ListItem ListView::Items::Add(QStringView text) {
   owner_.rows_.Append(text);
   if (owner_.view_) owner_.view_->RowsAppended();
-  // The first row of an empty list takes the focus, so a freshly filled
-  // list has a row that SelectedItem names before anything is clicked.
-  if (owner_.rows_.Count() == 1) owner_.setCurrent(0);
+  // The first row of an empty list takes the focus and the highlight, so a
+  // freshly filled list has a selected row before anything is clicked, and
+  // the DJ sees which one it is.
+  if (owner_.rows_.Count() == 1) {
+    owner_.selectRow(0, true);
+    owner_.setCurrent(0);
+  }
   return ListItem(owner_, owner_.rows_.Count() - 1);
 }
 
@@ -145,7 +149,7 @@ void ListView::columnsChanged() {
 // --- selection --------------------------------------------------------------
 
 std::optional<ListItem> ListView::SelectedItem() {
-  if (selectedCount_ == 0) return current_ >= 0 ? std::optional(ListItem(*this, current_)) : std::nullopt;
+  if (selectedCount_ == 0) return std::nullopt;
   if (current_ >= 0 && rows_.Selected(current_)) return ListItem(*this, current_);
   for (int row = 0; row < rows_.Count(); ++row)
     if (rows_.Selected(row)) return ListItem(*this, row);

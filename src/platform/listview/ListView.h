@@ -89,14 +89,16 @@ class ListView : public KeyEvents, public MouseEvents {
   int Index() const { return index_; }
   void setIndex(int index) { index_ = index; }
 
-  // The selected row (the one last selected or clicked). While no row is
-  // selected it is the focus row, the row the view outlines: the first row
-  // added to an empty list takes the focus, so a freshly filled list has a
-  // selected row whose Selected() is still false. The focus follows its row
-  // through inserts and sorts; when its row is removed it passes to the row
-  // that takes its place. Setting SelectedItem selects the row, alone unless
-  // MultiSelect, and makes it the focus row; setting it to none clears both
-  // the selection and the focus.
+  // The selected row: the highlighted row the focus is on, else the first
+  // highlighted row; none while no row is highlighted, so a command never
+  // acts on a row the DJ cannot see chosen. The first row added to an empty
+  // list takes the focus and the highlight, so a freshly filled list has a
+  // selected row. The focus (the outlined row) follows its row through
+  // inserts and sorts; when its row is removed it passes to the row that
+  // takes its place, and so does the highlight of a single selection.
+  // Setting SelectedItem selects the row, alone unless MultiSelect, and
+  // makes it the focus row; setting it to none clears both the selection
+  // and the focus, and the list then names no row until one is chosen.
   std::optional<ListItem> SelectedItem();
   void setSelectedItem(std::optional<ListItem> item);
 

@@ -246,7 +246,14 @@ void ListViewWidget::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void ListViewWidget::focusInEvent(QFocusEvent* event) {
-  QTreeView::focusInEvent(event);
+  {
+    // Taking the focus chooses no row. The view makes its first row current
+    // when none is; a list that names no row (the notes after their load)
+    // keeps naming none, and keeps showing none.
+    Raise guard(applying_);
+    QTreeView::focusInEvent(event);
+    if (list_.current_ < 0 && currentIndex().isValid()) pushSelection();
+  }
   if (list_.GotFocus) list_.GotFocus();
 }
 

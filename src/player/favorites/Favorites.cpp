@@ -31,8 +31,8 @@ void LoadFavoriteSections(frmPlayer& frm) {
     t.step([&] {
       sections.ListItems.Add(QString::number(sections.ListItems.Count() + 1)).setSubItems(1, QString::fromLatin1(name));
     });
-  // Nothing is selected here: the first row added takes the list's focus,
-  // so "General", the section the page shows first, is the selected row
+  // Nothing is selected here: the first row added is the list's selected
+  // row, so "General", the section the page shows first, shows highlighted
   // from the filling on.
 }
 

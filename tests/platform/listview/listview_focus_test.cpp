@@ -1,6 +1,8 @@
-// The focus row: the row a list names as its selected item while none is
-// highlighted, so that a list just filled already has a selected row.
+// The selected row is the highlighted row: a list just filled highlights and
+// names its first row, and a list names no row that it does not show
+// highlighted, whatever moved the focus.
 #include <QStringList>
+#include <QTest>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -44,7 +46,7 @@ class ListFocusTest : public testing_support::VelmoraTest {
   ListView lvw;
 };
 
-TEST_F(ListFocusTest, TheFocusRowIsNamedWhileNoRowIsHighlighted) {
+TEST_F(ListFocusTest, TheNamedRowIsTheHighlightedRow) {
   struct Case {
     const char* name;
     bool multi;
@@ -54,21 +56,23 @@ TEST_F(ListFocusTest, TheFocusRowIsNamedWhileNoRowIsHighlighted) {
   };
   const std::vector<Case> cases = {
       {"an empty list names no row", false, [](ListView&) {}, "none", {}},
-      {"the first row added takes the focus", false, [](ListView& l) { AddSongs(l, {"a", "b", "c"}); }, "a at 1", {}},
-      {"rows added to a list with rows leave the focus where it is", false,
+      {"the first row added is named and highlighted", false, [](ListView& l) { AddSongs(l, {"a", "b", "c"}); },
+       "a at 1",
+       {"a"}},
+      {"rows added to a list with rows leave the selection where it is", false,
        [](ListView& l) {
          AddSongs(l, {"a"});
          AddSongs(l, {"b", "c"});
        },
        "a at 1",
-       {}},
-      {"a row inserted above it: the focus stays with its row", false,
+       {"a"}},
+      {"a row inserted above it: the selection stays with its row", false,
        [](ListView& l) {
          AddSongs(l, {"a", "b"});
          l.ListItems.Add(1, "0").setSubItems(kTitle, "z");
        },
        "a at 2",
-       {}},
+       {"a"}},
       {"cleared: none, then the first row of the next filling", false,
        [](ListView& l) {
          AddSongs(l, {"a", "b"});
@@ -76,7 +80,7 @@ TEST_F(ListFocusTest, TheFocusRowIsNamedWhileNoRowIsHighlighted) {
          AddSongs(l, {"x", "y"});
        },
        "x at 1",
-       {}},
+       {"x"}},
       {"cleared and left empty: none", false,
        [](ListView& l) {
          AddSongs(l, {"a", "b"});
@@ -84,22 +88,21 @@ TEST_F(ListFocusTest, TheFocusRowIsNamedWhileNoRowIsHighlighted) {
        },
        "none",
        {}},
-      {"its row removed: the row that takes its place, not highlighted", false,
+      {"the selected row removed: the row that takes its place", false,
        [](ListView& l) {
          AddSongs(l, {"a", "b", "c"});
          l.ListItems.Remove(1);
        },
        "b at 1",
-       {}},
-      {"its row, the last, removed: the new last row", false,
+       {"b"}},
+      {"the selected last row removed: the new last row", false,
        [](ListView& l) {
          AddSongs(l, {"a", "b", "c"});
-         l.ListItems(3).setSelected(true);
-         l.ListItems(3).setSelected(false);
+         l.setSelectedItem(l.ListItems(3));
          l.ListItems.Remove(3);
        },
        "b at 2",
-       {}},
+       {"b"}},
       {"the only row removed: none", false,
        [](ListView& l) {
          AddSongs(l, {"a"});
@@ -114,36 +117,44 @@ TEST_F(ListFocusTest, TheFocusRowIsNamedWhileNoRowIsHighlighted) {
          l.ListItems.Remove(gone);
        },
        "c at 1",
-       {}},
-      {"a row below it removed: the focus stays", false,
+       {"c"}},
+      {"a row below it removed: the selection stays", false,
        [](ListView& l) {
          AddSongs(l, {"a", "b"});
          l.ListItems.Remove(2);
        },
        "a at 1",
-       {}},
-      {"sorted: the focus goes with its row", false,
+       {"a"}},
+      {"sorted: the selection goes with its row", false,
        [](ListView& l) {
          AddSongs(l, {"c", "a", "b"});
          l.setSortKey(kTitle);
          l.setSorted(true);
        },
        "c at 3",
-       {}},
-      {"a row selected: that row, highlighted", false,
+       {"c"}},
+      {"another row selected: that row alone", false,
        [](ListView& l) {
          AddSongs(l, {"a", "b", "c"});
          l.setSelectedItem(l.ListItems(2));
        },
        "b at 2",
        {"b"}},
-      {"the selected row deselected: still named, no longer highlighted", false,
+      {"the selected row no longer highlighted: no row is named", false,
        [](ListView& l) {
          AddSongs(l, {"a", "b", "c"});
          l.ListItems(2).setSelected(true);
          l.ListItems(2).setSelected(false);
        },
-       "b at 2",
+       "none",
+       {}},
+      {"an outlined row that is not highlighted, removed: the next is not named either", false,
+       [](ListView& l) {
+         AddSongs(l, {"a", "b", "c"});
+         l.ListItems(1).setSelected(false);
+         l.ListItems.Remove(1);
+       },
+       "none",
        {}},
       {"selected item set to none: no row, also after more rows are added", false,
        [](ListView& l) {
@@ -154,15 +165,14 @@ TEST_F(ListFocusTest, TheFocusRowIsNamedWhileNoRowIsHighlighted) {
        },
        "none",
        {}},
-      {"several selectable, none selected: the focus row", true, [](ListView& l) { AddSongs(l, {"a", "b"}); },
+      {"several selectable, just filled: the first row", true, [](ListView& l) { AddSongs(l, {"a", "b"}); },
        "a at 1",
-       {}},
+       {"a"}},
       {"several selectable, a row selected away from the focus row: the selected row", true,
        [](ListView& l) {
          AddSongs(l, {"a", "b", "c"});
-         l.ListItems(3).setSelected(true);
-         l.ListItems(1).setSelected(true);
          l.ListItems(1).setSelected(false);
+         l.ListItems(3).setSelected(true);
        },
        "c at 3",
        {"c"}},
@@ -178,53 +188,97 @@ TEST_F(ListFocusTest, TheFocusRowIsNamedWhileNoRowIsHighlighted) {
   }
 }
 
-// Selecting again the row the list names, as the player's focus poll does
-// with a list on show, highlights the first row of a list just filled.
-TEST_F(ListFocusTest, SelectingTheNamedRowOfAFreshListHighlightsTheFirstRow) {
-  AddSongs(lvw, {"a", "b", "c"});
-  ASSERT_TRUE(lvw.SelectedItem());
-  lvw.SelectedItem()->setSelected(true);
-  EXPECT_EQ(Highlighted(lvw), QStringList({"a"}));
-  EXPECT_EQ(Named(lvw), "a at 1");
-}
-
-// The view outlines the focus row as its current row, whichever way the
-// focus got there, and outlines nothing once the list names no row.
-TEST_F(ListFocusTest, TheViewOutlinesTheFocusRow) {
-  QWidget window;
-  window.resize(600, 300);
-  controls::ListViewWidget* view = lvw.View(&window);
-  view->setGeometry(0, 0, 600, 300);
-  window.show();
-  const auto outlined = [&] {
+// The view shows what the list names: the selected row highlighted and
+// outlined, and, once the list names none, nothing highlighted. Taking the
+// keyboard focus chooses no row, though the view would make its first row
+// current, and the arrow key then starts from the top.
+class ListFocusViewTest : public ListFocusTest {
+ protected:
+  void SetUp() override {
+    ListFocusTest::SetUp();
+    window.resize(600, 300);
+    view = lvw.View(&window);
+    view->setGeometry(0, 0, 600, 300);
+    window.show();
+  }
+  int Outlined() {
     lvw.Refresh();
     return view->currentIndex().isValid() ? view->currentIndex().row() + 1 : 0;
-  };
+  }
+  QList<int> ShownHighlighted() {
+    lvw.Refresh();
+    QList<int> rows;
+    for (const QModelIndex& index : view->selectionModel()->selectedRows()) rows << index.row() + 1;
+    return rows;
+  }
+  QWidget window;
+  controls::ListViewWidget* view = nullptr;
+};
 
+TEST_F(ListFocusViewTest, TheViewShowsTheNamedRow) {
   AddSongs(lvw, {"a", "b", "c"});
   platform::DoEvents();
-  EXPECT_EQ(outlined(), 1);
-  EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
+  EXPECT_EQ(Outlined(), 1);
+  EXPECT_EQ(ShownHighlighted(), QList<int>({1}));
 
   lvw.ListItems.Remove(1);
-  EXPECT_EQ(outlined(), 1);
+  EXPECT_EQ(ShownHighlighted(), QList<int>({1}));
   EXPECT_EQ(Named(lvw), "b at 1");
 
   lvw.setSortKey(kTitle);
   lvw.setSortOrder(controls::lvwDescending);
   lvw.setSorted(true);
-  EXPECT_EQ(outlined(), 2);
+  EXPECT_EQ(Outlined(), 2);
+  EXPECT_EQ(ShownHighlighted(), QList<int>({2}));
   EXPECT_EQ(Named(lvw), "b at 2");
 
   lvw.setSelectedItem(std::nullopt);
-  EXPECT_EQ(outlined(), 0);
+  EXPECT_EQ(Outlined(), 0);
+  EXPECT_TRUE(ShownHighlighted().isEmpty());
   EXPECT_EQ(Named(lvw), "none");
 
   lvw.ListItems.Clear();
   AddSongs(lvw, {"x"});
   platform::DoEvents();
-  EXPECT_EQ(outlined(), 1);
-  EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
+  EXPECT_EQ(Outlined(), 1);
+  EXPECT_EQ(ShownHighlighted(), QList<int>({1}));
+}
+
+TEST_F(ListFocusViewTest, TakingTheFocusChoosesNoRow) {
+  QWidget other(&window);
+  other.setFocusPolicy(Qt::StrongFocus);
+  other.setGeometry(0, 290, 10, 10);
+  other.show();
+  AddSongs(lvw, {"a", "b", "c"});
+  lvw.setSelectedItem(std::nullopt);
+  platform::DoEvents();
+  window.activateWindow();
+  other.setFocus(Qt::OtherFocusReason);
+  platform::DoEvents();
+
+  lvw.SetFocus();
+  platform::DoEvents();
+  ASSERT_TRUE(view->hasFocus());
+  EXPECT_EQ(Named(lvw), "none");
+  EXPECT_EQ(Outlined(), 0);
+  EXPECT_TRUE(ShownHighlighted().isEmpty());
+
+  QTest::keyClick(view, Qt::Key_Down);
+  EXPECT_EQ(Named(lvw), "a at 1");
+  EXPECT_EQ(ShownHighlighted(), QList<int>({1}));
+}
+
+// A click on a highlighted row with Ctrl takes its highlight away: the list
+// then names no row, as it shows none.
+TEST_F(ListFocusViewTest, ARowTheDJUnhighlightsIsNoLongerNamed) {
+  AddSongs(lvw, {"a", "b", "c"});
+  lvw.Refresh();
+  const QRect second = view->visualRect(view->model()->index(1, 0));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+  EXPECT_EQ(Named(lvw), "b at 2");
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+  EXPECT_EQ(Named(lvw), "none");
+  EXPECT_TRUE(ShownHighlighted().isEmpty());
 }
 
 }  // namespace

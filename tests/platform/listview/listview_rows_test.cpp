@@ -331,9 +331,10 @@ TEST_F(ListRowsTest, SingleSelectionMovesAndMultiSelectionAdds) {
 
   lvw.ListItems.Remove(1);
   EXPECT_EQ(lvw.SelectedItem()->SubItems(2), "c");
-  // With no row selected, the focus row, which passed from "a" to "b".
+  // Several selectable: the removed row hands its highlight to none, and a
+  // list that highlights no row names none.
   lvw.ListItems.Remove(2);
-  EXPECT_EQ(lvw.SelectedItem()->SubItems(2), "b");
+  EXPECT_FALSE(lvw.SelectedItem());
   EXPECT_FALSE(lvw.ListItems(1).Selected());
 }
 

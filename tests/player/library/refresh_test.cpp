@@ -173,12 +173,13 @@ TEST_F(RefreshTest, TheReloadKeepsTheSelectedRowNumberWhenItStillExists) {
     SetRefresh("NEW");
     frm.TimerShellWait.Tick();
     ASSERT_EQ(library.ListItems.Count(), rows);
-    // Without its old row the reloaded Library names its first row, which
-    // took the focus, highlighted by nothing.
+    // Without its old row the reloaded Library names its first row, the
+    // row its filling highlighted.
     const auto selected = library.SelectedItem();
     ASSERT_TRUE(selected.has_value());
     EXPECT_EQ(selected->SubItems(2), rows == 9 ? "new7" : "new1");
-    EXPECT_EQ(selected->Selected(), rows == 9);
+    EXPECT_TRUE(selected->Selected());
+    EXPECT_EQ(library.ListItems(1).Selected(), rows != 9);
   }
 }
 
@@ -218,10 +219,10 @@ TEST_F(RefreshTest, BehindTheStandbyWindowTheLibraryIsReloadedInPlace) {
   frm.TimerShellWait.Tick();
   EXPECT_EQ(library.ListItems.Count(), 9);
   // Row 7 is not selected again: the reloaded list names its first row,
-  // which took the focus, and highlights none.
+  // the row its filling highlighted.
   ASSERT_TRUE(library.SelectedItem().has_value());
   EXPECT_EQ(library.SelectedItem()->Index(), 1);
-  EXPECT_FALSE(library.ListItems(1).Selected());
+  EXPECT_TRUE(library.ListItems(1).Selected());
   EXPECT_FALSE(library.ListItems(7).Selected());
   player::standby::frmStandby::Instance().hide();
 }

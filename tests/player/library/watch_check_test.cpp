@@ -161,12 +161,13 @@ TEST_F(WatchCheckTest, TheSelectedRowNumberIsKeptWhenItStillExists) {
     ListFile("watch.vlm", Rows(rows, "new"));
     SetStatus("NEW");
     CheckTick(frm);
-    // Without its old row the reloaded list names its first row, which
-    // took the focus, highlighted by nothing.
+    // Without its old row the reloaded list names its first row, the row
+    // its filling highlighted.
     const auto selected = watch.SelectedItem();
     ASSERT_TRUE(selected.has_value());
     EXPECT_EQ(selected->Index(), rows == 9 ? 7 : 1);
-    EXPECT_EQ(selected->Selected(), rows == 9);
+    EXPECT_TRUE(selected->Selected());
+    EXPECT_EQ(watch.ListItems(1).Selected(), rows != 9);
     EXPECT_EQ(Events().contains("Selected last selected song"), rows == 9);
     EXPECT_TRUE(Events().contains("Standby window is not showing"));
   }

@@ -68,15 +68,15 @@ TEST_F(NavigationTest, TheFocusPollKeepsTheListFocusedAndTheDisplaysInStep) {
   EXPECT_EQ(frm->sInfoPanelFile, one);
 }
 
-// A list just filled names its first row as selected without showing it
-// highlighted; once the list is on show, the focus poll selects that row
-// again, so the DJ sees it highlighted and its song in the info panel.
-TEST_F(NavigationTest, TheFocusPollHighlightsTheFirstRowOfAListJustFilled) {
+// A list just filled names its first row as selected and shows it
+// highlighted; once the list is on show, the focus poll gives it the focus
+// and shows that row's song in the info panel.
+TEST_F(NavigationTest, TheFocusPollShowsTheFirstRowOfAListJustFilled) {
   player::views::ShowPage(*frm, kLibrary);
   controls::ListView& list = frm->lvwFull();
   const QString one = TwoSongs(list).first;
   EXPECT_EQ(SelectedRow(list), 1);
-  EXPECT_FALSE(list.ListItems(1).Selected());
+  EXPECT_TRUE(list.ListItems(1).Selected());
   FastTick();
   EXPECT_TRUE(list.ListItems(1).Selected());
   list.Refresh();

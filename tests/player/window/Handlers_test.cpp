@@ -117,9 +117,9 @@ TEST_F(ScrollTrackTest, ADragFollowsTheMouseAndHoldsAtTheEnds) {
 TEST_F(ScrollTrackTest, TheFrameAroundTheTrackDoesNotScroll) {
   player::frmPlayer& frm = WithRows(100);
   QTest::mousePress(&frm.picMainPLScroll(0), Qt::LeftButton, {}, QPoint(40, 200));
-  // The row the filling named stays the selected one, highlighted by nothing.
+  // The row the filling named and highlighted stays the selected one.
   EXPECT_EQ(Selected(frm), 1);
-  EXPECT_FALSE(frm.lvwFull().ListItems(1).Selected());
+  EXPECT_TRUE(frm.lvwFull().ListItems(1).Selected());
 }
 
 }  // namespace

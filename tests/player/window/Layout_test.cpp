@@ -143,9 +143,9 @@ TEST_F(ScrollBarTest, OnlyTheLeftButtonMovesIt) {
   player::frmPlayer& frm = WithRows(3);
   frm.ScrollOnPlaylist(controls::vbRightButton, 500);
   frm.ScrollOnPlaylist(0, 500);
-  // The row the filling named stays the selected one, highlighted by nothing.
+  // The row the filling named and highlighted stays the selected one.
   EXPECT_EQ(Selected(frm), 1);
-  EXPECT_FALSE(frm.lvwFull().ListItems(1).Selected());
+  EXPECT_TRUE(frm.lvwFull().ListItems(1).Selected());
   EXPECT_EQ(player::PaintedKnob(frm.picMainPLScroll(1)), nullptr);
 }
 
