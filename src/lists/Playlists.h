@@ -64,6 +64,7 @@ class Playlists {
   // Writes the list shown to <sLocation>/<sName>.spl; false when refused or failed.
   bool SaveSpecialPlaylist(const QString& sName, const QString& sLocation);
   void CloseAllMoreMenuSubWindows();
+  bool AnyMoreMenuSubWindowOpen();
   void txtMP3Info_Change(int Index);
   void txtMP3Info_GotFocus(int Index);
   void txtMP3Info_LostFocus(int Index);

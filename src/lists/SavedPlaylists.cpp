@@ -11,6 +11,13 @@
 #include "platform/Events.h"
 
 namespace lists {
+namespace {
+
+// The More menu's panels: the saved playlists, Save Playlist As and the play
+// history, and the pointer that joins them to the menu.
+constexpr int kMoreMenuSubWindows[] = {111, 115, 119, 21};
+
+}  // namespace
 
 void Playlists::LoadSavedPlaylists() {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("LoadSavedPlaylists")};
@@ -84,7 +91,13 @@ bool Playlists::SaveSpecialPlaylist(const QString& sName, const QString& sLocati
 
 void Playlists::CloseAllMoreMenuSubWindows() {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("CloseAllMoreMenuSubWindows")};
-  for (int index : {111, 115, 119, 21}) t.step([&] { frm_.picPLMenu()(index).hide(); });
+  for (int index : kMoreMenuSubWindows) t.step([&] { frm_.picPLMenu()(index).hide(); });
+}
+
+bool Playlists::AnyMoreMenuSubWindowOpen() {
+  for (int index : kMoreMenuSubWindows)
+    if (frm_.picPLMenu()(index).Visible()) return true;
+  return false;
 }
 
 }  // namespace lists

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kEnter = 13, kTagEditorSave = 13, kSongInfoButton = 4;
 constexpr int kConnector = 21, kCuePage = 52;
+// The panel's pages, with the pointer that joins them to the list.
+constexpr int kSubWindows[] = {kConnector, 46, 47, 11, kCuePage, 64, 108};
 constexpr double kCuePageShort = 2235;
 
 // The nudge button under a label, and whether the label is its upper half.
@@ -38,11 +40,16 @@ void ShowNudgeImage(frmPlayer& frm, int button, int image) {
 
 void CloseAllSongInfoSubWindows(frmPlayer& frm) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("CloseAllSongInfoSubWindows")};
-  for (int page : {kConnector, 46, 47, 11, kCuePage, 64, 108})
-    t.step([&] { frm.picPLMenu()(page).hide(); });
+  for (int page : kSubWindows) t.step([&] { frm.picPLMenu()(page).hide(); });
   t.step([&] { frm.picPLMenu()(kCuePage).setHeight(kCuePageShort); });
   if (frm.bPlayingTempCue) t.step([&] { StopPlayingForCuePoint(frm); });
   if (frm.bPlayingTempLoop) t.step([&] { EndLoopPreListen(frm); });
+}
+
+bool AnySongInfoSubWindowOpen(frmPlayer& frm) {
+  for (int page : kSubWindows)
+    if (frm.picPLMenu()(page).Visible()) return true;
+  return false;
 }
 
 void OpenSongInfoForPlaylistSong(frmPlayer& frm) { frm.picPLMenu_Click(kSongInfoButton); }

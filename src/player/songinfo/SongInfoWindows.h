@@ -11,6 +11,8 @@ class frmPlayer;
 namespace player::songinfo {
 
 void CloseAllSongInfoSubWindows(frmPlayer& frm);
+// Whether a page of the panel is open.
+bool AnySongInfoSubWindowOpen(frmPlayer& frm);
 // Opens the song-info panel for the selected row of the list shown.
 void OpenSongInfoForPlaylistSong(frmPlayer& frm);
 

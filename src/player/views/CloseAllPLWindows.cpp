@@ -10,12 +10,17 @@
 #include "player/window/frmPlayer.h"
 
 namespace player::views {
+namespace {
+
+constexpr int kPanels[] = {10, 11, 15, 22, 21, 34, 46, 52, 64, 100, 101, 105, 126, 127, 148};
+constexpr int kFXPanels[] = {4, 5};
+
+}  // namespace
 
 void CloseAllPLWindows(frmPlayer& frm) {
   frame::Trap t{QStringLiteral("frmPlayer"), QStringLiteral("CloseAllPLWindows")};
-  for (int index : {10, 11, 15, 22, 21, 34, 46, 52, 64, 100, 101, 105, 126, 127, 148})
-    t.step([&] { frm.picPLMenu()(index).hide(); });
-  for (int index : {4, 5}) t.step([&] { frm.picFXMenu(index).hide(); });
+  for (int index : kPanels) t.step([&] { frm.picPLMenu()(index).hide(); });
+  for (int index : kFXPanels) t.step([&] { frm.picFXMenu(index).hide(); });
   t.step([&] { frm.picWatchList->hide(); });
   t.step([&] {
     if (frm.bMovingFiles)
@@ -32,6 +37,15 @@ void CloseAllPLWindows(frmPlayer& frm) {
   });
   t.step([] { platform::DoEvents(); });
   t.step([] { modErrorHandling::LogEvent(QStringLiteral("Closed all playlist windows")); });
+}
+
+bool AnyPLWindowOpen(frmPlayer& frm) {
+  for (int index : kPanels)
+    if (frm.picPLMenu()(index).Visible()) return true;
+  for (int index : kFXPanels)
+    if (frm.picFXMenu(index).Visible()) return true;
+  return frm.picWatchList->Visible() || songinfo::AnySongInfoSubWindowOpen(frm) ||
+         frm.Playlists().AnyMoreMenuSubWindowOpen();
 }
 
 }  // namespace player::views

@@ -11,5 +11,8 @@ class frmPlayer;
 namespace player::views {
 
 void CloseAllPLWindows(frmPlayer& frm);
+// Whether a panel that CloseAllPLWindows closes is open: the DJ works in
+// it, and nothing that runs by itself may close it.
+bool AnyPLWindowOpen(frmPlayer& frm);
 
 }  // namespace player::views

@@ -8,6 +8,7 @@
 #include "platform/Events.h"
 #include "songs/SongIDLookup.h"
 #include "player/decks/SongTags.h"
+#include "player/views/CloseAllPLWindows.h"
 #include "player/views/RowPath.h"
 #include "player/views/VisibleList.h"
 #include "player/window/frmPlayer.h"
@@ -193,7 +194,8 @@ void ScrollPlaylistInfo(frmPlayer& frm) {
     holder.setTop(holder.Top() - 10);
     if (holder.Top() + holder.Height() <= 0) {
       holder.setTop(frm.picPlaylistMessage->Height());
-      AutoUpdatePlaylistSongInfo(frm);
+      // Its load would close a panel the DJ works in (see SetPlaylistFocus).
+      if (!AnyPLWindowOpen(frm)) AutoUpdatePlaylistSongInfo(frm);
     }
   } else if (holder.Top() != 0) {
     holder.setTop(0);

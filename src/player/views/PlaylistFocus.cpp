@@ -1,6 +1,7 @@
 #include "player/views/PlaylistFocus.h"
 
 #include "platform/VbError.h"
+#include "player/views/CloseAllPLWindows.h"
 #include "player/views/InfoPanel.h"
 #include "player/views/RowPath.h"
 #include "player/views/VisibleList.h"
@@ -44,8 +45,12 @@ void SetPlaylistFocus(frmPlayer& frm) {
   if (selected) {
     SetCountLine(frm, list->ListItems.Count());
     Quietly([&] {
+      // The load closes the pop-up panels; while one is open the DJ works
+      // in it, and a selection that a list's own change moved (a song the
+      // organiser handed on, a Watch Folder list read anew) waits for it to
+      // close. The DJ's own clicks and keys load the song themselves.
       const QString path = RowPath(*list, RowNumber(*selected));
-      if (path != frm.sInfoPanelFile) LoadPlaylistSongInfo(frm, path);
+      if (path != frm.sInfoPanelFile && !AnyPLWindowOpen(frm)) LoadPlaylistSongInfo(frm, path);
     });
   }
   if (shown) list->SetFocus();
