@@ -11,7 +11,12 @@ frmMenu::frmMenu(SelectedProfile selectedProfile)
   auto item = [this](const QString& caption, void (frmMenu::*handler)()) {
     QAction* action = mnu_frmLocationProfile.addAction(caption);
     action->setCheckable(true);
-    QObject::connect(action, &QAction::triggered, [this, handler] { (this->*handler)(); });
+    // The ticks show the method read when the menu opened; a choice only
+    // writes it, so the toggle Qt gives a checkable item is taken back.
+    QObject::connect(action, &QAction::triggered, [this, action, handler](bool checked) {
+      action->setChecked(!checked);
+      (this->*handler)();
+    });
     return action;
   };
   mnu_LogAndNotify = item(QStringLiteral("Log And Notify"), &frmMenu::mnu_LogAndNotify_Click);

@@ -33,6 +33,7 @@ class frmMenu {
   // a word that names no item changes no check mark.
   void CheckMethod(const QString& method);
 
+  // Choosing an item writes its method and leaves every tick as it was.
   void mnu_LogAndNotify_Click();
   void mnu_JustLog_Click();
   void mnu_JustNotify_Click();

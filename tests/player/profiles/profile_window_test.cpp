@@ -554,4 +554,39 @@ TEST_F(ProfileWindowTest, ARightClickShowsTheProfilesErrorMethod) {
   EXPECT_FALSE(form->Menu()->mnu_JustLog->isChecked());
 }
 
+// A chosen item writes its method for the profile; the ticks stay as read
+// when the menu opened, so the chosen item never ticks itself nor takes its
+// own tick away.
+TEST_F(ProfileWindowTest, ChoosingAMethodWritesItAndLeavesTheTicksAsRead) {
+  Open({{"Home Set", "", ""}});
+  const QString settings = root + "Home Set/config/options/settings.ini";
+  QDir().mkpath(root + "Home Set/config/options");
+  form->show();
+  const struct {
+    const char* stored;
+    QAction* frmMenu::*ticked;
+    QAction* frmMenu::*chosen;
+    const char* written;
+  } cases[] = {{"JUSTLOG", &frmMenu::mnu_JustLog, &frmMenu::mnu_JustNotify, "JUSTNOTIFY"},
+               {"JUSTNOTIFY", &frmMenu::mnu_JustNotify, &frmMenu::mnu_JustNotify, "JUSTNOTIFY"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    WriteINI("PROG SETTINGS", "ERROR_METHOD", c.stored, settings);
+    // A right press on the profile; in the menu it opens, a click on the
+    // chosen item.
+    QTimer::singleShot(0, [&] {
+      QMenu& menu = form->Menu()->mnu_frmLocationProfile;
+      QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(form->Menu()->*c.chosen).center());
+    });
+    controls::ListViewWidget* view = form->lstvwProfiles.View();
+    const QPoint at = view->visualRect(view->model()->index(0, 1)).center();
+    QTest::mousePress(view->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at);
+    EXPECT_EQ(ReadINI("PROG SETTINGS", "ERROR_METHOD", "unset", settings), c.written);
+    for (QAction* frmMenu::*item :
+         {&frmMenu::mnu_LogAndNotify, &frmMenu::mnu_JustLog, &frmMenu::mnu_JustNotify, &frmMenu::mnuDontTell})
+      EXPECT_EQ((form->Menu()->*item)->isChecked(), item == c.ticked) << (form->Menu()->*item)->text().toStdString();
+  }
+}
+
 }  // namespace
