@@ -17,7 +17,10 @@ namespace player::stats {
 namespace {
 
 // Writes `key` of [SONG INFO] of `song`, giving the song its ID and INI first
-// when it has none.
+// when it has none. The link then goes on rather than leave the play to be
+// counted again on the next tick: this play's count and day's log line are
+// written by now, and a recount would write them, its history and its Most
+// Played row a second time.
 void WriteLink(const QString& song, const QString& key, const QString& value) {
   if (songs::GetSongFileID(song).isEmpty())
     throw platform::VbError(platform::vbErrPathNotFound, QStringLiteral("No song ID and INI file could be made for ") + song);
