@@ -74,11 +74,13 @@ bool LoadSongInfoLoop(frmPlayer& frm) {
     t.step([&] { row = LoopRowText(n, ReadLoopTime(id, n, kLoopStart), ReadLoopTime(id, n, kLoopStop)); });
     t.step([&] { list.AddItem(row); });
   }
+  // Selecting loop 1 loads it while the headphones still hold what they
+  // held, which it leaves alone; once the song is on them, loop 1 is
+  // loaded again so that they wait at its start.
+  t.step([&] { list.setListIndex(0); });
   t.step([&] { frm.cboSongInfo(kLoopOutput).setListIndex(kHeadphones); });
   OpenOnHeadphones(frm, t);
-  // Selecting loop 1 makes it the edited loop, the headphones waiting at
-  // its start: once, so that a loop too short to edit is said once.
-  t.step([&] { list.setListIndex(0); });
+  t.step([&] { LoadSelectedSongInfoLoop(frm, id); });
   return true;
 }
 
