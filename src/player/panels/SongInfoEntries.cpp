@@ -13,11 +13,9 @@
 #include "player/songinfo/LoopEditor.h"
 #include "player/songinfo/PlayHistory.h"
 #include "player/songinfo/SongComments.h"
-#include "player/songinfo/SongInfoPages.h"
 #include "player/songinfo/SongInfoWindows.h"
 #include "player/songinfo/SongOverview.h"
 #include "player/songinfo/TagEditorLoad.h"
-#include "player/views/InfoPanel.h"
 #include "player/window/frmPlayer.h"
 
 namespace player::panels {
@@ -137,13 +135,7 @@ void SongInfoEntry(frmPlayer& frm, int Index, const PressContext& press) {
 void TagEditorButton(frmPlayer& frm, int Index, const PressContext& press) {
   if (Index == 12) return frm.CloseAllPLWindows();
   if (press.SelectedFile.isEmpty()) return;
-  if (!songinfo::SaveTagEditor(frm, press.SelectedFile)) return;
-  // The strip under the lists shows the tags it read when its song was
-  // chosen; filled again, it shows the saved ones. The fill closes the
-  // pop-ups first, as the end of a save does.
-  const QString& saved = frm.SongInfo().TagEditor.sMP3InfoFilename();
-  if (saved == frm.sInfoPanelFile) views::LoadPlaylistSongInfo(frm, saved);
-  else frm.CloseAllPLWindows();
+  if (songinfo::SaveTagEditor(frm, press.SelectedFile)) frm.CloseAllPLWindows();
 }
 
 }  // namespace player::panels

@@ -55,9 +55,10 @@ TEST_F(TagEditorTest, Mp3InfoAndSaveRetitleTheSongInItsFileAndEveryList) {
   EXPECT_EQ(FileTitle(path), "Dawn Run");
 }
 
-// The strip under the lists describes the song it was filled for; a save
-// of that song shows its new tags there at once, with no new selection.
-TEST_F(TagEditorTest, ASavedTitleShowsInTheStripUnderTheLists) {
+// Save closes the pop-ups and leaves the strip under the lists as it is,
+// still on the text it was filled with; a click on the song's row fills it
+// with the saved tags.
+TEST_F(TagEditorTest, SaveLeavesTheStripAsItIsTillTheRowIsClicked) {
   Library("strip.mp3");
   ClickRow(frm->lvwFull(), 1);
   controls::Label& strip = frm->lblPlaylistInfo()(2);
@@ -68,9 +69,11 @@ TEST_F(TagEditorTest, ASavedTitleShowsInTheStripUnderTheLists) {
   title.selectAll();
   QTest::keyClicks(&title, "Dawn Run");
   ClickButton(*frm, 13);
+  EXPECT_FALSE(Shown(11));
+  EXPECT_TRUE(strip.Caption().startsWith("Night Drive\r\n")) << strip.Caption().toStdString();
+  ClickRow(frm->lvwFull(), 1);
   EXPECT_TRUE(strip.Caption().startsWith("Dawn Run\r\n")) << strip.Caption().toStdString();
   EXPECT_EQ(frm->sInfoPanelFile, PathOfRow(1));
-  EXPECT_FALSE(Shown(11));
 }
 
 // A click into a field selects its text, as its focus does, so that what
