@@ -278,7 +278,9 @@ TEST_F(TextBoxTest, ASelectionSetByCodeStandsThroughTheNextClickTheDjsOwnDoesNot
     t.other.setFocus();
     QTest::keyClick(&t.other, Qt::Key_Tab);
     ASSERT_TRUE(t.box.hasFocus());
-    if (!multiLine) ASSERT_EQ(t.Selected(), "Gig");
+    if (!multiLine) {
+      ASSERT_EQ(t.Selected(), "Gig");
+    }
     t.Click(t.Right());
     EXPECT_EQ(t.box.SelLength(), 0);
   }

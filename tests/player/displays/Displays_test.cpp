@@ -168,7 +168,9 @@ TEST_F(DisplaysTest, EmptyDecksShowTheDropHintInTheirTitleStrips) {
       EXPECT_EQ(title.ForeColor(), 0xFFFFFF);
       EXPECT_EQ(box.BackColor(), 0);
       // The hint stands still in view, so it must show whole in its box.
-      if (k == first) EXPECT_LE(QFontMetrics(title.font()).horizontalAdvance(title.Caption()), box.width());
+      if (k == first) {
+        EXPECT_LE(QFontMetrics(title.font()).horizontalAdvance(title.Caption()), box.width());
+      }
     }
   }
 }
