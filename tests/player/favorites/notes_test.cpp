@@ -5,11 +5,13 @@
 
 #include "player/favorites/FavoritesTest.h"
 #include "player/favorites/NoteEditing.h"
+#include "player/panels/PanelSupport.h"
 
 namespace player_test {
 namespace {
 
 constexpr int kAddLabel = 4, kRemoveLabel = 5;
+constexpr int kNextListButton = 145;
 
 class Notes : public FavoritesTest {
  protected:
@@ -204,17 +206,29 @@ TEST_F(Notes, ClickingANoteLoadsItForEditing) {
   EXPECT_EQ(Full(), QStringList({"Y", "Call Ann\r\nabout Friday"}));
 }
 
-// After the start no note is chosen, the first one included: the text typed
-// into the empty box starts a note of its own at the top, and the first
-// note keeps its text.
+// After the start no note is chosen, the first one included, and the notes
+// list taking the focus (the page brought up with the list arrow) chooses
+// none either: Remove takes no note, the text typed into the empty box
+// starts a note of its own at the top, and the first note keeps its text
+// through power-down.
 TEST_F(Notes, TypingWithNoNoteSelectedKeepsTheText) {
-  WriteNotes("\"A\",\"A\"\r\n");
-  player::frmPlayer& frm = OnNotesPage();
+  WriteNotes("\"A\",\"A full\"\r\n");
+  player::frmPlayer& frm = Active();
+  for (int presses = 0; frm.iViewPLIndex != kNotesPage && presses <= 11; ++presses) ClickButton(frm, kNextListButton);
+  ASSERT_EQ(frm.iViewPLIndex, kNotesPage);
+  controls::ListView& notes = frm.lvwNotes();
+  EXPECT_FALSE(notes.SelectedItem());
+  EXPECT_FALSE(notes.ListItems(1).Selected());
+  ClickLabel(kRemoveLabel);
+  EXPECT_EQ(Full(), QStringList{"A full"});
   QTest::mouseClick(qobject_cast<QPlainTextEdit*>(frm.txtNote().focusProxy())->viewport(), Qt::LeftButton);
+  ASSERT_TRUE(frm.txtNote().hasFocus());
   Type("hi");
   EXPECT_EQ(Shown(), QStringList({"hi", "A"}));
-  EXPECT_EQ(Full(), QStringList({"hi", "A"}));
+  EXPECT_EQ(Full(), QStringList({"hi", "A full"}));
   EXPECT_EQ(Column(frm.lvwNotes(), 0), QStringList({"1", "2"}));
+  frm.PowerDownVelmora();
+  EXPECT_EQ(NotesFile(), "\"hi\",\"hi\"\r\n\"A\",\"A full\"\r\n");
   EXPECT_TRUE(Errors().isEmpty()) << Errors().toStdString();
 }
 
