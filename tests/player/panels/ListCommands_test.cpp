@@ -9,6 +9,7 @@
 #include "lists/SavedPlaylistNames.h"
 #include "platform/listview/ListViewWidget.h"
 #include "player/panels/PanelSupport.h"
+#include "player/support/ListClicks.h"
 #include "player/support/PlayerFixture.h"
 #include "player/views/PageSwitch.h"
 
@@ -294,6 +295,34 @@ TEST_F(ListCommandsTest, RemoveDeletesTheChosenPlaylistByItsNameAndNothingWithou
   EXPECT_EQ(saved.ListItems.Count(), 2);
   EXPECT_TRUE(QFile::exists(Saved("alpha.spl")));
   EXPECT_TRUE(QFile::exists(Saved("beta.spl")));
+}
+
+// The panel opens with its first playlist highlighted, in the list and on
+// screen, and Remove deletes the file of the playlist highlighted: the
+// first, and after a click on the second row, that one.
+TEST_F(ListCommandsTest, RemoveDeletesTheHighlightedPlaylist) {
+  player::frmPlayer& frm = Load();
+  frm.show();
+  for (const char* name : {"alpha", "beta", "gamma"}) WriteFile(Saved(QString(name) + ".spl"), "1\tT\tA\tt\tg\t/x\r\n");
+  ClickButton(frm, 8);
+  ClickButton(frm, 109);
+  controls::ListView& saved = frm.lvwSavedPlaylists();
+  ASSERT_EQ(saved.ListItems.Count(), 3);
+  ASSERT_EQ(saved.ListItems(1).SubItems(1), "alpha");
+  EXPECT_TRUE(saved.ListItems(1).Selected());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(saved.View()->selectionModel()->selectedRows(), QModelIndexList{saved.View()->model()->index(0, 0)});
+  ClickButton(frm, 112);
+  EXPECT_FALSE(QFile::exists(Saved("alpha.spl")));
+  EXPECT_TRUE(QFile::exists(Saved("beta.spl")));
+  EXPECT_TRUE(QFile::exists(Saved("gamma.spl")));
+
+  ClickRow(saved, 2);
+  ASSERT_EQ(saved.ListItems(2).SubItems(1), "gamma");
+  ClickButton(frm, 112);
+  EXPECT_FALSE(QFile::exists(Saved("gamma.spl")));
+  EXPECT_TRUE(QFile::exists(Saved("beta.spl")));
+  EXPECT_EQ(saved.ListItems.Count(), 1);
 }
 
 // On the opened panel, under the list and clear of it, Ok stands at the
