@@ -1,7 +1,11 @@
 // The Media Paths and Watch Folder pages: the folder lists and the song
 // limit.
+#include <algorithm>
+
 #include "frame/utilities/modBrowseForFolder.h"
+#include "platform/listview/ListViewWidget.h"
 #include "player/settings/ConfigSupport.h"
+#include "player/support/ListClicks.h"
 
 namespace player_test {
 namespace {
@@ -10,6 +14,25 @@ class FoldersTest : public ConfigTest {
  protected:
   QString MediaFile() { return Profile("config/options/medialists.vlm"); }
   QString WatchFile() { return Profile("config/options/watchfolders.vlm"); }
+
+  // The rows (from 1) the list shows highlighted; its rows mark the same.
+  static QList<int> Highlighted(controls::ListView& list) {
+    QCoreApplication::processEvents();
+    QList<int> shown, marked;
+    for (const QModelIndex& index : list.View()->selectionModel()->selectedRows()) shown << index.row() + 1;
+    std::sort(shown.begin(), shown.end());
+    for (int row = 1; row <= list.ListItems.Count(); ++row)
+      if (list.ListItems(row).Selected()) marked << row;
+    EXPECT_EQ(marked, shown) << "the rows marked highlighted against the rows the list shows highlighted";
+    return shown;
+  }
+  // The rows as "File Path|Scan", without their numbers.
+  static QStringList Folders(controls::ListView& list) {
+    QStringList rows;
+    for (int row = 1; row <= list.ListItems.Count(); ++row)
+      rows << list.ListItems(row).SubItems(1) + "|" + list.ListItems(row).SubItems(2);
+    return rows;
+  }
 };
 
 // The twin pages, each on its own list, buttons and file.
@@ -58,6 +81,42 @@ TEST_F(FoldersTest, AListLoadsEditsAndSavesBackOnBothPages) {
     });
     EXPECT_EQ(ReadFile(Profile(p.file)), ("\"" + a + "\",\"No\"\r\n\"" + a + "\",\"Yes\"\r\n").toUtf8());
     WithConfig([&](frmConfig& cfg) { EXPECT_EQ(Rows(cfg.*p.list), (QStringList{"1|" + a + "|No", "2|" + a + "|Yes"})); });
+  }
+}
+
+// Toggle and Delete Selected act on the row the list shows highlighted:
+// the first once the page opens, then a clicked one, and after Add Path
+// whichever row the list shows highlighted then.
+TEST_F(FoldersTest, ToggleAndDeleteActOnTheHighlightedRow) {
+  for (const Page& p : kPages) {
+    SCOPED_TRACE(p.name);
+    StoreSavableSettings();
+    const QString a = Folder(QString(p.name) + "/a"), b = Folder(QString(p.name) + "/b"),
+                  c = Folder(QString(p.name) + "/c"), d = Folder(QString(p.name) + "/d");
+    WriteFile(Profile(p.file),
+              ("\"" + a + "\",\"Yes\"\r\n\"" + b + "\",\"Yes\"\r\n\"" + c + "\",\"Yes\"\r\n").toUtf8());
+    WithConfig([&](frmConfig& cfg) {
+      controls::ListView& list = cfg.*p.list;
+      ClickCategory(cfg, p.category);
+      EXPECT_EQ(Highlighted(list), QList<int>{1});
+      Click(*(cfg.*p.toggle));
+      EXPECT_EQ(Rows(list), (QStringList{"1|" + a + "|No", "2|" + b + "|Yes", "3|" + c + "|Yes"}));
+      Click(*(cfg.*p.remove));
+      EXPECT_EQ(Rows(list), (QStringList{"1|" + b + "|Yes", "2|" + c + "|Yes"}));
+      EXPECT_EQ(Highlighted(list), QList<int>{1});
+      ClickRow(list, 2);
+      Click(*(cfg.*p.toggle));
+      EXPECT_EQ(Rows(list), (QStringList{"1|" + b + "|Yes", "2|" + c + "|No"}));
+
+      dialogs.ExpectFolder(d);
+      Click(*(cfg.*p.add));
+      QStringList left = Folders(list);
+      ASSERT_EQ(left.size(), 3);
+      const QList<int> highlighted = Highlighted(list);
+      for (qsizetype k = highlighted.size(); k-- > 0;) left.removeAt(highlighted[k] - 1);
+      Click(*(cfg.*p.remove));
+      EXPECT_EQ(Folders(list), left);
+    });
   }
 }
 
