@@ -2,12 +2,14 @@
 // pattern, with every list in memory and every profile's list files
 // following them.
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "frame/ErrorReporter.h"
 #include "frame/INI.h"
 #include "frame/SettingsFiles.h"
+#include "platform/listview/ListViewWidget.h"
 #include "player/organiser/OrganiserTest.h"
 
 namespace player_test {
@@ -142,6 +144,58 @@ TEST_F(MoveSongsTest, TagsOutsideAsciiNameTheirFoldersAndFiles) {
         << target.toStdString();
   }
   EXPECT_TRUE(ToList().isEmpty());
+}
+
+// A move with the Watch Folder list on show: the moved song leaves the list
+// and hands its selection to the next song. The panel stays open through
+// seconds of the focus poll and of the info strip's scrolling, so the next
+// song moves in it too; once the DJ closes it, the poll shows the Watch
+// list's selected song.
+TEST_F(MoveSongsTest, ThePanelStaysOpenThroughTheTicksForTheNextMove) {
+  player::frmPlayer& frm = Window();
+  HoldTheTicks(frm);
+  frm.show();
+  frm.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+  WatchSong("a.mp3", {"Alpha", "Artist", "Album", "1", "Rock"});
+  const QString bravo = WatchSong("b.mp3", {"Bravo", "Artist", "Album", "2", "Rock"});
+  WatchSong("c.mp3", {"Charlie", "Artist", "Album", "3", "Rock"});
+  constexpr int kWatchPage = 6, kNextList = 145;
+  for (int presses = 0; frm.iViewPLIndex != kWatchPage && presses <= 11; ++presses) ClickButton(frm, kNextList);
+  ASSERT_EQ(frm.iViewPLIndex, kWatchPage);
+  OpenPanel();
+  const qsizetype closes = Events().count("Closed all playlist windows");
+  // The fast tick every 16 ms and the display tick every 20 ms.
+  const auto ticks = [&](int seconds) {
+    for (int ms = 0; ms < seconds * 1000; ms += 4) {
+      if (ms % 16 == 0) frm.TimerSpectrum.Tick();
+      if (ms % 20 == 0) frm.TimerScrollTitles.Tick();
+    }
+  };
+  const auto moved = [&](const char* title, const char* track) {
+    return QFile::exists(Music() + "/Rock/Artist/Album/" + track + ". " + title + " - Artist.mp3");
+  };
+
+  Click(0);
+  StartMove();
+  ASSERT_TRUE(moved("Alpha", "01"));
+  ticks(5);
+  EXPECT_TRUE(frm.picWatchList->isVisible());
+  for (int index : {0, 1}) EXPECT_TRUE(player::organiser::lstvwMoveSongs(frm, index).View()->isVisible()) << index;
+  EXPECT_EQ(Events().count("Closed all playlist windows"), closes);
+
+  Click(0);
+  StartMove();
+  EXPECT_TRUE(moved("Bravo", "02"));
+  EXPECT_FALSE(QFile::exists(bravo));
+  EXPECT_TRUE(frm.picWatchList->isVisible());
+
+  Click(5);
+  ASSERT_FALSE(frm.picWatchList->isVisible());
+  frm.TimerSpectrum.Tick();
+  controls::ListView& watch = frm.lvwWatchFLDR();
+  ASSERT_TRUE(watch.SelectedItem());
+  EXPECT_EQ(frm.sInfoPanelFile, PathOf(watch, watch.SelectedItem()->Index()));
 }
 
 TEST_F(MoveSongsTest, SkippedSongsStayAndEachReasonIsToldOnce) {
