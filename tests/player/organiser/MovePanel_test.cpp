@@ -143,9 +143,8 @@ TEST_F(MovePanelTest, AnArrowWithoutASelectedRowReportsEachStepThatNeedsIt) {
     EXPECT_EQ(Rows(1), (QStringList{Row("A"), Row("B")}));
   }
 
-  // Asked, Retry runs the failing step again and Abort leaves the command.
-  // The focus the error handling gave the list brought its focus row back.
-  from.setSelectedItem(std::nullopt);
+  // The focus the error handling gave the list chose no row. Asked, Retry
+  // runs the failing step again and Abort leaves the command.
   ASSERT_FALSE(from.SelectedItem());
   modErrorHandling::sErrorProfile = "JUSTNOTIFY";
   dialogs.ExpectMsgBox("picMSButtons_Click", platform::vbRetry);
