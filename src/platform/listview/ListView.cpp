@@ -158,8 +158,8 @@ std::optional<ListItem> ListView::SelectedItem() {
 
 void ListView::setSelectedItem(std::optional<ListItem> item) {
   if (!item) {
-    // No row at all: the focus goes too, or the focus row would still be
-    // named.
+    // No row at all: the focus goes too, so the view outlines none and the
+    // next arrow key starts from the top.
     clearSelection();
     current_ = -1;
   } else {
