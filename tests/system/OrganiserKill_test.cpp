@@ -4,24 +4,14 @@
 // the Watch Folder list named their old, gone paths), and the song in hand
 // kept its old path in the DJ Playlist, the Auto-DJ list, Requests and a
 // saved list for good.
-#include <QDirIterator>
 #include <QFile>
 #include <QSet>
 
 #include "system/DjSet.h"
+#include "system/Organiser.h"
 
 namespace system_test {
 namespace {
-
-// Places on the main window, in pixels from its top left corner: the More
-// button of the left column and its Manage Watch List entry; on the
-// move-songs panel the arrow taking every song to the To list and Start;
-// Yes of the question Start asks.
-const QPoint kMoreButton{42, 165};
-const QPoint kManageWatchList{184, 171};
-const QPoint kAllToTheToList{543, 111};
-const QPoint kStartButton{846, 357};
-const QPoint kMoveYes{535, 229};
 
 constexpr int kSongs = 400;
 // The kill comes once this many songs have moved.
@@ -44,13 +34,6 @@ class OrganiserKillTest : public DjSetTest {
                field({}, 28) + '\0' + char(1) + char(17));
     return path;
   }
-  // Every song file below `folder`.
-  static QStringList SongsIn(const QString& folder) {
-    QStringList songs;
-    for (QDirIterator it(folder, {"*.mp3"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-      songs << it.next();
-    return songs;
-  }
   QSet<QString> Named(const QString& list) {
     QSet<QString> named;
     for (const QStringList& row : player->ListRows(list)) named.insert(row.value(5));
@@ -71,11 +54,7 @@ TEST_F(OrganiserKillTest, AMoveKilledMidWayLeavesEveryMovedSongInTheListsAtItsNe
   player->WriteList("watch.vlm", songs);
   for (const char* list : {"djplaylist.vlm", "autodjlist.vlm", "requests.vlm", "saved/set.spl"})
     player->WriteList(list, picked);
-  player->WriteProfileFile("config/options/watchfolders.vlm", ("\"" + watch.chopped(1) + "\",\"Yes\"\r\n").toUtf8());
-  player->WriteProfileFile("config/options/settings.ini",
-                           ("[PROG SETTINGS]\r\nPLAYLISTVERSION=2.0\r\n[SONG SETTINGS]\r\nAUTOORGANIZEMOVEPATH=" +
-                            moved.chopped(1) + "\r\n").toUtf8());
-  player->WriteProfileFile("../profiles.vlm", "\"Default\",\"1/1/2026\",\"1/1/2026\"\r\n");
+  SetUpOrganiser(*player, watch, moved);
   ASSERT_NO_FATAL_FAILURE(StartWith({}));
 
   // Every Watch Folder song to the To list, Start, Yes.
