@@ -189,6 +189,15 @@ void ListViewWidget::takeSelection(const QItemSelection& selected, const QItemSe
     for (int row = range.top(); row <= range.bottom() && row < count; ++row) list_.selectRow(row, false);
   for (const QItemSelectionRange& range : selected)
     for (int row = range.top(); row <= range.bottom() && row < count; ++row) list_.selectRow(row, true);
+  // A click on the list's empty part, or with Ctrl on its highlighted row,
+  // would leave it with an outlined row and none chosen, and the DJ's next
+  // command would act on nothing he can see. The row stays chosen, as the
+  // song lists' focus poll keeps it.
+  if (!list_.multiSelect_ && list_.selectedCount_ == 0 && list_.current_ >= 0 && list_.current_ < count) {
+    list_.selectRow(list_.current_, true);
+    selectionPending_ = true;
+    schedule();
+  }
 }
 
 void ListViewWidget::takeCurrent(const QModelIndex& current) {

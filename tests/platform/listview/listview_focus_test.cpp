@@ -268,17 +268,22 @@ TEST_F(ListFocusViewTest, TakingTheFocusChoosesNoRow) {
   EXPECT_EQ(ShownHighlighted(), QList<int>({1}));
 }
 
-// A click on a highlighted row with Ctrl takes its highlight away: the list
-// then names no row, as it shows none.
-TEST_F(ListFocusViewTest, ARowTheDJUnhighlightsIsNoLongerNamed) {
+// A click on the list's empty part, or with Ctrl on the highlighted row,
+// leaves that row chosen and highlighted: a list with rows never shows an
+// outlined row alone, which a command would then pass over.
+TEST_F(ListFocusViewTest, AClickBesideTheRowsOrWithCtrlKeepsTheRowChosen) {
   AddSongs(lvw, {"a", "b", "c"});
   lvw.Refresh();
   const QRect second = view->visualRect(view->model()->index(1, 0));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
   EXPECT_EQ(Named(lvw), "b at 2");
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
-  EXPECT_EQ(Named(lvw), "none");
-  EXPECT_TRUE(ShownHighlighted().isEmpty());
+  for (const auto& [modifier, at] : {std::pair{Qt::ControlModifier, second.center()},
+                                     std::pair{Qt::NoModifier, QPoint(second.center().x(), 250)}}) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifier, at);
+    EXPECT_EQ(Named(lvw), "b at 2");
+    EXPECT_EQ(ShownHighlighted(), QList<int>({2}));
+    EXPECT_EQ(Outlined(), 2);
+  }
 }
 
 }  // namespace
